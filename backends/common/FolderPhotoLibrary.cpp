@@ -1,0 +1,69 @@
+#include "backends/common/FolderPhotoLibrary.hpp"
+
+#include <fcntl.h>
+#include <cerrno>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdio>
+#include <ctime>
+
+#include "engine/render/BitmapData.hpp"
+
+namespace backends {
+
+namespace fs = std::filesystem;
+
+FolderPhotoLibrary::FolderPhotoLibrary(fs::path folder, std::string prefix)
+    : folder_(std::move(folder)), prefix_(std::move(prefix)) {}
+
+bool FolderPhotoLibrary::canAdd() const {
+    if (folder_.empty()) return false;
+    std::error_code ec;
+    fs::create_directories(folder_, ec);
+    if (!fs::is_directory(folder_, ec)) return false;
+    return ::access(folder_.c_str(), W_OK | X_OK) == 0;
+}
+
+bool FolderPhotoLibrary::add(const engine::BitmapData& picture) {
+    if (!canAdd()) return false;
+    auto bytes = picture.encodePng();
+    if (bytes.empty()) return false;
+
+    std::string tmpl = (folder_ / ("." + prefix_ + "-XXXXXX")).string();
+    int fd = ::mkstemp(tmpl.data());
+    if (fd < 0) return false;
+    size_t written = 0;
+    while (written < bytes.size()) {
+        ssize_t n = ::write(fd, bytes.data() + written, bytes.size() - written);
+        if (n <= 0) break;
+        written += static_cast<size_t>(n);
+    }
+    bool ok = written == bytes.size() && ::fsync(fd) == 0;
+    ::close(fd);
+    if (!ok) {
+        ::unlink(tmpl.c_str());
+        return false;
+    }
+    std::time_t now = std::chrono::system_clock::to_time_t(std::chrono::system_clock::now());
+    std::tm tm{};
+    ::localtime_r(&now, &tm);
+    char stamp[32];
+    std::strftime(stamp, sizeof stamp, "%Y%m%d-%H%M%S", &tm);
+    for (int n = 1; n < 10000; ++n) {
+        char name[96];
+        std::snprintf(name, sizeof name, "%s-%s-%d.png", prefix_.c_str(), stamp, n);
+        fs::path target = folder_ / name;
+        // link() fails when the name exists, so nothing is ever replaced.
+        if (::link(tmpl.c_str(), target.c_str()) == 0) {
+            ::unlink(tmpl.c_str());
+            lastAdded_ = target;
+            return true;
+        }
+        if (errno != EEXIST) break;
+    }
+    ::unlink(tmpl.c_str());
+    return false;
+}
+
+}  // namespace backends

@@ -1,0 +1,61 @@
+#include "backends/headless/HeadlessBackend.hpp"
+
+#include <cairo.h>
+
+#include <cmath>
+
+#include "backends/common/FileSceneLoader.hpp"
+#include "backends/common/OfflineNetwork.hpp"
+#include "engine/render/BitmapData.hpp"
+#include "engine/render/Renderer.hpp"
+#include "engine/services/SeededRandom.hpp"
+
+namespace headless {
+
+HeadlessBackend::HeadlessBackend(HeadlessOptions options)
+    : sound_(std::make_shared<HeadlessSound>(options.assetRoot)), log_(std::make_shared<RecordingLog>()),
+      device_(std::make_shared<HeadlessDevice>(options.language)),
+      browser_(std::make_shared<RecordingBrowser>()),
+      photos_(std::make_shared<backends::FolderPhotoLibrary>(options.photoFolder)) {
+    log_->echo = options.echoLog;
+    engine::Platform platform;
+    platform.sound = sound_;
+    platform.scenes = std::make_shared<backends::FileSceneLoader>(options.assetRoot);
+    platform.http = options.http ? options.http : std::make_shared<backends::OfflineHttp>();
+    platform.images = options.images ? options.images : std::make_shared<backends::OfflineImages>();
+    platform.browser = browser_;
+    platform.photos = photos_;
+    platform.device = device_;
+    platform.log = log_;
+    platform.random = std::make_shared<engine::SeededRandom>(options.seed);
+    runtime_ = std::make_unique<engine::Runtime>(options.config, std::move(platform));
+}
+
+HeadlessBackend::~HeadlessBackend() = default;
+
+int HeadlessBackend::advanceMs(double ms) {
+    auto target = runtime_->nowMicros() + static_cast<std::int64_t>(std::llround(ms * 1000.0));
+    return runtime_->advanceTo(target);
+}
+
+void HeadlessBackend::advanceFrames(int count) {
+    for (int i = 0; i < count; ++i) runtime_->advanceTo(runtime_->nextFrameMicros());
+}
+
+std::shared_ptr<engine::BitmapData> HeadlessBackend::render(int width, int height) {
+    auto& st = stage();
+    if (width <= 0) width = st.stageWidth();
+    if (height <= 0) height = st.stageHeight();
+    auto picture = std::make_shared<engine::BitmapData>(width, height, 0xFF000000);
+    cairo_t* cr = cairo_create(picture->surface());
+    engine::Renderer::renderStage(cr, st, width, height);
+    cairo_destroy(cr);
+    cairo_surface_flush(picture->surface());
+    return picture;
+}
+
+bool HeadlessBackend::screenshot(const std::filesystem::path& file, int width, int height) {
+    return render(width, height)->writePng(file);
+}
+
+}  // namespace headless

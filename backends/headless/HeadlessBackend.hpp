@@ -1,0 +1,64 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "backends/common/FolderPhotoLibrary.hpp"
+#include "backends/headless/HeadlessServices.hpp"
+#include "backends/headless/HeadlessSound.hpp"
+#include "engine/runtime/Runtime.hpp"
+
+namespace engine {
+class BitmapData;
+}
+
+namespace headless {
+
+struct HeadlessOptions {
+    std::filesystem::path assetRoot;
+    std::string language = "en";
+    std::uint64_t seed = 1;
+    std::filesystem::path photoFolder;  // empty: the device has no photo library
+    engine::RuntimeConfig config;
+    bool echoLog = false;
+    std::shared_ptr<engine::HttpClient> http;    // default: offline
+    std::shared_ptr<engine::ImageLoader> images; // default: offline
+};
+
+// The runtime on a virtual clock: time passes only when asked, as fast as
+// the machine can run it, and the stage renders to pictures of any size.
+class HeadlessBackend {
+public:
+    explicit HeadlessBackend(HeadlessOptions options);
+    ~HeadlessBackend();
+
+    engine::Runtime& runtime() { return *runtime_; }
+    engine::Stage& stage() { return runtime_->stage(); }
+    HeadlessSound& sound() { return *sound_; }
+    RecordingLog& log() { return *log_; }
+    HeadlessDevice& device() { return *device_; }
+    RecordingBrowser& browser() { return *browser_; }
+    backends::FolderPhotoLibrary& photos() { return *photos_; }
+
+    double nowMs() const { return runtime_->nowMs(); }
+    // Moves the clock on; frames are shown at the frame rate meanwhile.
+    int advanceMs(double ms);
+    // Moves the clock to just after the next `count` frames.
+    void advanceFrames(int count);
+
+    // The stage drawn at a size (0: the stage's own size).
+    std::shared_ptr<engine::BitmapData> render(int width = 0, int height = 0);
+    bool screenshot(const std::filesystem::path& file, int width = 0, int height = 0);
+
+private:
+    std::shared_ptr<HeadlessSound> sound_;
+    std::shared_ptr<RecordingLog> log_;
+    std::shared_ptr<HeadlessDevice> device_;
+    std::shared_ptr<RecordingBrowser> browser_;
+    std::shared_ptr<backends::FolderPhotoLibrary> photos_;
+    std::unique_ptr<engine::Runtime> runtime_;
+};
+
+}  // namespace headless

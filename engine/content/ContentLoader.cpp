@@ -1,0 +1,171 @@
+#include "engine/content/ContentLoader.hpp"
+
+#include <algorithm>
+#include <fstream>
+#include <iterator>
+#include <map>
+#include <optional>
+#include <set>
+#include <utility>
+
+#include "engine/content/JsonNode.hpp"
+#include "engine/content/SymbolReader.hpp"
+
+namespace engine {
+
+namespace {
+
+// Where something was defined, for checks made after every file is read and
+// for messages that name both places of a clash.
+struct Origin {
+    std::string file;
+    std::string place;
+
+    std::string text() const { return file + " at " + place; }
+};
+
+class LibraryBuilder {
+public:
+    void addFile(std::string_view text, const std::string& file) {
+        Json doc = parseJson(text, file);
+        JsonNode root(doc, file, "");
+        root.expectObject({"symbols", "strings", "root"});
+        if (auto symbols = root.find("symbols"))
+            for (const JsonNode& s : symbols->elements()) addSymbol(s);
+        if (auto strings = root.find("strings")) addStrings(*strings);
+        if (auto id = root.find("root")) {
+            if (rootOrigin_)
+                id->fail("the root is already set to \"" + library_->rootSymbol() + "\" by " + rootOrigin_->file);
+            library_->setRootSymbol(id->name());
+            rootOrigin_ = {file, id->pointer()};
+        }
+    }
+
+    std::shared_ptr<Library> finish() {
+        if (!library_->rootSymbol().empty() && !library_->find(library_->rootSymbol()))
+            fail(*rootOrigin_, "no symbol \"" + library_->rootSymbol() + "\" for the root");
+        for (const std::string& id : order_) {
+            const Entry& entry = entries_.at(id);
+            for (const SymbolRef& ref : entry.placed)
+                if (!library_->find(ref.target))
+                    fail({entry.origin.file, ref.place}, "no symbol \"" + ref.target + "\" in the library");
+            checkText(*library_->find(id), entry.origin);
+        }
+        for (const std::string& id : order_) checkNotRecursive(id);
+        return library_;
+    }
+
+private:
+    struct Entry {
+        Origin origin;
+        std::vector<SymbolRef> placed;
+    };
+
+    [[noreturn]] static void fail(const Origin& origin, const std::string& message) {
+        throw ContentError(origin.file, origin.place, message);
+    }
+
+    void addSymbol(const JsonNode& node) {
+        ReadSymbol read = readSymbol(node);
+        const SymbolDef& def = read.def;
+        if (library_->find(def.id))
+            node["id"].fail("symbol id \"" + def.id + "\" is already defined in " + entries_.at(def.id).origin.text());
+        if (const SymbolDef* other = def.className.empty() ? nullptr : library_->findByClass(def.className))
+            node["class"].fail("class \"" + def.className + "\" is already the class of symbol \"" + other->id +
+                               "\" in " + entries_.at(other->id).origin.text());
+        order_.push_back(def.id);
+        entries_[def.id] = {{node.file(), node.pointer()}, std::move(read.placed)};
+        library_->add(std::move(read.def));
+    }
+
+    void addStrings(const JsonNode& node) {
+        for (const auto& [key, row] : node.members()) {
+            if (key.empty()) row.fail("a string key needs a name");
+            for (const auto& [language, text] : row.members()) {
+                if (language.empty()) text.fail("a language code needs a name");
+                auto [it, added] = stringOrigins_.try_emplace({key, language}, Origin{text.file(), text.pointer()});
+                if (!added)
+                    text.fail("the \"" + language + "\" text of \"" + key + "\" is already defined in " +
+                              it->second.text());
+                library_->strings().set(key, language, text.string());
+            }
+        }
+    }
+
+    void checkText(const SymbolDef& def, const Origin& origin) const {
+        if (!def.text) return;
+        const TextDef& t = *def.text;
+        if (!library_->strings().hasKey(t.stringKey))
+            fail({origin.file, origin.place + "/text/string"},
+                 "no string \"" + t.stringKey + "\" in the translation tables");
+        if (!library_->strings().find(t.stringKey, t.language))
+            fail({origin.file, origin.place + "/text/lang"},
+                 "string \"" + t.stringKey + "\" has no \"" + t.language + "\" text");
+    }
+
+    // Depth-first walk of what each clip shows; a symbol met again while it is
+    // still being walked contains itself.
+    void checkNotRecursive(const std::string& id) {
+        if (done_.count(id)) return;
+        path_.push_back(id);
+        const Entry& entry = entries_.at(id);
+        for (const SymbolRef& ref : entry.placed) {
+            auto open = std::find(path_.begin(), path_.end(), ref.target);
+            if (open != path_.end()) {
+                std::string chain;
+                for (auto it = open; it != path_.end(); ++it) chain += "\"" + *it + "\" > ";
+                fail({entry.origin.file, ref.place},
+                     "symbol \"" + ref.target + "\" contains itself: " + chain + "\"" + ref.target + "\"");
+            }
+            checkNotRecursive(ref.target);
+        }
+        path_.pop_back();
+        done_.insert(id);
+    }
+
+    std::shared_ptr<Library> library_ = std::make_shared<Library>();
+    std::vector<std::string> order_;
+    std::map<std::string, Entry, std::less<>> entries_;
+    std::map<std::pair<std::string, std::string>, Origin> stringOrigins_;
+    std::optional<Origin> rootOrigin_;
+    std::vector<std::string> path_;
+    std::set<std::string, std::less<>> done_;
+};
+
+std::string readFile(const std::filesystem::path& file) {
+    std::error_code ec;
+    if (!std::filesystem::is_regular_file(file, ec)) throw ContentError(file.string(), "", "not a readable file");
+    std::ifstream in(file, std::ios::binary);
+    if (!in) throw ContentError(file.string(), "", "cannot open the file");
+    std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    if (in.bad()) throw ContentError(file.string(), "", "cannot read the file");
+    return text;
+}
+
+}  // namespace
+
+std::shared_ptr<Library> loadLibraryFiles(const std::vector<std::filesystem::path>& files) {
+    LibraryBuilder builder;
+    for (const auto& file : files) builder.addFile(readFile(file), file.string());
+    return builder.finish();
+}
+
+std::shared_ptr<Library> loadLibrary(const std::filesystem::path& dir) {
+    std::error_code ec;
+    if (!std::filesystem::is_directory(dir, ec)) throw ContentError(dir.string(), "", "not a folder");
+    std::vector<std::filesystem::path> files;
+    std::filesystem::recursive_directory_iterator it(dir, ec), end;
+    for (; !ec && it != end; it.increment(ec))
+        if (it->path().extension() == ".json" && it->is_regular_file(ec)) files.push_back(it->path());
+    if (ec) throw ContentError(dir.string(), "", "cannot list the folder: " + ec.message());
+    std::sort(files.begin(), files.end());
+    return loadLibraryFiles(files);
+}
+
+std::shared_ptr<Library> loadLibraryText(std::string_view json, const std::string& name) {
+    LibraryBuilder builder;
+    builder.addFile(json, name);
+    return builder.finish();
+}
+
+}  // namespace engine

@@ -1,0 +1,83 @@
+#include "engine/display/TextField.hpp"
+
+#include <cairo.h>
+#include <pango/pangocairo.h>
+
+namespace engine {
+
+namespace {
+cairo_t* measuringContext() {
+    static cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_A8, 1, 1);
+    return cairo_create(surface);
+}
+}  // namespace
+
+void TextField::setText(std::string text) {
+    if (text == text_) return;
+    text_ = std::move(text);
+    measured_ = false;
+    cache_.clear();
+}
+
+void TextField::setStyle(TextStyle style) {
+    style_ = std::move(style);
+    measured_ = false;
+    cache_.clear();
+}
+
+void TextField::setLanguage(std::string code) {
+    language_ = std::move(code);
+    measured_ = false;
+    cache_.clear();
+}
+
+void TextField::layoutInto(cairo_t* cr, bool draw) const {
+    PangoLayout* layout = pango_cairo_create_layout(cr);
+    if (!language_.empty()) {
+        PangoLanguage* lang = pango_language_from_string(language_.c_str());
+        pango_context_set_language(pango_layout_get_context(layout), lang);
+        pango_layout_context_changed(layout);
+    }
+    PangoFontDescription* font = pango_font_description_from_string(style_.font.c_str());
+    pango_font_description_set_absolute_size(font, style_.size * PANGO_SCALE);
+    pango_font_description_set_weight(font, style_.bold ? PANGO_WEIGHT_BOLD : PANGO_WEIGHT_NORMAL);
+    pango_layout_set_font_description(layout, font);
+    pango_font_description_free(font);
+    pango_layout_set_width(layout, static_cast<int>(style_.width * PANGO_SCALE));
+    pango_layout_set_wrap(layout, PANGO_WRAP_WORD_CHAR);
+    pango_layout_set_alignment(layout, style_.align == "center"  ? PANGO_ALIGN_CENTER
+                                       : style_.align == "right" ? PANGO_ALIGN_RIGHT
+                                                                 : PANGO_ALIGN_LEFT);
+    if (style_.lineSpacing != 1.0) pango_layout_set_line_spacing(layout, static_cast<float>(style_.lineSpacing));
+    pango_layout_set_text(layout, text_.c_str(), static_cast<int>(text_.size()));
+
+    int w = 0, h = 0;
+    pango_layout_get_size(layout, &w, &h);
+    bounds_ = text_.empty() ? Rect{} : Rect::of(0, 0, style_.width, double(h) / PANGO_SCALE);
+    measured_ = true;
+    if (draw) {
+        cairo_set_source_rgb(cr, style_.color.red(), style_.color.green(), style_.color.blue());
+        pango_cairo_show_layout(cr, layout);
+    }
+    g_object_unref(layout);
+}
+
+void TextField::measure() const {
+    if (measured_) return;
+    cairo_t* cr = measuringContext();
+    layoutInto(cr, false);
+    cairo_destroy(cr);
+}
+
+Rect TextField::contentBounds() const {
+    measure();
+    return bounds_;
+}
+
+void TextField::paintContent(cairo_t* cr, const Matrix& device) const {
+    if (text_.empty()) return;
+    measure();
+    cache_.paint(cr, device, bounds_, [this](cairo_t* c) { layoutInto(c, true); });
+}
+
+}  // namespace engine

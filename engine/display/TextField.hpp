@@ -1,0 +1,52 @@
+#pragma once
+
+#include <string>
+
+#include "engine/core/Color.hpp"
+#include "engine/display/DisplayObject.hpp"
+#include "engine/render/RasterCache.hpp"
+
+namespace engine {
+
+struct TextStyle {
+    std::string font = "sans";
+    double size = 32;
+    bool bold = false;
+    Color color{0x000000};
+    std::string align = "left";  // left, center, right
+    double width = 400;          // lines wrap at this width and align inside it
+    double lineSpacing = 1.0;
+};
+
+// Text shaped and drawn with pango, so every script shows with a font that
+// has its glyphs. The language code picks the right forms for Han text.
+class TextField : public DisplayObject {
+public:
+    TextField() = default;
+
+    const std::string& text() const { return text_; }
+    void setText(std::string text);
+    const TextStyle& style() const { return style_; }
+    void setStyle(TextStyle style);
+    const std::string& language() const { return language_; }
+    void setLanguage(std::string code);
+
+    Rect contentBounds() const override;
+    bool hitContent(Point local) const override { return contentBounds().contains(local); }
+    void paintContent(cairo_t* cr, const Matrix& device) const override;
+    bool interactive() const override { return true; }
+
+private:
+    void measure() const;
+    // Lays the text out and measures it; draws it too when asked.
+    void layoutInto(cairo_t* cr, bool draw) const;
+
+    std::string text_;
+    TextStyle style_;
+    std::string language_;
+    mutable bool measured_ = false;
+    mutable Rect bounds_;
+    mutable RasterCache cache_{2};
+};
+
+}  // namespace engine

@@ -1,0 +1,166 @@
+#include "engine/input/InputRouter.hpp"
+
+#include <algorithm>
+#include <vector>
+
+#include "engine/display/Container.hpp"
+#include "engine/display/Stage.hpp"
+#include "engine/events/TouchEvent.hpp"
+
+namespace engine {
+
+namespace {
+// The deepest object under the point, front to back, skipping what is hidden,
+// masked away, used as a mask or closed to touches.
+DisplayObject* deepestHit(DisplayObject& o, Point stagePoint) {
+    if (!o.visible() || !o.touchEnabled() || o.isMask()) return nullptr;
+    if (o.mask() && !o.mask()->hitTestPoint(stagePoint, true)) return nullptr;
+    if (o.isContainer()) {
+        const auto& kids = static_cast<Container&>(o).children();
+        for (auto it = kids.rbegin(); it != kids.rend(); ++it)
+            if (DisplayObject* hit = deepestHit(**it, stagePoint)) return hit;
+    }
+    return o.hitContent(o.globalToLocal(stagePoint)) ? &o : nullptr;
+}
+}  // namespace
+
+DisplayObject* InputRouter::targetAt(Point p) const {
+    DisplayObject* hit = deepestHit(stage_, p);
+    if (!hit) return &stage_;
+    DisplayObject* target = hit;
+    while (target && !target->interactive()) target = target->parent();
+    // An ancestor that keeps its children's touches takes them.
+    for (DisplayObject* a = target ? target->parent() : nullptr; a; a = a->parent())
+        if (!static_cast<Container*>(a)->touchChildren()) target = a;
+    return target ? target : &stage_;
+}
+
+void InputRouter::bubble(DisplayObject& target, Event& event) {
+    std::vector<std::shared_ptr<DisplayObject>> path;
+    for (DisplayObject* o = &target; o; o = o->parent()) path.push_back(o->shared_from_this());
+    event.setTarget(&target);
+    for (auto& o : path) {
+        o->dispatch(event);
+        if (event.propagationStopped() || !event.bubbles()) break;
+    }
+}
+
+void InputRouter::send(std::string_view type, DisplayObject& target, int id, Point p, bool primary) {
+    TouchEvent e(type, id, p, primary);
+    bubble(target, e);
+}
+
+void InputRouter::touchBegin(int id, Point p) {
+    if (touches_.count(id)) touchEnd(id, touches_[id].last);
+    bool primary = touches_.empty();
+    if (primary) primaryId_ = id;
+    auto target = targetAt(p)->shared_from_this();
+    touches_[id] = Touch{p, primary, target, target};
+    send(events::TouchBegin, *target, id, p, primary);
+    if (primary) send(events::PointerDown, *target, id, p, true);
+}
+
+void InputRouter::touchMove(int id, Point p) {
+    auto it = touches_.find(id);
+    if (it == touches_.end()) return;
+    it->second.last = p;
+    bool primary = it->second.primary;
+    moveDrags(id, p, primary);
+    auto target = targetAt(p)->shared_from_this();
+    auto previous = it->second.over.lock();
+    it->second.over = target;
+    if (previous && previous != target) send(events::TouchOut, *previous, id, p, primary);
+    send(events::TouchMove, *target, id, p, primary);
+    if (primary) send(events::PointerMove, *target, id, p, true);
+}
+
+void InputRouter::touchEnd(int id, Point p) {
+    auto it = touches_.find(id);
+    if (it == touches_.end()) return;
+    Touch touch = it->second;
+    touch.last = p;
+    moveDrags(id, p, touch.primary);
+    auto target = targetAt(p)->shared_from_this();
+    auto began = touch.beganOn.lock();
+    send(events::TouchEnd, *target, id, p, touch.primary);
+    if (began == target) send(events::TouchTap, *target, id, p, touch.primary);
+    if (touch.primary) {
+        send(events::PointerUp, *target, id, p, true);
+        if (began == target) send(events::Click, *target, id, p, true);
+    }
+    touches_.erase(id);
+    drags_.erase(id);
+    if (touch.primary) {
+        primaryId_ = -1;
+        pointerDrag_.reset();
+    }
+}
+
+void InputRouter::cancelAll() {
+    std::vector<std::pair<int, Point>> down;
+    for (const auto& [id, t] : touches_) down.emplace_back(id, t.last);
+    for (const auto& [id, p] : down) touchEnd(id, p);
+}
+
+InputRouter::Drag InputRouter::makeDrag(DisplayObject& object, Point finger, bool lockCenter,
+                                        std::optional<Rect> bounds) const {
+    Drag d{object.weak_from_this(), {0, 0}, bounds};
+    if (!lockCenter && object.parent()) {
+        Point local = object.parent()->globalToLocal(finger);
+        d.offset = {object.x() - local.x, object.y() - local.y};
+    }
+    return d;
+}
+
+void InputRouter::startDrag(DisplayObject& object, int id, bool lockCenter, std::optional<Rect> bounds) {
+    auto it = touches_.find(id);
+    if (it == touches_.end()) return;
+    stopDrag(object, id);
+    Drag d = makeDrag(object, it->second.last, lockCenter, bounds);
+    if (lockCenter) moveDrag(d, it->second.last);
+    drags_.emplace(id, d);
+}
+
+void InputRouter::stopDrag(DisplayObject& object, int id) {
+    auto [first, last] = drags_.equal_range(id);
+    for (auto it = first; it != last;) {
+        auto o = it->second.object.lock();
+        it = (!o || o.get() == &object) ? drags_.erase(it) : std::next(it);
+    }
+}
+
+void InputRouter::startPointerDrag(DisplayObject& object, bool lockCenter, std::optional<Rect> bounds) {
+    auto it = touches_.find(primaryId_);
+    Point finger = it != touches_.end() ? it->second.last : Point{object.x(), object.y()};
+    pointerDrag_ = makeDrag(object, finger, lockCenter, bounds);
+}
+
+void InputRouter::stopPointerDrag(DisplayObject& object) {
+    if (pointerDrag_ && pointerDrag_->object.lock().get() == &object) pointerDrag_.reset();
+}
+
+bool InputRouter::dragging(const DisplayObject& object) const {
+    for (const auto& [id, d] : drags_)
+        if (d.object.lock().get() == &object) return true;
+    return pointerDrag_ && pointerDrag_->object.lock().get() == &object;
+}
+
+void InputRouter::moveDrag(Drag& drag, Point p) {
+    auto o = drag.object.lock();
+    if (!o || !o->parent()) return;
+    Point local = o->parent()->globalToLocal(p);
+    double x = local.x + drag.offset.x, y = local.y + drag.offset.y;
+    if (drag.bounds) {
+        x = std::clamp(x, drag.bounds->x, drag.bounds->right());
+        y = std::clamp(y, drag.bounds->y, drag.bounds->bottom());
+    }
+    o->setPosition({x, y});
+}
+
+void InputRouter::moveDrags(int id, Point p, bool primary) {
+    auto [first, last] = drags_.equal_range(id);
+    for (auto it = first; it != last; ++it) moveDrag(it->second, p);
+    if (primary && pointerDrag_) moveDrag(*pointerDrag_, p);
+}
+
+}  // namespace engine

@@ -1,0 +1,73 @@
+#include "engine/render/GrowingRaster.hpp"
+
+#include <cairo.h>
+
+#include <cmath>
+
+namespace engine {
+
+namespace {
+constexpr double kMaxPixels = 4096.0 * 4096.0;
+}
+
+GrowingRaster::~GrowingRaster() { reset(); }
+
+void GrowingRaster::reset() {
+    if (surface_) cairo_surface_destroy(surface_);
+    surface_ = nullptr;
+    painted_ = 0;
+    area_ = {};
+}
+
+void GrowingRaster::paint(cairo_t* cr, const Matrix& device, const Rect& bounds, size_t count,
+                          const DrawRange& draw) {
+    if (count == 0 || bounds.empty) {
+        reset();
+        return;
+    }
+    Matrix linear = device;
+    linear.tx = linear.ty = 0;
+    Rect need = linear.apply(bounds).grown(1);
+    if (need.width * need.height > kMaxPixels) {
+        reset();
+        cairo_save(cr);
+        cairo_matrix_t m{device.a, device.b, device.c, device.d, device.tx, device.ty};
+        cairo_set_matrix(cr, &m);
+        draw(cr, 0, count);
+        cairo_restore(cr);
+        return;
+    }
+    bool fits = surface_ && linear_.sameLinearPart(linear) && count >= painted_ &&
+                need.x >= area_.x && need.y >= area_.y && need.right() <= area_.right() &&
+                need.bottom() <= area_.bottom();
+    if (!fits) {
+        Rect area = need;
+        if (surface_ && linear_.sameLinearPart(linear) && count >= painted_) {
+            // Outgrown: leave room for as much again as it has grown so far.
+            area = need.unite(area_);
+            area = Rect::of(area.x - area.width / 4, area.y - area.height / 4, area.width * 1.5, area.height * 1.5);
+            if (area.width * area.height > kMaxPixels) area = need;
+        }
+        reset();
+        area_ = Rect::of(std::floor(area.x), std::floor(area.y), std::ceil(area.width) + 1,
+                         std::ceil(area.height) + 1);
+        linear_ = linear;
+        surface_ = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, static_cast<int>(area_.width),
+                                              static_cast<int>(area_.height));
+    }
+    if (painted_ < count) {
+        cairo_t* c = cairo_create(surface_);
+        cairo_matrix_t m{linear.a, linear.b, linear.c, linear.d, -area_.x, -area_.y};
+        cairo_set_matrix(c, &m);
+        draw(c, painted_, count);
+        cairo_destroy(c);
+        painted_ = count;
+    }
+    cairo_save(cr);
+    cairo_identity_matrix(cr);
+    cairo_set_source_surface(cr, surface_, std::round(device.tx) + area_.x, std::round(device.ty) + area_.y);
+    cairo_paint(cr);
+    cairo_restore(cr);
+}
+
+}  // namespace engine

@@ -1,0 +1,37 @@
+#pragma once
+
+#include <functional>
+
+#include "engine/core/Geometry.hpp"
+
+typedef struct _cairo cairo_t;
+typedef struct _cairo_surface cairo_surface_t;
+
+namespace engine {
+
+// A raster of a drawing made of primitives that are only ever appended.
+// Each paint draws the primitives added since the last one onto the kept
+// raster; it starts again only when the drawing is cleared, turns or
+// scales, or outgrows the raster (which then grows by half again, so
+// growing costs little over time).
+class GrowingRaster {
+public:
+    using DrawRange = std::function<void(cairo_t*, size_t first, size_t last)>;
+
+    GrowingRaster() = default;
+    ~GrowingRaster();
+    GrowingRaster(const GrowingRaster&) = delete;
+    GrowingRaster& operator=(const GrowingRaster&) = delete;
+
+    // `cr` is in device pixels; `bounds` is the local box of all `count` primitives.
+    void paint(cairo_t* cr, const Matrix& device, const Rect& bounds, size_t count, const DrawRange& draw);
+    void reset();
+
+private:
+    cairo_surface_t* surface_ = nullptr;
+    Matrix linear_;
+    Rect area_;  // device-space box of the surface, before translation
+    size_t painted_ = 0;
+};
+
+}  // namespace engine

@@ -1,0 +1,46 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+
+namespace engine {
+
+class BitmapData;
+
+struct HttpResponse {
+    bool ok = false;        // a 2xx answer whose body arrived whole
+    int status = 0;         // HTTP status, 0 when no answer came
+    std::string body;
+    std::string error;      // why it failed, for the debug log
+};
+
+// HTTP GET. The callback runs on the main thread, once, with success or failure.
+class HttpClient {
+public:
+    virtual ~HttpClient() = default;
+    virtual void get(const std::string& url, std::function<void(HttpResponse)> done) = 0;
+};
+
+// Loads a PNG or JPEG picture from a URL; the callback gets nullptr on any failure.
+class ImageLoader {
+public:
+    virtual ~ImageLoader() = default;
+    virtual void load(const std::string& url, std::function<void(std::shared_ptr<BitmapData>)> done) = 0;
+};
+
+// Opens http and https URLs in the system browser. Anything else is refused:
+// links come from outside input.
+class Browser {
+public:
+    virtual ~Browser() = default;
+    // False, and a debug line, when the URL is refused.
+    bool open(const std::string& url);
+
+protected:
+    virtual void openChecked(const std::string& url) = 0;
+};
+
+bool isWebUrl(const std::string& url);
+
+}  // namespace engine

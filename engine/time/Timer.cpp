@@ -1,0 +1,57 @@
+#include "engine/time/Timer.hpp"
+
+#include <cmath>
+
+#include "engine/runtime/Runtime.hpp"
+#include "engine/time/Scheduler.hpp"
+
+namespace engine {
+
+Timer::Timer(double delayMs, int repeatCount) : delayMs_(delayMs), repeatCount_(repeatCount) {}
+
+Timer::~Timer() = default;
+
+void Timer::start() {
+    if (running_) return;
+    auto* rt = Runtime::current();
+    if (!rt) return;
+    if (repeatCount_ > 0 && count_ >= repeatCount_) count_ = 0;
+    running_ = true;
+    due_ = rt->scheduler().now() + static_cast<std::int64_t>(std::llround(delayMs_ * 1000.0));
+    pinned_ = handlerOwners();
+    rt->scheduler().add(shared_from_this());
+}
+
+void Timer::stop() {
+    if (!running_) return;
+    running_ = false;
+    if (auto* rt = Runtime::current()) rt->scheduler().remove(this);
+    pinned_.clear();
+}
+
+void Timer::reset() {
+    stop();
+    count_ = 0;
+}
+
+void Timer::fire(std::int64_t now) {
+    auto keep = shared_from_this();
+    auto owners = pinned_;  // handlers may stop the timer and drop the pins
+    ++count_;
+    bool last = repeatCount_ > 0 && count_ >= repeatCount_;
+    if (last) {
+        running_ = false;
+        pinned_.clear();
+    } else {
+        due_ = now + static_cast<std::int64_t>(std::llround(delayMs_ * 1000.0));
+        if (auto* rt = Runtime::current()) rt->scheduler().add(keep);
+    }
+    Event tick(events::TimerTick);
+    dispatch(tick);
+    if (last) {
+        Event done(events::TimerComplete);
+        dispatch(done);
+    }
+}
+
+}  // namespace engine

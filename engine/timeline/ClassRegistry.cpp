@@ -1,0 +1,12 @@
+#include "engine/timeline/ClassRegistry.hpp"
+
+#include "engine/display/Clip.hpp"
+
+namespace engine {
+
+std::shared_ptr<Clip> ClassRegistry::create(std::string_view className) const {
+    auto it = factories_.find(className);
+    return it == factories_.end() ? nullptr : it->second();
+}
+
+}  // namespace engine
