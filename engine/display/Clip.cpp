@@ -1,5 +1,7 @@
 #include "engine/display/Clip.hpp"
 
+#include <algorithm>
+
 #include "engine/runtime/Runtime.hpp"
 #include "engine/timeline/SymbolContext.hpp"
 
@@ -58,12 +60,25 @@ void Clip::bindSymbol(std::shared_ptr<const SymbolContext> context, const Symbol
 void Clip::play() { playing_ = totalFrames() > 1; }
 void Clip::stop() { playing_ = false; }
 
+namespace {
+// A frame the timeline does not have leaves the clip as it is, like an unknown label.
+bool hasFrame(const Clip& clip, int frame) {
+    if (frame >= 1 && frame <= clip.totalFrames()) return true;
+    if (auto* rt = Runtime::current())
+        rt->log("no frame " + std::to_string(frame) + " in " + clip.symbolId() + " (1.." +
+                std::to_string(clip.totalFrames()) + ")");
+    return false;
+}
+}  // namespace
+
 void Clip::gotoAndStop(int frame) {
+    if (!hasFrame(*this, frame)) return;
     playing_ = false;
     enterFrame(frame);
 }
 
 void Clip::gotoAndPlay(int frame) {
+    if (!hasFrame(*this, frame)) return;
     enterFrame(frame);
     playing_ = totalFrames() > 1 && !(def_ && def_->stopsAt(frame_));
 }
@@ -148,9 +163,15 @@ void Clip::updateLayer(size_t layer, int frame) {
         addChildAt(child, insertionIndexForLayer(layer));
         return;
     }
-    if (slot.child && !slot.child->scripted()) {
+    if (!slot.child) return;
+    // A keyframe places its instance as authored again, even after code moved
+    // it; between keyframes, code's changes hold.
+    const bool onKey = std::any_of(span->keys.begin(), span->keys.end(),
+                                   [frame](const Keyframe& k) { return k.frame == frame; });
+    if (onKey || !slot.child->scripted()) {
         Keyframe pose = poseAt(*span, frame);
         slot.child->setAuthoredTransform(pose.x, pose.y, pose.scaleX, pose.scaleY, pose.rotation, pose.alpha);
+        if (onKey) slot.child->clearScripted();
     }
 }
 

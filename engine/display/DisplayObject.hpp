@@ -5,6 +5,7 @@
 #include <string>
 
 #include "engine/core/Color.hpp"
+#include "engine/core/FieldTable.hpp"
 #include "engine/core/Geometry.hpp"
 #include "engine/events/EventDispatcher.hpp"
 
@@ -100,8 +101,13 @@ public:
     // Used by timelines: transform changes that keep authored motion attached.
     void setAuthoredTransform(double x, double y, double sx, double sy, double rot, double alpha);
     bool scripted() const { return scripted_; }
+    void clearScripted() { scripted_ = false; }
 
     std::shared_ptr<DisplayObject> self() { return shared_from_this(); }
+
+    // The fields a screen, page or behaviour exposes to tools and tests.
+    FieldTable& fields() { return fields_; }
+    const FieldTable& fields() const { return fields_; }
 
 private:
     friend class Container;
@@ -115,6 +121,7 @@ private:
     Container* parent_ = nullptr;
     std::shared_ptr<DisplayObject> mask_;
     int maskedCount_ = 0;
+    FieldTable fields_;
 };
 
 template <class T, class... Args>

@@ -1,0 +1,44 @@
+#pragma once
+
+#include <filesystem>
+#include <memory>
+
+namespace engine {
+class ClassRegistry;
+class Runtime;
+class SymbolContext;
+}  // namespace engine
+
+namespace book {
+
+// The picture book on a runtime: its classes, its content (read from
+// <assetRoot>/book) and its root scene on the stage.
+class Book {
+public:
+    // Loads the content and puts the root scene on the stage; throws
+    // engine::ContentError when the content is broken.
+    Book(engine::Runtime& runtime, const std::filesystem::path& assetRoot);
+    ~Book();
+    Book(const Book&) = delete;
+    Book& operator=(const Book&) = delete;
+
+    // The book of this process, or nullptr.
+    static Book* current();
+    static void registerClasses(engine::ClassRegistry& registry);
+    // The book's classes, registered once.
+    static const engine::ClassRegistry& classes();
+    // Names the process-wide state (build flags, language, bank flag) in the
+    // global field table; a runner may call it to set flags before a start.
+    static void exposeGlobals();
+
+    // Makes symbols by id or class, as screens do at run time.
+    const engine::SymbolContext& symbols() const { return *symbols_; }
+    const std::filesystem::path& assetRoot() const { return assetRoot_; }
+
+private:
+    std::filesystem::path assetRoot_;
+    std::shared_ptr<engine::SymbolContext> symbols_;
+    Book* previous_;
+};
+
+}  // namespace book

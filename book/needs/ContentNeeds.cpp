@@ -1,0 +1,143 @@
+#include "book/needs/ContentNeeds.hpp"
+
+#include <cstdio>
+
+#include "book/services/Languages.hpp"
+
+namespace book {
+
+namespace {
+
+const std::vector<std::string> textLayers(Languages::layerNames.begin(), Languages::layerNames.end());
+
+void needTextLayers(SymbolNeeds& s, const std::vector<std::string>& labels) {
+    for (const auto& layer : textLayers) {
+        s.children.emplace_back(layer, 1);
+        s.childLabels[layer] = labels;
+    }
+}
+
+std::string twoDigits(int n) {
+    char buffer[8];
+    std::snprintf(buffer, sizeof buffer, "%02d", n);
+    return buffer;
+}
+
+SymbolNeeds rootScene() {
+    SymbolNeeds s{.className = "RootScene", .minFrames = 101};
+    s.labels = {"mainMenu", "histoire001", "histoire002", "histoire003", "histoire004", "histoire005", "option"};
+    s.children = {{"logoClip", 1},        {"homeBtn", 11},         {"option", 11},          {"optionClip", 11},
+                  {"menuPubPHP", 11},     {"histoire001Clip", 21}, {"histoire002Clip", 31}, {"histoire003Clip", 41},
+                  {"histoire004Clip", 51}, {"histoire005Clip", 61}};
+    for (int story = 0; story < 5; ++story) {
+        s.children.emplace_back("nextBtn", 21 + 10 * story);
+        s.children.emplace_back("prevBtn", 21 + 10 * story);
+    }
+    s.childClasses = {{"optionClip", "optionClip"}};
+    s.childFrames = {{"histoire001Clip", 8}, {"histoire002Clip", 6}, {"histoire003Clip", 6},
+                     {"histoire004Clip", 7}, {"histoire005Clip", 6}};
+    s.childLabels = {{"logoClip", {"stop_logo"}}};
+    return s;
+}
+
+SymbolNeeds mainMenu() {
+    SymbolNeeds s{.className = "mainMenuClip"};
+    s.children = {{"titre", 1}, {"starWin", 1}, {"Bonus_MainDebutBonus", 1}};
+    for (int story = 1; story <= 5; ++story)
+        s.children.emplace_back("Histoire00" + std::to_string(story) + "_MainDebutChapitre", 1);
+    for (const char* who : {"lumo", "ecureuil", "lapin", "cochon", "renard"}) {
+        const std::string actor = std::string("ACT") + who + "MainMenu";
+        s.children.emplace_back(actor, 1);
+        s.children.emplace_back(actor + "_img", 1);
+        s.childFrames[actor + "_img"] = 7;
+    }
+    s.childFrames["starWin"] = 2;
+    needTextLayers(s, {});
+    for (const auto& layer : textLayers) s.childFrames[layer] = 2;
+    return s;
+}
+
+SymbolNeeds optionPanel() {
+    SymbolNeeds s{.className = "optionClip"};
+    s.children = {{"fond", 1}, {"txt", 1}};
+    for (const char* code : {"FR", "EN", "DE", "ES", "IT", "JA", "KO", "ZH"}) {
+        const std::string button = std::string("language") + code + "_MainOnglets";
+        s.children.emplace_back(button, 1);
+        s.childClasses[button] = std::string("language") + code;
+    }
+    return s;
+}
+
+// The page classes of each story, in the order of their story clip's frames.
+std::vector<std::vector<std::string>> pageClasses() {
+    std::vector<std::vector<std::string>> stories(5);
+    for (int p = 1; p <= 8; ++p) stories[0].push_back("page" + twoDigits(p));
+    for (int story = 2; story <= 5; ++story)
+        for (int p = 1; p <= 6; ++p) stories[story - 1].push_back("hist" + twoDigits(story) + "Page" + twoDigits(p));
+    stories[3].insert(stories[3].begin() + 1, "hist04Page01C_D");
+    return stories;
+}
+
+std::vector<SymbolNeeds> pages() {
+    std::vector<SymbolNeeds> out;
+    const auto stories = pageClasses();
+    for (size_t story = 0; story < stories.size(); ++story) {
+        for (size_t index = 0; index < stories[story].size(); ++index) {
+            const std::string& cls = stories[story][index];
+            SymbolNeeds s{.className = cls};
+            // The second clip of story 4's first page has its own two states.
+            const bool secondClip = cls == "hist04Page01C_D";
+            const int page = secondClip ? 1 : static_cast<int>(story == 3 && index > 0 ? index : index + 1);
+            const std::string stem = "histoire" + twoDigits(static_cast<int>(story) + 1);
+            needTextLayers(s, secondClip ? std::vector<std::string>{stem + "page01_C", stem + "Page01_D"}
+                                         : std::vector<std::string>{stem + "page" + twoDigits(page) + "_A",
+                                                                    stem + "page" + twoDigits(page) + "_B"});
+            out.push_back(std::move(s));
+        }
+    }
+    return out;
+}
+
+SymbolNeeds bonusScreen() {
+    SymbolNeeds s{.className = "bonusClip"};
+    s.children = {{"iconeHome", 1}};
+    return s;
+}
+
+SymbolNeeds quitScene() {
+    SymbolNeeds s{.className = "QuitScene"};
+    s.children = {{"ACToui", 1}, {"ACTnon", 1}, {"non", 1}};
+    for (const char* code : {"FR", "EN", "DE", "ES", "IT", "JA", "KO", "ZH"})
+        s.children.emplace_back(std::string("texte") + code, 1);
+    s.childFrames["non"] = 2;
+    return s;
+}
+
+std::vector<std::string> soundFiles() {
+    std::vector<std::string> files;
+#define LUMO_SOUND(entry, suffix, file) files.push_back(file);
+#define LUMO_SOUND_LOGGED LUMO_SOUND
+#include "book/services/soundLumoV06Entries.inc"
+#undef LUMO_SOUND_LOGGED
+#undef LUMO_SOUND
+    files.push_back("soundAS/erreur2.mp3");
+    files.push_back("AS/soundAS/MAIN/onglets.mp3");
+    return files;
+}
+
+}  // namespace
+
+const ContentNeeds& contentNeeds() {
+    static const ContentNeeds needs = [] {
+        ContentNeeds n;
+        n.book = {rootScene(), mainMenu(), optionPanel(), bonusScreen()};
+        for (auto& page : pages()) n.book.push_back(std::move(page));
+        n.quitScene = {quitScene()};
+        n.quitSceneName = "quit-50fps";
+        n.soundFiles = soundFiles();
+        return n;
+    }();
+    return needs;
+}
+
+}  // namespace book

@@ -1,0 +1,34 @@
+#include "book/services/Languages.hpp"
+
+#include "engine/core/FieldTable.hpp"
+#include "engine/events/Event.hpp"
+
+namespace book {
+
+namespace {
+constexpr std::array<std::string_view, 8> codes = {"fr", "en", "de", "es", "it", "ja", "ko", "zh-CN"};
+constexpr int english = 1;
+}  // namespace
+
+void Languages::setUp(const std::string& deviceLanguage) {
+    langueCourante = deviceLanguage;
+    engine::FieldTable::global().expose("Languages.langueCourante", &langueCourante);
+}
+
+int Languages::layerIndex(std::string_view languageCode) {
+    for (size_t i = 0; i < codes.size(); ++i)
+        if (codes[i] == languageCode) return static_cast<int>(i);
+    return english;
+}
+
+void Languages::onCreated() { addListener(engine::events::EnterFrame, this, &Languages::OnEnterFrame); }
+
+void Languages::OnEnterFrame() {
+    auto* screen = parent();
+    if (!screen) return;
+    const int shown = layerIndex(langueCourante);
+    for (size_t i = 0; i < layerNames.size(); ++i)
+        if (auto* layer = screen->childByName(layerNames[i])) layer->setVisible(static_cast<int>(i) == shown);
+}
+
+}  // namespace book

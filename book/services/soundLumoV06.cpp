@@ -1,0 +1,64 @@
+#include "book/services/soundLumoV06.hpp"
+
+#include "engine/core/FieldTable.hpp"
+#include "engine/runtime/Runtime.hpp"
+
+namespace book {
+
+namespace {
+
+engine::SoundService* service() {
+    auto* runtime = engine::Runtime::current();
+    return runtime ? runtime->platform().sound.get() : nullptr;
+}
+
+std::shared_ptr<engine::SoundChannel> playOnce(const std::shared_ptr<engine::Sound>& sound) {
+    auto* sounds = service();
+    if (!sounds || !sound) return nullptr;
+    return sounds->play(sound, 1.0, 0);
+}
+
+void logLine(const std::string& text) {
+    if (auto* runtime = engine::Runtime::current()) runtime->log(text);
+}
+
+// One listener per sound however often it is played.
+void watchLoadFailure(const std::shared_ptr<engine::Sound>& sound, const std::string& file) {
+    if (!sound) return;
+    sound->addListener(engine::events::LoadFailed,
+                       engine::Handler::keyed(sound.get(), "logLoadFailure",
+                                              [file](engine::Event&) { logLine("erreur de chargement " + file); }));
+}
+
+}  // namespace
+
+void soundLumoV06::setUp() {
+    auto* sounds = service();
+#define LUMO_SOUND(entry, suffix, file)                 \
+    entry = sounds ? sounds->load(file) : nullptr;      \
+    stop##suffix.reset();
+#define LUMO_SOUND_LOGGED LUMO_SOUND
+#include "book/services/soundLumoV06Entries.inc"
+#undef LUMO_SOUND_LOGGED
+#undef LUMO_SOUND
+    bulleVisible = true;
+    engine::FieldTable::global().expose("soundLumoV06.bulleVisible", &bulleVisible);
+}
+
+#define LUMO_SOUND(entry, suffix, file) \
+    void soundLumoV06::play##suffix() { stop##suffix = playOnce(entry); }
+#define LUMO_SOUND_LOGGED(entry, suffix, file)                         \
+    void soundLumoV06::play##suffix() {                                \
+        logLine("play " file);                                          \
+        watchLoadFailure(entry, file);                                  \
+        stop##suffix = playOnce(entry);                                 \
+    }
+#include "book/services/soundLumoV06Entries.inc"
+#undef LUMO_SOUND_LOGGED
+#undef LUMO_SOUND
+
+void soundLumoV06::stop(const std::shared_ptr<engine::SoundChannel>& slot) {
+    if (slot) slot->stop();
+}
+
+}  // namespace book

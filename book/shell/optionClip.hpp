@@ -1,0 +1,32 @@
+#pragma once
+
+#include <string>
+
+#include "engine/display/Clip.hpp"
+#include "engine/events/TouchEvent.hpp"
+
+namespace book {
+
+// The options panel: eight language buttons; a release on its background
+// or text closes it.
+class optionClip : public engine::Clip {
+public:
+    void onCreated() override;
+
+private:
+    void setUpPanel();
+
+    void onClickBtn_Close(engine::TouchEvent& event);
+    void optionClose();
+    void onTapchangeLanguage(engine::TouchEvent& event);
+    void onTapchangeLanguageEN(engine::TouchEvent& event);
+    void onTapchangeLanguageDE(engine::TouchEvent& event);
+    void onTapchangeLanguageES(engine::TouchEvent& event);
+    void onTapchangeLanguageIT(engine::TouchEvent& event);
+    void onTapchangeLanguageJA(engine::TouchEvent& event);
+    void onTapchangeLanguageKO(engine::TouchEvent& event);
+    void onTapchangeLanguageZH(engine::TouchEvent& event);
+    void choose(const char* languageCode);
+};
+
+}  // namespace book

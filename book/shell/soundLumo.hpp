@@ -1,0 +1,21 @@
+#pragma once
+
+#include <memory>
+
+#include "engine/services/Sound.hpp"
+
+namespace book {
+
+// The quit scene's own, older sound bank, under "AS/soundAS/". The scene
+// plays only its interface sound `onglets`, so only that entry is kept.
+class soundLumo {
+public:
+    static inline std::shared_ptr<engine::Sound> onglets;
+    static inline std::shared_ptr<engine::SoundChannel> stoponglets;
+    static void playonglets();
+    // Requests the bank's files the first time it is used.
+    static void setUp();
+    static void reset();
+};
+
+}  // namespace book

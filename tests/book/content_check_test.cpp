@@ -1,0 +1,52 @@
+// The content holds every name the code looks up, and a miss names its file.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "book/needs/ContentCheck.hpp"
+
+namespace fs = std::filesystem;
+
+TEST(ContentCheck, TheBooksContentHoldsEveryNameTheCodeNeeds) {
+    const auto misses = book::checkContent(fs::path(LUMO_SOURCE_DIR) / "assets", book::contentNeeds());
+    for (const auto& miss : misses) ADD_FAILURE() << miss.file << ": " << miss.what;
+}
+
+TEST(ContentCheck, AMissNamesTheFileTheSymbolAndTheName) {
+    const fs::path root = fs::temp_directory_path() / "lumo-content-check";
+    fs::remove_all(root);
+    fs::create_directories(root / "book");
+    fs::create_directories(root / "scenes" / "quit");
+    std::ofstream(root / "book" / "root.json") << R"({"root": "scene", "symbols": [
+        {"id": "scene", "class": "RootScene", "frames": 110, "labels": {"mainMenu": 11},
+         "layers": [{"name": "logo", "keys": [{"frame": 1, "symbol": "logo", "name": "logoClip"}]}]},
+        {"id": "logo", "frames": 2}]})";
+
+    book::ContentNeeds needs;
+    needs.book = {{.className = "RootScene", .minFrames = 101, .labels = {"mainMenu", "option"},
+                   .children = {{"logoClip", 1}, {"homeBtn", 11}},
+                   .childLabels = {{"logoClip", {"stop_logo"}}}},
+                  {.className = "mainMenuClip"}};
+    needs.quitSceneName = "quit";
+    needs.soundFiles = {"soundAS/intro.mp3"};
+    const auto misses = book::checkContent(root, needs);
+
+    const std::string file = (root / "book" / "root.json").string();
+    std::vector<std::pair<std::string, std::string>> expected = {
+        {file, "no frame label \"option\""},
+        {file, "no child \"homeBtn\" on frame 11"},
+        {file, "child \"logoClip\" (symbol \"logo\") has no label \"stop_logo\""},
+        {(root / "book").string(), "no symbol of class \"mainMenuClip\""},
+        {(root / "scenes" / "quit").string(), ""},
+        {(root / "soundAS" / "intro.mp3").string(), "no such sound file"},
+    };
+    for (const auto& [where, what] : expected) {
+        const bool found = std::any_of(misses.begin(), misses.end(), [&](const book::ContentMiss& m) {
+            return m.file.find(where) == 0 && m.what.find(what) != std::string::npos;
+        });
+        EXPECT_TRUE(found) << "expected a miss in " << where << ": " << what;
+    }
+    EXPECT_EQ(misses.size(), expected.size());
+    fs::remove_all(root);
+}
