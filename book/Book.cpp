@@ -1,5 +1,13 @@
 #include "book/Book.hpp"
 
+#include "book/behaviours/ACTbonbon.hpp"
+#include "book/behaviours/ClickableObjects.hpp"
+#include "book/behaviours/ClickableObjectsNoTween.hpp"
+#include "book/behaviours/ClickableObjectsSimple.hpp"
+#include "book/behaviours/DragAndDrop.hpp"
+#include "book/behaviours/DragAndDropArmure.hpp"
+#include "book/behaviours/DragAndDropClef.hpp"
+#include "book/behaviours/DragAndDropPotion.hpp"
 #include "book/bonus/bonusClip.hpp"
 #include "book/services/Languages.hpp"
 #include "book/services/soundLumoV06.hpp"
@@ -9,6 +17,14 @@
 #include "book/shell/mainMenuClip.hpp"
 #include "book/shell/optionClip.hpp"
 #include "book/shell/soundLumo.hpp"
+#include "book/stories/story1/page01.hpp"
+#include "book/stories/story1/page02.hpp"
+#include "book/stories/story1/page03.hpp"
+#include "book/stories/story1/page04.hpp"
+#include "book/stories/story1/page05.hpp"
+#include "book/stories/story1/page06.hpp"
+#include "book/stories/story1/page07.hpp"
+#include "book/stories/story1/page08.hpp"
 #include "engine/content/ContentError.hpp"
 #include "engine/content/ContentLoader.hpp"
 #include "engine/core/FieldTable.hpp"
@@ -23,11 +39,13 @@ namespace {
 Book* currentBook = nullptr;
 }
 
-Book::Book(engine::Runtime& runtime, const std::filesystem::path& assetRoot)
+Book::Book(engine::Runtime& runtime, const std::filesystem::path& assetRoot, const BookOptions& options)
     : assetRoot_(assetRoot), previous_(currentBook) {
-    auto library = engine::loadLibrary(assetRoot / "book");
-    engine::checkBaseClasses(*library, classes());
-    symbols_ = std::make_shared<engine::SymbolContext>(library, classes());
+    const auto contentDir = options.contentDir.empty() ? assetRoot / "book" : options.contentDir;
+    const engine::ClassRegistry& registry = options.classes ? *options.classes : classes();
+    auto library = engine::loadLibrary(contentDir);
+    engine::checkBaseClasses(*library, registry);
+    symbols_ = std::make_shared<engine::SymbolContext>(library, registry);
     currentBook = this;
 
     // Every start begins from the device's language, a full bank and no
@@ -38,7 +56,7 @@ Book::Book(engine::Runtime& runtime, const std::filesystem::path& assetRoot)
     soundLumo::reset();
 
     auto root = symbols_->instantiate(library->rootSymbol());
-    if (!root) throw engine::ContentError((assetRoot / "book").string(), "root", "the root symbol cannot be made");
+    if (!root) throw engine::ContentError(contentDir.string(), "root", "the root symbol cannot be made");
     runtime.stage().addChild(root);
     runtime.drainCues();
 }
@@ -60,6 +78,24 @@ void Book::registerClasses(engine::ClassRegistry& registry) {
     registry.add<QuitScene>("QuitScene");
     registry.add<Languages>("Languages");
     registry.add<bonusClip>("bonusClip");
+    registry.add<ClickableObjects>("ClickableObjects");
+    registry.add<ClickableObjectsSimple>("ClickableObjectsSimple");
+    registry.add<ClickableObjectsNoTween>("ClickableObjectsNoTween");
+    registry.add<ACTbonbon>("ACTbonbon");
+    registry.add<DragAndDrop>("DragAndDrop");
+    registry.add<DragAndDropArmure>("DragAndDropArmure");
+    registry.add<DragAndDropArmureCasque>("DragAndDropArmureCasque");
+    registry.add<DragAndDropArmureEpaule>("DragAndDropArmureEpaule");
+    registry.add<DragAndDropClef>("DragAndDropClef");
+    registry.add<DragAndDropPotion>("DragAndDropPotion");
+    registry.add<page01>("page01");
+    registry.add<page02>("page02");
+    registry.add<page03>("page03");
+    registry.add<page04>("page04");
+    registry.add<page05>("page05");
+    registry.add<page06>("page06");
+    registry.add<page07>("page07");
+    registry.add<page08>("page08");
 }
 
 const engine::ClassRegistry& Book::classes() {

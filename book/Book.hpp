@@ -11,13 +11,20 @@ class SymbolContext;
 
 namespace book {
 
+// Where a book comes from other than the usual: tests play small books of
+// their own, with classes of their own beside the book's.
+struct BookOptions {
+    std::filesystem::path contentDir;                  // default: <assetRoot>/book
+    const engine::ClassRegistry* classes = nullptr;    // default: Book::classes()
+};
+
 // The picture book on a runtime: its classes, its content (read from
 // <assetRoot>/book) and its root scene on the stage.
 class Book {
 public:
     // Loads the content and puts the root scene on the stage; throws
     // engine::ContentError when the content is broken.
-    Book(engine::Runtime& runtime, const std::filesystem::path& assetRoot);
+    Book(engine::Runtime& runtime, const std::filesystem::path& assetRoot, const BookOptions& options = {});
     ~Book();
     Book(const Book&) = delete;
     Book& operator=(const Book&) = delete;

@@ -152,13 +152,14 @@ void Clip::updateLayer(size_t layer, int frame) {
         }
         slot = Slot{span, nullptr};
         if (!span || span->keys.front().symbol.empty()) return;
-        auto child = context_->instantiate(span->keys.front().symbol);
+        const Keyframe pose = poseAt(*span, frame);
+        auto child = context_->instantiate(span->keys.front().symbol, [&pose](DisplayObject& o) {
+            o.setName(pose.name);
+            o.setAuthoredTransform(pose.x, pose.y, pose.scaleX, pose.scaleY, pose.rotation, pose.alpha);
+            o.setVisible(pose.visible);
+            o.setTint(pose.tint);
+        });
         if (!child) return;
-        Keyframe pose = poseAt(*span, frame);
-        child->setName(pose.name);
-        child->setAuthoredTransform(pose.x, pose.y, pose.scaleX, pose.scaleY, pose.rotation, pose.alpha);
-        child->setVisible(pose.visible);
-        child->setTint(pose.tint);
         slot.child = child;
         addChildAt(child, insertionIndexForLayer(layer));
         return;

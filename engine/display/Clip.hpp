@@ -53,8 +53,9 @@ public:
     std::string symbolId() const;
     const SymbolContext* context() const { return context_.get(); }
 
-    // Runs once, after the authored content of frame 1 is built and before the
-    // clip is placed in its parent.
+    // Runs once, after the authored content of frame 1 is built and the
+    // instance has its authored name and transform, before it is placed in
+    // its parent.
     virtual void onCreated() {}
 
     // Set up from a symbol. Used by SymbolContext::instantiate.

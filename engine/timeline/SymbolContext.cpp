@@ -6,9 +6,9 @@
 
 namespace engine {
 
-std::shared_ptr<DisplayObject> SymbolContext::instantiate(std::string_view symbolId) const {
+std::shared_ptr<DisplayObject> SymbolContext::instantiate(std::string_view symbolId, const Placement& place) const {
     const SymbolDef* def = library_->find(symbolId);
-    return def ? instantiate(*def) : nullptr;
+    return def ? instantiate(*def, place) : nullptr;
 }
 
 std::shared_ptr<DisplayObject> SymbolContext::instantiateClass(std::string_view className) const {
@@ -16,7 +16,14 @@ std::shared_ptr<DisplayObject> SymbolContext::instantiateClass(std::string_view 
     return def ? instantiate(*def) : nullptr;
 }
 
-std::shared_ptr<DisplayObject> SymbolContext::instantiate(const SymbolDef& def) const {
+std::shared_ptr<DisplayObject> SymbolContext::instantiate(const SymbolDef& def, const Placement& place) const {
+    auto made = make(def);
+    if (place) place(*made);
+    if (auto* clip = dynamic_cast<Clip*>(made.get())) clip->onCreated();
+    return made;
+}
+
+std::shared_ptr<DisplayObject> SymbolContext::make(const SymbolDef& def) const {
     switch (def.kind) {
     case SymbolDef::Kind::Art:
         return std::make_shared<ArtShape>(def.art);
@@ -36,7 +43,6 @@ std::shared_ptr<DisplayObject> SymbolContext::instantiate(const SymbolDef& def) 
     if (!clip && !def.baseClass.empty()) clip = registry_->create(def.baseClass);
     if (!clip) clip = std::make_shared<Clip>();
     clip->bindSymbol(shared_from_this(), &def);
-    clip->onCreated();
     return clip;
 }
 

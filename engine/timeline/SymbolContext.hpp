@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string_view>
 
@@ -21,13 +22,19 @@ public:
     const Library& library() const { return *library_; }
     const ClassRegistry& registry() const { return *registry_; }
 
+    // Sets up an instance (name, authored transform) before its clip's
+    // onCreated runs, as a placement on a timeline does.
+    using Placement = std::function<void(DisplayObject&)>;
+
     // nullptr when the library has no such symbol.
-    std::shared_ptr<DisplayObject> instantiate(std::string_view symbolId) const;
-    std::shared_ptr<DisplayObject> instantiate(const SymbolDef& def) const;
+    std::shared_ptr<DisplayObject> instantiate(std::string_view symbolId, const Placement& place = {}) const;
+    std::shared_ptr<DisplayObject> instantiate(const SymbolDef& def, const Placement& place = {}) const;
     // The symbol whose class is `className`.
     std::shared_ptr<DisplayObject> instantiateClass(std::string_view className) const;
 
 private:
+    std::shared_ptr<DisplayObject> make(const SymbolDef& def) const;
+
     std::shared_ptr<const Library> library_;
     const ClassRegistry* registry_;
 };

@@ -1,0 +1,21 @@
+#pragma once
+
+#include <string>
+
+#include "engine/display/Clip.hpp"
+#include "engine/events/TouchEvent.hpp"
+
+namespace book {
+
+// A tap actor that only plays the sound its name carries, at touch begin.
+class ClickableObjectsNoTween : public engine::Clip {
+public:
+    void onCreated() override;
+
+private:
+    void OnTouchBegin(engine::TouchEvent& event);
+
+    std::string stringInstance;
+};
+
+}  // namespace book

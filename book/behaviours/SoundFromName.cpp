@@ -1,0 +1,23 @@
+#include "book/behaviours/SoundFromName.hpp"
+
+#include <algorithm>
+
+#include "engine/runtime/Runtime.hpp"
+#include "engine/services/Sound.hpp"
+
+namespace book {
+
+std::optional<std::string> soundFileFromName(const std::string& instanceName) {
+    if (std::count(instanceName.begin(), instanceName.end(), '_') != 1) return std::nullopt;
+    return "soundAS/" + instanceName.substr(instanceName.find('_') + 1) + ".mp3";
+}
+
+void playSoundFromName(const std::string& instanceName) {
+    auto file = soundFileFromName(instanceName);
+    auto* runtime = engine::Runtime::current();
+    if (!file || !runtime) return;
+    auto& sounds = *runtime->platform().sound;
+    sounds.play(sounds.load(*file), 1.0, 0);
+}
+
+}  // namespace book
