@@ -1,8 +1,16 @@
 #include "book/bonus/bonusClip.hpp"
 
 #include "book/services/soundLumoV06.hpp"
+#include "engine/runtime/Runtime.hpp"
 
 namespace book {
+
+namespace events = engine::events;
+
+namespace {
+constexpr std::uint32_t opaqueWhite = 0xFFFFFFFF;
+engine::Runtime& runtime() { return *engine::Runtime::current(); }
+}  // namespace
 
 void bonusClip::onCreated() {
     setCue(1, [this] { show(); });
@@ -11,13 +19,50 @@ void bonusClip::onCreated() {
 void bonusClip::show() {
     stop();
     if (auto* home = childByName("iconeHome"))
-        home->addListener(engine::events::TouchTap, this, &bonusClip::onTouchTapiconeHome);
+        home->addListener(events::TouchTap, this, &bonusClip::onTouchTapiconeHome);
+    if (auto* veil = childByName("rectangleMC")) veil->setVisible(false);
+    auto& stage = runtime().stage();
+    bitmapData = std::make_shared<engine::BitmapData>(stage.stageWidth(), stage.stageHeight(), opaqueWhite);
+    bitmap = std::make_shared<engine::Bitmap>(bitmapData);
+    // The preview lets clicks through to the veil below it.
+    bitmap->setTouchEnabled(false);
+    if (auto* camera = childByName("camera"))
+        camera->addListener(events::Click, this, &bonusClip::onSavePictureButtonClicked);
 }
 
 void bonusClip::onTouchTapiconeHome(engine::TouchEvent&) {
     soundLumoV06::playonglets();
     if (auto* root = dynamic_cast<engine::Clip*>(parent())) root->gotoAndStop("mainMenu");
     soundLumoV06::stop(soundLumoV06::stopdebutBonus);
+}
+
+void bonusClip::onSavePictureButtonClicked(engine::TouchEvent&) {
+    auto* flash = child<engine::Clip>("photoshot");
+    if (flash) flash->gotoAndPlay(2);
+    auto& photos = *runtime().platform().photos;
+    if (!photos.canAdd()) {
+        runtime().log("not supported");
+        soundLumoV06::playboutonPhoto();
+        return;
+    }
+    auto& stage = runtime().stage();
+    bitmapData->draw(stage, engine::Matrix{});
+    if (auto* veil = childByName("rectangleMC")) veil->setVisible(true);
+    bitmap->setScale(0.5);
+    bitmap->setPosition({stage.stageWidth() / 4.0, stage.stageHeight() / 4.0});
+    stage.addChild(bitmap);
+    photos.add(*bitmapData);
+    soundLumoV06::playboutonPhoto();
+    if (auto* veil = childByName("rectangleMC")) veil->addListener(events::Click, this, &bonusClip::onRectangleMCClick);
+    runtime().log("picture has been taken");
+}
+
+void bonusClip::onRectangleMCClick(engine::TouchEvent&) {
+    soundLumoV06::playonglets();
+    auto* veil = childByName("rectangleMC");
+    if (veil) veil->setVisible(false);
+    if (bitmap->parent()) bitmap->parent()->removeChild(bitmap.get());
+    if (veil) veil->removeListener(events::Click, this, &bonusClip::onRectangleMCClick);
 }
 
 }  // namespace book
