@@ -128,6 +128,7 @@ void registerClasses(ClassRegistry& r) {
 
 void start(Runtime& runtime, const std::filesystem::path& assetRoot) {
     auto library = loadLibrary(assetRoot / "demo");
+    checkBaseClasses(*library, registry());
     context() = std::make_shared<SymbolContext>(library, registry());
     runtime.stage().setScaleMode(Stage::ScaleMode::ExactFit);
     if (auto root = context()->instantiate(library->rootSymbol())) runtime.stage().addChild(root);

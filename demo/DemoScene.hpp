@@ -16,7 +16,8 @@ namespace demo {
 // that bounces, a dragged object and a mask. It shows what the engine does
 // before the book's own screens exist.
 void registerClasses(engine::ClassRegistry& registry);
-// Loads <assetRoot>/demo and puts its root clip on the stage.
+// Loads <assetRoot>/demo and puts its root clip on the stage; throws
+// engine::ContentError, naming the file and place, when the content is broken.
 void start(engine::Runtime& runtime, const std::filesystem::path& assetRoot);
 // Plays the demo on a headless backend and writes a screenshot of each step
 // into `outDir`; returns the number of pictures written.

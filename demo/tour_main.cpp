@@ -4,6 +4,7 @@
 
 #include "backends/headless/HeadlessBackend.hpp"
 #include "demo/DemoScene.hpp"
+#include "engine/content/ContentError.hpp"
 
 int main(int argc, char** argv) {
     namespace fs = std::filesystem;
@@ -12,7 +13,14 @@ int main(int argc, char** argv) {
     headless::HeadlessOptions options;
     options.assetRoot = assets;
     headless::HeadlessBackend backend(options);
-    const int written = demo::tour(backend, assets, out);
+    int written = 0;
+    try {
+        written = demo::tour(backend, assets, out);
+    } catch (const engine::ContentError& e) {
+        // Broken content is not worth a partial tour: say where it is and stop.
+        std::fprintf(stderr, "lumo_demo_tour: cannot start, the content is broken:\n  %s\n", e.what());
+        return 2;
+    }
     std::printf("Wrote %d screenshots to %s\n", written, fs::absolute(out).c_str());
     return written > 0 ? 0 : 1;
 }

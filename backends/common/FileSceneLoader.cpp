@@ -27,7 +27,7 @@ void FileSceneLoader::load(const std::string& name,
         error = "no scene package at " + dir.string();
     } else {
         try {
-            library = engine::loadLibrary(dir);
+            library = engine::loadScenePackage(dir);
         } catch (const std::exception& e) {
             error = e.what();
         }

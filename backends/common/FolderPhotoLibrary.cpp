@@ -1,9 +1,10 @@
 #include "backends/common/FolderPhotoLibrary.hpp"
 
 #include <fcntl.h>
-#include <cerrno>
+#include <sys/stat.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <chrono>
 #include <cstdio>
 #include <ctime>
@@ -33,13 +34,16 @@ bool FolderPhotoLibrary::add(const engine::BitmapData& picture) {
     std::string tmpl = (folder_ / ("." + prefix_ + "-XXXXXX")).string();
     int fd = ::mkstemp(tmpl.data());
     if (fd < 0) return false;
+    // mkstemp makes the file private; a picture is for the user to share.
+    bool ok = ::fchmod(fd, 0644) == 0;
     size_t written = 0;
-    while (written < bytes.size()) {
+    while (ok && written < bytes.size()) {
         ssize_t n = ::write(fd, bytes.data() + written, bytes.size() - written);
+        if (n < 0 && errno == EINTR) continue;
         if (n <= 0) break;
         written += static_cast<size_t>(n);
     }
-    bool ok = written == bytes.size() && ::fsync(fd) == 0;
+    ok = ok && written == bytes.size() && ::fsync(fd) == 0;
     ::close(fd);
     if (!ok) {
         ::unlink(tmpl.c_str());
@@ -54,7 +58,14 @@ bool FolderPhotoLibrary::add(const engine::BitmapData& picture) {
         char name[96];
         std::snprintf(name, sizeof name, "%s-%s-%d.png", prefix_.c_str(), stamp, n);
         fs::path target = folder_ / name;
-        // link() fails when the name exists, so nothing is ever replaced.
+        // Both fail when the name exists, so nothing is ever replaced; link()
+        // serves file systems that cannot rename without replacing.
+        if (::renameat2(AT_FDCWD, tmpl.c_str(), AT_FDCWD, target.c_str(), RENAME_NOREPLACE) == 0) {
+            lastAdded_ = target;
+            return true;
+        }
+        if (errno == EEXIST) continue;
+        if (errno != EINVAL && errno != ENOSYS && errno != ENOTSUP) break;
         if (::link(tmpl.c_str(), target.c_str()) == 0) {
             ::unlink(tmpl.c_str());
             lastAdded_ = target;

@@ -8,9 +8,9 @@
 namespace backends {
 
 // A photo library that is a folder of PNG files. Each picture gets a new
-// name; it is written to a temporary file first and then linked under its
-// name, so an earlier picture is never overwritten and none is ever seen
-// half-written.
+// name; it is written to a temporary file first and then renamed to it
+// without replacing anything, so an earlier picture is never overwritten and
+// none is ever seen half-written.
 class FolderPhotoLibrary : public engine::PhotoLibrary {
 public:
     // An empty folder means no photo library on this device.

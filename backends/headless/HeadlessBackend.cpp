@@ -6,6 +6,7 @@
 
 #include "backends/common/FileSceneLoader.hpp"
 #include "backends/common/OfflineNetwork.hpp"
+#include "backends/common/SdlImageLoader.hpp"
 #include "engine/render/BitmapData.hpp"
 #include "engine/render/Renderer.hpp"
 #include "engine/services/SeededRandom.hpp"
@@ -21,6 +22,13 @@ HeadlessBackend::HeadlessBackend(HeadlessOptions options)
     engine::Platform platform;
     platform.sound = sound_;
     platform.scenes = std::make_shared<backends::FileSceneLoader>(options.assetRoot);
+    if (options.network) {
+        // Answers only arrive after a request, so the runtime exists by then.
+        network_ = std::make_shared<backends::CurlHttpClient>(
+            [this](std::function<void()> task) { runtime_->post(std::move(task)); }, *options.network);
+        if (!options.http) options.http = network_;
+        if (!options.images) options.images = std::make_shared<backends::SdlImageLoader>(network_);
+    }
     platform.http = options.http ? options.http : std::make_shared<backends::OfflineHttp>();
     platform.images = options.images ? options.images : std::make_shared<backends::OfflineImages>();
     platform.browser = browser_;
@@ -31,7 +39,10 @@ HeadlessBackend::HeadlessBackend(HeadlessOptions options)
     runtime_ = std::make_unique<engine::Runtime>(options.config, std::move(platform));
 }
 
-HeadlessBackend::~HeadlessBackend() = default;
+HeadlessBackend::~HeadlessBackend() {
+    // No answer may be posted to a runtime that is going away.
+    if (network_) network_->shutdown();
+}
 
 int HeadlessBackend::advanceMs(double ms) {
     auto target = runtime_->nowMicros() + static_cast<std::int64_t>(std::llround(ms * 1000.0));

@@ -3,8 +3,10 @@
 #include <cstdint>
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 
+#include "backends/common/CurlHttpClient.hpp"
 #include "backends/common/FolderPhotoLibrary.hpp"
 #include "backends/headless/HeadlessServices.hpp"
 #include "backends/headless/HeadlessSound.hpp"
@@ -25,6 +27,9 @@ struct HeadlessOptions {
     bool echoLog = false;
     std::shared_ptr<engine::HttpClient> http;    // default: offline
     std::shared_ptr<engine::ImageLoader> images; // default: offline
+    // Set: real HTTP and pictures over libcurl (unless http/images are given),
+    // answered on the runtime's thread as the clock advances.
+    std::optional<backends::CurlHttpSettings> network;
 };
 
 // The runtime on a virtual clock: time passes only when asked, as fast as
@@ -58,6 +63,7 @@ private:
     std::shared_ptr<HeadlessDevice> device_;
     std::shared_ptr<RecordingBrowser> browser_;
     std::shared_ptr<backends::FolderPhotoLibrary> photos_;
+    std::shared_ptr<backends::CurlHttpClient> network_;
     std::unique_ptr<engine::Runtime> runtime_;
 };
 

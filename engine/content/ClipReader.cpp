@@ -1,5 +1,6 @@
 #include "engine/content/ClipReader.hpp"
 
+#include <map>
 #include <set>
 
 #include "engine/content/ArtReader.hpp"
@@ -23,11 +24,18 @@ public:
             def_.frameCount = frames->integer();
             if (def_.frameCount < 1) frames->fail("a clip has at least 1 frame");
         }
-        if (auto labels = symbol.find("labels"))
+        if (auto labels = symbol.find("labels")) {
+            // One label per frame, so a frame's label is never a matter of chance.
+            std::map<int, std::string> byFrame;
             for (const auto& [label, frame] : labels->members()) {
                 if (label.empty()) frame.fail("a label needs a name");
-                def_.labels[label] = frameOf(frame);
+                int f = frameOf(frame);
+                auto [other, added] = byFrame.emplace(f, label);
+                if (!added)
+                    frame.fail("frame " + std::to_string(f) + " already has the label \"" + other->second + "\"");
+                def_.labels[label] = f;
             }
+        }
         if (auto stops = symbol.find("stops"))
             for (const JsonNode& frame : stops->elements()) def_.stopFrames.push_back(frameOf(frame));
         if (auto layers = symbol.find("layers"))
@@ -87,7 +95,8 @@ private:
         std::string symbol = symbolNode.name();
         const Keyframe* previous = open ? &layer.spans.back().keys.back() : nullptr;
         auto name = node.find("name");
-        bool continues = previous && !node.boolean("fresh", false) && previous->symbol == symbol &&
+        const bool fresh = node.boolean("fresh", false);
+        bool continues = previous && !fresh && previous->symbol == symbol &&
                          (!name || name->string() == previous->name);
         if (!continues) layer.spans.push_back(Span{frame, frame, {}});
         Span& span = layer.spans.back();

@@ -162,10 +162,25 @@ std::shared_ptr<Library> loadLibrary(const std::filesystem::path& dir) {
     return loadLibraryFiles(files);
 }
 
+std::shared_ptr<Library> loadScenePackage(const std::filesystem::path& dir) {
+    auto library = loadLibrary(dir);
+    if (library->rootSymbol().empty())
+        throw ContentError(dir.string(), "", "no file of the scene package names its top-level symbol with \"root\"");
+    return library;
+}
+
 std::shared_ptr<Library> loadLibraryText(std::string_view json, const std::string& name) {
     LibraryBuilder builder;
     builder.addFile(json, name);
     return builder.finish();
+}
+
+void checkBaseClasses(const Library& library, const ClassRegistry& registry) {
+    for (const auto& [id, def] : library.symbols())
+        if (!def.baseClass.empty() && !registry.has(def.baseClass))
+            throw ContentError(def.sourceFile, def.sourcePlace + "/base",
+                               "base class \"" + def.baseClass + "\" of symbol \"" + id +
+                                   "\" is not a class of the application");
 }
 
 }  // namespace engine

@@ -39,6 +39,7 @@ ReadSymbol readSymbol(const JsonNode& node) {
     SymbolDef& def = out.def;
     def.id = node["id"].name();
     def.sourceFile = node.file();
+    def.sourcePlace = node.pointer();
 
     bool isClip = node.has("frames") || node.has("labels") || node.has("stops") || node.has("layers");
     int kinds = node.has("art") + node.has("text") + isClip;
@@ -50,8 +51,8 @@ ReadSymbol readSymbol(const JsonNode& node) {
     if (!isClip)
         for (const char* key : {"class", "base"})
             if (auto n = node.find(key)) n->fail("only clip symbols take a class");
-    if (auto cls = node.find("class")) def.className = cls->string();
-    if (auto base = node.find("base")) def.baseClass = base->string();
+    if (auto cls = node.find("class")) def.className = cls->name();
+    if (auto base = node.find("base")) def.baseClass = base->name();
 
     if (auto art = node.find("art")) {
         def.kind = SymbolDef::Kind::Art;

@@ -69,6 +69,7 @@ struct SymbolDef {
     std::shared_ptr<const VectorArt> art;
     std::optional<TextDef> text;
     std::string sourceFile;
+    std::string sourcePlace;  // JSON pointer of the symbol in sourceFile
 
     bool stopsAt(int frame) const;
     // The label of `frame`, or of the nearest labelled frame before it.

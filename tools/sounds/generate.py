@@ -41,13 +41,14 @@ def render_row(row, tmp):
         if layer.fx:
             samples = finish.apply_fx(samples, layer.fx, tmp, what)
         dsp.mix_into(mixed, samples, dsp.count(layer.at), dsp.db(layer.gain_db))
-    return finish.master(mixed, "loop" in row.options, what)
+    return mixed
 
 
 def build(row, keep_wav):
     with tempfile.TemporaryDirectory(prefix="lumo-sound-") as tmp:
-        samples = render_row(row, tmp)
-        finish.encode(samples, os.path.join(ASSETS, row.path), tmp, row.path)
+        samples = finish.deliver(render_row(row, tmp), "loop" in row.options,
+                                 os.path.join(ASSETS, row.path), tmp,
+                                 f"{TABLE}:{row.line} ({row.path})")
         if keep_wav:
             name = row.path.replace("/", "_")[:-4] + ".wav"
             shutil.copy(os.path.join(tmp, "master.wav"), os.path.join(keep_wav, name))

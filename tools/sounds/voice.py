@@ -126,7 +126,9 @@ def render(who, mood, rng, pitch=1.0):
             bw = BANDWIDTHS
             if onset == "h" and i < lead:
                 ramp = i / lead
-                h = a * (1.0 - ramp) * 0.9
+                # breath swells in before it fades into the voice: a sudden
+                # start of noise would be heard as a click, not an "h"
+                h = a * min(1.0, ramp / 0.3) * (1.0 - ramp) * 1.2
                 v *= ramp * ramp
             elif onset == "m" and i < lead and not nasal_vowel:
                 nasal = _vowel_path("m", ch["scale"])[0]

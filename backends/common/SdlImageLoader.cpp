@@ -1,0 +1,69 @@
+#include "backends/common/SdlImageLoader.hpp"
+
+#include <SDL_image.h>
+#include <cairo.h>
+
+#include <cstdint>
+#include <cstring>
+#include <limits>
+
+#include "engine/render/BitmapData.hpp"
+
+namespace backends {
+
+SdlImageLoader::SdlImageLoader(std::shared_ptr<CurlHttpClient> http) : http_(std::move(http)) {
+    // Set up here so the worker thread only ever finds the decoders ready.
+    IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG);
+}
+
+void SdlImageLoader::load(const std::string& url, std::function<void(std::shared_ptr<engine::BitmapData>)> done) {
+    http_->fetch(url, [post = http_->poster(), done = std::move(done)](engine::HttpResponse response) {
+        auto picture = response.ok ? decode(response.body) : nullptr;
+        // SDL keeps error text per thread and frees it only for threads it made.
+        SDL_TLSCleanup();
+        post([done, picture = std::move(picture)] { done(picture); });
+    });
+}
+
+std::shared_ptr<engine::BitmapData> SdlImageLoader::decode(const std::string& bytes) {
+    if (bytes.empty() || bytes.size() > static_cast<size_t>(std::numeric_limits<int>::max())) return nullptr;
+    SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
+    if (!rw) return nullptr;
+    const char* type = IMG_isPNG(rw) ? "PNG" : IMG_isJPG(rw) ? "JPG" : nullptr;
+    if (!type) {
+        SDL_RWclose(rw);
+        return nullptr;
+    }
+    SDL_Surface* loaded = IMG_LoadTyped_RW(rw, 1, type);
+    if (!loaded) return nullptr;
+    SDL_Surface* argb = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_ARGB8888, 0);
+    SDL_FreeSurface(loaded);
+    if (!argb) return nullptr;
+
+    // SDL's ARGB8888 is straight alpha; the engine's pictures are cairo's
+    // premultiplied ARGB32, the same word layout.
+    cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, argb->w, argb->h);
+    if (cairo_surface_status(surface) == CAIRO_STATUS_SUCCESS) {
+        unsigned char* dst = cairo_image_surface_get_data(surface);
+        int stride = cairo_image_surface_get_stride(surface);
+        SDL_LockSurface(argb);
+        for (int y = 0; y < argb->h; ++y) {
+            const auto* in = static_cast<const unsigned char*>(argb->pixels) + y * argb->pitch;
+            unsigned char* out = dst + y * stride;
+            for (int x = 0; x < argb->w; ++x) {
+                std::uint32_t v;
+                std::memcpy(&v, in + 4 * x, 4);
+                std::uint32_t a = v >> 24;
+                auto pre = [a](std::uint32_t c) { return (c * a + 127) / 255; };
+                v = a << 24 | pre((v >> 16) & 0xFF) << 16 | pre((v >> 8) & 0xFF) << 8 | pre(v & 0xFF);
+                std::memcpy(out + 4 * x, &v, 4);
+            }
+        }
+        SDL_UnlockSurface(argb);
+        cairo_surface_mark_dirty(surface);
+    }
+    SDL_FreeSurface(argb);
+    return engine::BitmapData::adopt(surface);
+}
+
+}  // namespace backends

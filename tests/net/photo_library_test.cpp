@@ -1,0 +1,140 @@
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <fstream>
+#include <iterator>
+#include <optional>
+
+#include "backends/common/FolderPhotoLibrary.hpp"
+#include "backends/common/XdgPictures.hpp"
+#include "engine/render/BitmapData.hpp"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+std::string readAll(const fs::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), {}};
+}
+
+// A fresh folder and the XDG variables, put back as they were afterwards.
+class PicturesTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        std::string tmpl = (fs::temp_directory_path() / "lumo-pictures-XXXXXX").string();
+        ASSERT_NE(::mkdtemp(tmpl.data()), nullptr);
+        root = tmpl;
+        for (const char* name : {"XDG_PICTURES_DIR", "XDG_CONFIG_HOME", "HOME"}) {
+            const char* v = std::getenv(name);
+            saved.emplace_back(name, v ? std::optional<std::string>(v) : std::nullopt);
+        }
+    }
+    void TearDown() override {
+        for (const auto& [name, value] : saved)
+            value ? ::setenv(name.c_str(), value->c_str(), 1) : ::unsetenv(name.c_str());
+        std::error_code ec;
+        fs::permissions(root / "Pictures" / "Lumo", fs::perms::owner_all, ec);
+        fs::remove_all(root, ec);
+    }
+    static void set(const char* name, const std::string& value) {
+        value.empty() ? ::unsetenv(name) : ::setenv(name, value.c_str(), 1);
+    }
+
+    fs::path root;
+    std::vector<std::pair<std::string, std::optional<std::string>>> saved;
+};
+
+TEST_F(PicturesTest, FindsThePicturesFolderTheWayTheDesktopNamesIt) {
+    struct Case {
+        const char* name;
+        std::string env;       // XDG_PICTURES_DIR, "" unset
+        std::string userDirs;  // the line in user-dirs.dirs, "" no file
+        fs::path expected;     // relative to the home folder unless absolute
+    };
+    const std::vector<Case> cases = {
+        {"variable", "/srv/shots", R"(XDG_PICTURES_DIR="$HOME/Bilder")", "/srv/shots"},
+        {"relative variable is ignored", "shots", R"(XDG_PICTURES_DIR="$HOME/Bilder")", "Bilder"},
+        {"user dirs under home", "", R"(XDG_PICTURES_DIR="$HOME/Mes images")", "Mes images"},
+        {"user dirs absolute", "", R"(XDG_PICTURES_DIR="/data/pics")", "/data/pics"},
+        {"user dirs escaped", "", R"(XDG_PICTURES_DIR="$HOME/A \"B\"")", "A \"B\""},
+        {"no user dirs", "", "", "Pictures"},
+        {"other dirs only", "", R"(XDG_MUSIC_DIR="$HOME/Music")", "Pictures"},
+    };
+    fs::path home = root / "home";
+    fs::create_directories(home);
+    set("HOME", home.string());
+    set("XDG_CONFIG_HOME", (root / "config").string());
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        fs::remove_all(root / "config");
+        if (!c.userDirs.empty()) {
+            fs::create_directories(root / "config");
+            std::ofstream(root / "config" / "user-dirs.dirs") << "# written by a test\n"
+                                                              << "XDG_DESKTOP_DIR=\"$HOME/Desktop\"\n"
+                                                              << c.userDirs << "\n";
+        }
+        set("XDG_PICTURES_DIR", c.env);
+        fs::path want = c.expected.is_absolute() ? c.expected : home / c.expected;
+        EXPECT_EQ(backends::xdgPicturesFolder(), want);
+        EXPECT_EQ(backends::bookPicturesFolder(), want / "Lumo");
+    }
+}
+
+TEST_F(PicturesTest, SnapshotsLandInTheBookFolderAndNeverOverwrite) {
+    set("XDG_PICTURES_DIR", (root / "Pictures").string());
+    backends::FolderPhotoLibrary library(backends::bookPicturesFolder());
+    ASSERT_EQ(library.folder(), root / "Pictures" / "Lumo");
+    ASSERT_TRUE(library.canAdd());
+
+    engine::BitmapData red(4, 3, 0xFFFF0000), green(4, 3, 0xFF00FF00);
+    ASSERT_TRUE(library.add(red));
+    fs::path first = library.lastAdded();
+    std::string firstBytes = readAll(first);
+    // The name the next picture would take if the clock has not moved on.
+    std::string stem = first.stem().string();
+    fs::path decoy = first.parent_path() / (stem.substr(0, stem.rfind('-') + 1) + "2.png");
+    std::ofstream(decoy) << "someone else's picture";
+
+    ASSERT_TRUE(library.add(green));
+    fs::path second = library.lastAdded();
+    EXPECT_NE(second, first);
+    EXPECT_NE(second, decoy);
+    EXPECT_EQ(readAll(first), firstBytes);
+    EXPECT_EQ(readAll(decoy), "someone else's picture");
+    EXPECT_EQ(std::distance(fs::directory_iterator(library.folder()), fs::directory_iterator()), 3)
+        << "no temporary file is left behind";
+
+    for (auto [file, colour] : {std::pair{first, 0xFF0000u}, std::pair{second, 0x00FF00u}}) {
+        EXPECT_EQ(file.extension(), ".png");
+        std::string bytes = readAll(file);
+        auto picture = engine::BitmapData::decodePng({bytes.begin(), bytes.end()});
+        ASSERT_NE(picture, nullptr) << file;
+        EXPECT_EQ(picture->pixel(3, 2), colour);
+        EXPECT_NE(fs::status(file).permissions() & fs::perms::others_read, fs::perms::none);
+    }
+}
+
+TEST_F(PicturesTest, CannotAddWhereNothingCanBeWritten) {
+    std::ofstream(root / "file") << "x";
+    for (const fs::path& folder : {fs::path(), root / "file" / "Lumo"}) {
+        SCOPED_TRACE(folder);
+        backends::FolderPhotoLibrary library(folder);
+        EXPECT_FALSE(library.canAdd());
+        EXPECT_FALSE(library.add(engine::BitmapData(2, 2, 0xFF000000)));
+    }
+}
+
+TEST_F(PicturesTest, ReadOnlyFolderCannotAdd) {
+    if (::geteuid() == 0) GTEST_SKIP() << "root writes into read-only folders; the folder-under-a-file case covers it";
+    fs::create_directories(root / "Pictures" / "Lumo");
+    fs::permissions(root / "Pictures" / "Lumo", fs::perms::owner_read | fs::perms::owner_exec);
+    backends::FolderPhotoLibrary library(root / "Pictures" / "Lumo");
+    EXPECT_FALSE(library.canAdd());
+    EXPECT_FALSE(library.add(engine::BitmapData(2, 2, 0xFF000000)));
+    EXPECT_TRUE(fs::is_empty(root / "Pictures" / "Lumo"));
+}
+
+}  // namespace
