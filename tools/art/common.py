@@ -1,0 +1,123 @@
+"""Pieces several screens share: text layers, the language element, the star
+burst, the page-turn hint and the round buttons."""
+
+import math
+
+import props
+from content import LANGS, LAYER, UPPER, Clip
+
+TEXT_COLOR = "#4A3426"
+CJK = ("ja", "ko", "zh-CN")
+
+
+def text_id(key, lang):
+    return "txt_%s_%s" % (key, LAYER[lang])
+
+
+def make_texts(lib, table, size, bold=False, color=TEXT_COLOR, align="center", width=1000, line_spacing=None):
+    """One text symbol per row and language; returns {key: {lang: id}}."""
+    lib.add_strings(table)
+    out = {}
+    for key in table:
+        out[key] = {}
+        for lang in LANGS:
+            # the CJK fonts have taller lines than Comic Neue: closer lines keep the same block height
+            spacing = (line_spacing or 1.0) * 0.86 if lang in CJK else line_spacing
+            out[key][lang] = lib.text(text_id(key, lang), key, lang, size=size, bold=bold, color=color, align=align,
+                                      width=width, line_spacing=spacing)
+    return out
+
+
+def estimate_lines(text, size, width):
+    """About how many lines a text takes, to centre it in a box."""
+    lines = 0
+    for part in text.split("\n"):
+        em = sum(1.0 if ord(ch) > 0x2E80 else 0.52 for ch in part) * size
+        lines += max(1, int(em // (width * 0.98)) + 1)
+    return lines
+
+
+def text_state_clips(lib, prefix, labels, texts, cls=True):
+    """Per language a clip whose frames are the labelled text states; returns {lang: id}."""
+    ids = {}
+    for lang in LANGS:
+        sid = prefix + UPPER[lang]
+        c = Clip(sid, frames=len(labels), cls=sid if cls else None, stops=range(1, len(labels) + 1),
+                 labels={label: i + 1 for i, label in enumerate(labels)})
+        lay = c.layer("text")
+        for i, label in enumerate(labels):
+            lay.key(i + 1, texts[label][lang], "txt")
+        lib.clip(c)
+        ids[lang] = sid
+    return ids
+
+
+def put_text_layers(clip, ids, x, y, **props_):
+    """The eight text layers text_fr .. text_zh."""
+    for lang in LANGS:
+        clip.put("text_" + LAYER[lang], ids[lang], "text_" + LAYER[lang], x=x, y=y, **props_)
+
+
+def build(lib):
+    c = Clip("Languages", cls="Languages")
+    lib.clip(c)
+
+    lib.art("starBig", props.star_art("#FFD23F", "#E8951C", 34))
+    lib.art("starPink", props.star_art("#FF8FB1", "#E0507A", 24))
+    lib.art("starBlue", props.star_art("#7CC8F2", "#3C8DC4", 24))
+    lib.art("sparkle", [props.shape(props.star(0, 0, 4, 18, 5, rot=0, round_=0.5), fill="#FFFFFF", stroke="#FFC23D",
+                                    width=2.5)])
+    lib.clip(star_burst())
+
+    lib.art("hintArrow", props.pointing_arrow())
+    lib.clip(arrow_hint())
+
+    for sid, art in (("nextBtnArt", props.next_button()), ("prevBtnArt", props.prev_button()),
+                     ("homeBtnArt", props.home_button()), ("optionBtnArt", props.gear_button()),
+                     ("closeBtnArt", props.close_button())):
+        lib.art(sid, art)
+    for sid, art in (("nextButton", "nextBtnArt"), ("prevButton", "prevBtnArt"), ("homeButton", "homeBtnArt"),
+                     ("optionButton", "optionBtnArt"), ("closeButton", "closeBtnArt")):
+        b = Clip(sid)
+        b.put("art", art)
+        lib.clip(b)
+
+
+def star_burst(sid="starWin", frames=30):
+    """Frame 1 empty; stars fly out from the centre, spin and fade; the last frame is empty again."""
+    c = Clip(sid, frames=frames, stops=[1, frames])
+    flash = c.layer("flash")
+    flash.key(2, "starBig", scale=0.3, tween=True)
+    flash.key(7, "starBig", scale=2.4, rotation=40, tween=True)
+    flash.key(13, "starBig", scale=2.0, rotation=80, alpha=0)
+    flash.empty(14)
+    kinds = ["starBig", "starPink", "starBlue", "sparkle"]
+    n = 12
+    for i in range(n):
+        a = math.radians(i * 360 / n - 90)
+        r1 = 170 + (i % 3) * 30
+        s = 1.5 if i % 2 else 1.1
+        sym = kinds[i % len(kinds)]
+        lay = c.layer("star%d" % i)
+        lay.key(2, sym, x=0, y=0, scale=0.2, tween=True)
+        lay.key(12, sym, x=math.cos(a) * r1, y=math.sin(a) * r1 * 0.7, scale=s, rotation=120, tween=True)
+        lay.key(22, sym, x=math.cos(a) * (r1 + 40), y=math.sin(a) * (r1 + 40) * 0.7, scale=s, rotation=200,
+                tween=True)
+        lay.key(frames - 1, sym, x=math.cos(a) * (r1 + 70), y=math.sin(a) * (r1 + 70) * 0.7 + 20, scale=s * 0.6,
+                rotation=260, alpha=0)
+        lay.empty(frames)
+    return c
+
+
+def arrow_hint():
+    """Frame 1 empty; from "arrow_indication" a fat arrow nods three times at the Next button."""
+    c = Clip("nextArrowHint", frames=22, stops=[1, 22], labels={"arrow_indication": 2})
+    lay = c.layer("arrow")
+    x, y, s = 1126, 664, 1.5
+    lay.key(2, "hintArrow", x=x - 40, y=y - 40, alpha=0, scale=s * 0.7, tween=True)
+    lay.key(6, "hintArrow", x=x, y=y, alpha=1, scale=s, tween=True)
+    for i, f in enumerate(range(10, 22, 4)):
+        d = 0 if i % 2 else -24
+        lay.key(f, "hintArrow", x=x + d, y=y + d, tween=True)
+    lay.key(22, "hintArrow", x=x, y=y)
+    return c

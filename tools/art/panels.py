@@ -1,0 +1,235 @@
+"""The options panel, the colouring bonus, the more-apps page, the logo and
+the root scene that holds every screen."""
+
+import characters as kit
+import common
+import props
+from content import LANGS, Clip, read_table
+from vec import Path, circle, ellipse, line_shape, linear, mix, rrect, shape, star
+
+PANEL_W, PANEL_H = 900, 480
+LANGUAGE_ORDER = ["fr", "en", "de", "es", "it", "ja", "ko", "zh"]
+BUTTON_W, BUTTON_H = 196, 96
+
+
+def build_options(lib):
+    table = read_table("options")
+    lib.add_strings(table)
+    card = [shape(rrect(10, 14, PANEL_W, PANEL_H, 48), fill="#000000", opacity=0.18),
+            shape(rrect(0, 0, PANEL_W, PANEL_H, 48), fill=linear(0, 0, 0, PANEL_H, [(0, "#FFFDF6"), (1, "#FFF0D8")]),
+                  stroke="#9B8CFF", width=8),
+            shape(rrect(18, 18, PANEL_W - 36, 150, (34, 34, 16, 16)), fill="#EDE8FF"),
+            shape(Path().move(40, 168).line(PANEL_W - 40, 168), fill="none", stroke="#D9D0FF", width=4, cap="round")]
+    # a little cross in the corner says that touching the card closes it
+    cross = Path().move(-11, -11).line(11, 11).move(11, -11).line(-11, 11)
+    card += [shape(circle(PANEL_W - 56, 56, 26), fill="#FFFFFF", stroke="#9B8CFF", width=4),
+             line_shape(cross.translate(PANEL_W - 56, 56), "#9B8CFF", 7)]
+    lib.art("optionCard", card)
+    fond = Clip("optionFond")
+    fond.put("art", "optionCard")
+    lib.clip(fond)
+
+    head = props.globe(54)
+    # little speech bubbles round the globe: the book speaks many languages
+    for x, y, w, c, flip in [(-150, -44, 60, "#FFB3C7", False), (90, -50, 66, "#BFE8FF", True),
+                             (-136, 16, 44, "#FFE066", False), (96, 14, 50, "#C8F0B0", True)]:
+        h = w * 0.62
+        bubble = props.bubble_path(w, h, w * (0.7 if flip else 0.3), w * (0.9 if flip else 0.1), h + 12)
+        if flip:
+            bubble = bubble.mirror(w / 2)
+        head.append(kit.fill(bubble.translate(x, y), c, 3.5))
+        dots = Path()
+        for k in range(3):
+            dots = dots + circle(x + w * (0.3 + 0.2 * k), y + h / 2, 3.2)
+        head.append(shape(dots, fill=kit.OUT))
+    head += [shape(star(-196, -20, 5, 12, 5, round_=0.6), fill="#FFE066", stroke="#F2A93B", width=2.5),
+             shape(star(196, 6, 5, 12, 5, round_=0.6), fill="#FFE066", stroke="#F2A93B", width=2.5)]
+    lib.art("optionHeading", head)
+    txt = Clip("optionTxt")
+    txt.put("art", "optionHeading", x=PANEL_W / 2, y=92)
+    lib.clip(txt)
+
+    lib.art("optionButtonArt", [
+        shape(rrect(-BUTTON_W / 2 + 4, -BUTTON_H / 2 + 7, BUTTON_W, BUTTON_H, BUTTON_H / 2), fill="#000000",
+              opacity=0.13),
+        shape(rrect(-BUTTON_W / 2, -BUTTON_H / 2, BUTTON_W, BUTTON_H, BUTTON_H / 2),
+              fill=linear(0, -BUTTON_H / 2, 0, BUTTON_H / 2, [(0, "#FFFFFF"), (1, "#F1ECFF")]), stroke="#9B8CFF",
+              width=5)])
+    panel = Clip("optionPanel", cls="optionClip")
+    panel.put("fond", "optionFond", "fond")
+    panel.put("txt", "optionTxt", "txt")
+    for i, code in enumerate(LANGUAGE_ORDER):
+        lang = "zh-CN" if code == "zh" else code
+        key = "language_" + code
+        tid = lib.text("txt_%s" % key, key, lang, size=27, bold=True, color="#4A3426", align="center", width=124)
+        lib.art("flag%s" % code.upper(), props.flag(code, 50, 36))
+        b = Clip("optionLanguage" + code.upper(), cls="language" + code.upper())
+        b.put("pill", "optionButtonArt")
+        b.put("flag", "flag%s" % code.upper(), x=-60)
+        b.put("label", tid, x=-30, y=-22 if lang in common.CJK else -18)
+        lib.clip(b)
+        col, row = i % 4, i // 4
+        x = (PANEL_W - 4 * BUTTON_W - 3 * 18) / 2 + BUTTON_W / 2 + col * (BUTTON_W + 18)
+        y = 245 + row * 124
+        panel.put("language" + code.upper(), b.id, "language%s_MainOnglets" % code.upper(), x=x, y=y)
+    lib.clip(panel)
+    return panel.id
+
+
+def build_bonus(lib, moods):
+    t = read_table("bonus")
+    rows = {"jeuPage%02d" % n: {lang: t["bonus_title"][lang] + " · " + t["picture"][lang].replace("{n}", str(n))
+                                 for lang in LANGS} for n in range(1, 7)}
+    texts = common.make_texts(lib, rows, size=50, bold=True, color="#4A3426", width=760)
+    ids = common.text_state_clips(lib, "textBonusGlobal", list(rows), texts)
+
+    bg = props.paper_bg()
+    bg.append(shape(rrect(250, 22, 780, 96, 44), fill="#FFFFFF", stroke="#F2A93B", width=6))
+    # the board: a big sheet with the hero to colour
+    bg += [shape(rrect(300, 150, 700, 600, 30), fill="#000000", opacity=0.12),
+           shape(rrect(290, 140, 700, 600, 30), fill="#FFFFFF", stroke="#D9C4A0", width=6)]
+    # six drawings to choose, down the left side
+    for n in range(6):
+        y = 160 + n * 100
+        bg.append(shape(rrect(50, y, 170, 86, 18), fill="#FFFFFF", stroke="#D9C4A0", width=4))
+    lib.art("bonusBackground", bg)
+    icons = []
+    shapes = [props.star(0, 0, 5, 26, 12, round_=0.7), props.heart(0, 2, 24), circle(0, 0, 24),
+              ellipse(0, 0, 30, 20), rrect(-24, -22, 48, 44, 10), props.blob(0, 0, 26, 22, seed=7)]
+    for n, s in enumerate(shapes):
+        icons.append(shape(s.translate(135, 203 + n * 100), fill="none", stroke=kit.OUT, width=4))
+    lib.art("bonusThumbs", icons)
+    crayons = []
+    for i, c in enumerate(["#E0675A", "#FFB347", "#FFE066", "#6CC870", "#5DA9E9", "#9B8CFF", "#F48FB1", "#9A6B43"]):
+        crayons += props.crayon(1080 + (i % 2) * 90, 210 + (i // 2) * 140, 1.0, c, -20 if i % 2 else 20)
+    lib.art("bonusCrayons", crayons)
+    home = Clip("bonusHome")
+    home.put("art", "homeBtnArt")
+    lib.clip(home)
+
+    c = Clip("bonus", cls="bonusClip")
+    c.put("background", "bonusBackground")
+    c.put("thumbs", "bonusThumbs")
+    c.put("crayons", "bonusCrayons")
+    c.put("drawing", moods["lumo"]["Normal"] + "_line", x=640, y=705, scale=2.05)
+    common.put_text_layers(c, ids, 260, 40)
+    c.put("languages", "Languages")
+    c.put("iconeHome", "bonusHome", "iconeHome", x=80, y=78)
+    lib.clip(c)
+    return c.id
+
+
+def build_promo(lib):
+    art = [shape(props.FULL, fill=linear(0, 0, 0, 800, [(0, "#FFF4DE"), (1, "#FFE1C4")])),
+           props.dots("#FFFFFF", 0.6, step=90, r=6),
+           shape(rrect(90, 120, 1100, 600, 48), fill="#FFFFFF", stroke="#F2A93B", width=7)]
+    tiles = [("#FF8FA3", props.heart(0, 4, 34)), ("#7CC8F2", props.star(0, 0, 5, 40, 18, round_=0.7)),
+             ("#6CC870", props.blob(0, 0, 36, 30, seed=3)), ("#FFB347", circle(0, 0, 34)),
+             ("#9B8CFF", props.drop(0, 12, 26)), ("#F2D16B", rrect(-32, -28, 64, 56, 14))]
+    for i, (color, icon) in enumerate(tiles):
+        cx, cy = 290 + (i % 3) * 350, 300 + (i // 3) * 250
+        art.append(shape(rrect(cx - 90 + 6, cy - 90 + 8, 180, 180, 44), fill="#000000", opacity=0.12))
+        art.append(kit.fill(rrect(cx - 90, cy - 90, 180, 180, 44), color, 5))
+        art.append(shape(icon.translate(cx, cy), fill="#FFFFFF", stroke=kit.OUT, width=4))
+    lib.art("promoArt", art)
+    c = Clip("promoPage", cls="menuPubPHP")
+    c.put("art", "promoArt")
+    c.put("closeBtn", "closeButton", "closeBtn", x=1190, y=110)
+    lib.clip(c)
+    return c.id
+
+
+LETTERS = {
+    "L": Path().move(-26, -64).line(-26, 58).line(34, 58),
+    "u": Path().move(-32, -14).line(-32, 28).curve(-32, 66, 32, 66, 32, 28).line(32, -14).move(32, -14).line(32, 58),
+    "m": Path().move(-50, 58).line(-50, -8).curve(-50, -36, -2, -36, -2, -8).line(-2, 58).move(-2, -8).curve(
+        -2, -36, 46, -36, 46, -8).line(46, 58),
+    "o": props.ellipse(0, 20, 36, 38),
+}
+LETTER_COLORS = {"L": "#FF8A3D", "u": "#FFC845", "m": "#6CC870", "o": "#5DA9E9"}
+
+
+def letter_art(ch):
+    p = LETTERS[ch]
+    return [line_shape(p.translate(5, 8), "#000000", 46) | {"opacity": 0.15},
+            line_shape(p, kit.OUT, 46), line_shape(p, LETTER_COLORS[ch], 30),
+            line_shape(p.translate(-4, -5), mix(LETTER_COLORS[ch], "#FFFFFF", 0.55), 8) | {"opacity": 0.8}]
+
+
+def build_logo(lib, moods):
+    for ch in LETTERS:
+        lib.art("logoLetter" + ch, letter_art(ch))
+    lib.art("logoHalo", [shape(circle(0, 0, 260), fill={"radial": {"cx": 0, "cy": 0, "r": 260, "stops": [
+        [0, "#FFFFFF", 0.9], [0.6, "#FFF3C4", 0.5], [1, "#FFF3C4", 0]]}})])
+    c = Clip("logo", frames=75, stops=[75], labels={"stop_logo": 75})
+    halo = c.layer("halo")
+    halo.key(1, "logoHalo", x=640, y=330, scale=0.2, alpha=0, tween=True)
+    halo.key(20, "logoHalo", x=640, y=330, scale=1.2, alpha=1, tween=True)
+    halo.key(75, "logoHalo", x=640, y=330, scale=1.1)
+    hero = c.layer("hero")
+    normal, happy, laugh = moods["lumo"]["Etonne"], moods["lumo"]["Content"], moods["lumo"]["Rire"]
+    k, feet = 1.45, 470  # the hero, a little bigger than in the book, lands on the logo
+    hero.key(1, normal, x=640, y=-60, scale=k, tween=True)
+    hero.key(12, normal, x=640, y=feet, scaleX=k * 1.08, scaleY=k * 0.9, tween=True)
+    hero.key(16, normal, x=640, y=feet, scale=k, tween=True)
+    hero.key(20, normal, x=640, y=feet - 40, tween=True)
+    hero.key(24, normal, x=640, y=feet)
+    hero.key(25, happy, x=640, y=feet, scale=k)
+    hero.key(44, laugh, x=640, y=feet, scale=k, tween=True)
+    hero.key(50, laugh, x=640, y=feet - 20, tween=True)
+    hero.key(56, laugh, x=640, y=feet)
+    hero.key(62, happy, x=640, y=feet, scale=k)
+    xs = [425, 555, 700, 842]
+    for i, ch in enumerate("Lumo"):
+        lay = c.layer("letter" + ch)
+        f = 24 + i * 5
+        y = 600
+        lay.key(f, "logoLetter" + ch, x=xs[i], y=y, scale=0.05, tween=True)
+        lay.key(f + 5, "logoLetter" + ch, x=xs[i], y=y - 16, scale=1.18, tween=True)
+        lay.key(f + 9, "logoLetter" + ch, x=xs[i], y=y, scale=1)
+    for i, (x, y, s) in enumerate([(380, 250, 1.0), (900, 220, 1.2), (300, 520, 0.7), (990, 500, 0.8),
+                                   (520, 150, 0.6), (780, 130, 0.7)]):
+        lay = c.layer("sparkle%d" % i)
+        f = 44 + i * 3
+        lay.key(f, "sparkle", x=x, y=y, scale=0.1, tween=True)
+        lay.key(f + 6, "sparkle", x=x, y=y, scale=s * 1.4, rotation=45, tween=True)
+        lay.key(f + 12, "sparkle", x=x, y=y, scale=s, rotation=90)
+    lib.clip(c)
+    return c.id
+
+
+def build_root(lib, ids):
+    c = Clip("rootScene", frames=110, cls="RootScene", stops=range(1, 111, 10),
+             labels={"mainMenu": 11, "histoire001": 21, "histoire002": 31, "histoire003": 41, "histoire004": 51,
+                     "histoire005": 61, "option": 101})
+    lib.art("logoBackground", props.logo_bg())
+    lib.art("paperBackground", props.paper_bg())
+    lib.art("optionBackground", props.option_bg())
+    bg = c.layer("background")
+    bg.key(1, "logoBackground")
+    bg.key(11, "paperBackground")
+    bg.key(101, "optionBackground")
+    screens = c.layer("screens")
+    screens.key(1, ids["logo"], "logoClip")
+    screens.key(11, ids["menu"])
+    for s in range(1, 6):
+        screens.key(11 + 10 * s, ids["stories"][s], "histoire%03dClip" % s)
+    screens.key(71, ids["bonus"])
+    screens.empty(81)
+    nxt, prv = c.layer("nextBtn"), c.layer("prevBtn")
+    for s in range(1, 6):
+        f = 11 + 10 * s
+        nxt.key(f, "nextButton", "nextBtn", x=1180, y=720, fresh=True)
+        prv.key(f, "prevButton", "prevBtn", x=100, y=720, fresh=True)
+    nxt.empty(71)
+    prv.empty(71)
+    home = c.layer("homeBtn")
+    for f in range(11, 111, 10):
+        home.key(f, "homeButton", "homeBtn", x=70, y=70 if 21 <= f <= 61 else -316)
+    c.layer("option").key(11, "optionButton", "option", x=1200, y=70).empty(21)
+    c.put("menuPubPHP", ids["promo"], "menuPubPHP", frame=11, x=0, y=1000)
+    c.put("optionClip", ids["options"], "optionClip", frame=11, x=(1280 - PANEL_W) / 2, y=-657)
+    lib.clip(c)
+    lib.root = c.id
+    return c.id
+
