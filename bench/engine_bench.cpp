@@ -1,8 +1,15 @@
 // Per-frame costs of the engine on one core, at the book's stage size.
+// Each line gives the median processor time of a frame (wall time beside
+// it) and its goal; the load printed first says how busy the machine was.
+// Run `engine_bench mask` (or clips, snapshot) for one part only.
 #include <cairo.h>
 
+#include <cmath>
 #include <cstdio>
+#include <functional>
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "backends/headless/HeadlessBackend.hpp"
 #include "bench/Harness.hpp"
@@ -89,85 +96,131 @@ struct Scene {
     }
 };
 
-}  // namespace
+// Median of the costs recorded for one part of a frame.
+double medianOf(std::vector<double> v) { return v.empty() ? 0 : bench::median(std::move(v)); }
 
-int main() {
-    std::printf("engine benchmarks: stage 1280x800, one core\n\n");
-    {
-        Scene scene;
-        auto& stage = scene.backend.stage();
-        for (int i = 0; i < 300; ++i) {
-            auto clip = scene.context->instantiate("walker");
-            clip->setPosition({40.0 + (i % 20) * 60.0, 40.0 + (i / 20) * 50.0});
-            stage.addChild(clip);
+void clipsFrame() {
+    Scene scene;
+    auto& stage = scene.backend.stage();
+    for (int i = 0; i < 300; ++i) {
+        auto clip = scene.context->instantiate("walker");
+        clip->setPosition({40.0 + (i % 20) * 60.0, 40.0 + (i / 20) * 50.0});
+        stage.addChild(clip);
+    }
+    cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, 1280, 800);
+    cairo_t* cr = cairo_create(surface);
+    int n = 0;
+    std::vector<double> update, render;
+    auto cost = bench::measure([&] {
+        // A tap bounce on a few actors each frame, as a busy page would have.
+        double t0 = bench::threadCpuMs();
+        auto* target = stage.childAt(n++ % stage.numChildren());
+        Tween::start(*target, Tween::Property::ScaleX, 1.1, 1, 8, [](double t) { return ease::backOut(t); });
+        Tween::start(*target, Tween::Property::ScaleY, 1.1, 1, 8, [](double t) { return ease::backOut(t); });
+        scene.backend.runtime().stepFrame();
+        double t1 = bench::threadCpuMs();
+        Renderer::renderStage(cr, stage, 1280, 800);
+        update.push_back(t1 - t0);
+        render.push_back(bench::threadCpuMs() - t1);
+    });
+    bench::report("frame: 300 animated clips, tweens, update + render", cost, 3.0);
+    std::printf("  of which update %.3f ms, render %.3f ms (cpu)\n", medianOf(update), medianOf(render));
+    cairo_destroy(cr);
+    cairo_surface_destroy(surface);
+}
+
+// A picture seen through a mask of discs rubbed over it, once for each
+// count of discs. Every mask is the same hundred spots along a closed path,
+// rubbed over again and again for the larger counts, so all cover the same
+// pixels and only the number of discs differs. The three are measured in
+// turns, frame by frame.
+void maskFrames() {
+    Scene scene;
+    auto& stage = scene.backend.stage();
+    cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, 1280, 800);
+    cairo_t* cr = cairo_create(surface);
+    const int counts[3] = {100, 10000, 100000};
+    const double loop = 20 * M_PI;  // the path closes after this much of t
+    auto at = [](double t) { return Point{640 + 500 * std::sin(t * 0.7), 400 + 300 * std::cos(t * 1.3)}; };
+    std::vector<std::shared_ptr<DisplayObject>> pictures;
+    std::vector<std::shared_ptr<Shape>> masks;
+    std::vector<std::function<void()>> frames;
+    for (int c = 0; c < 3; ++c) {
+        auto picture = scene.context->instantiate("critter");
+        picture->setScale(20);
+        picture->setPosition({640, 400});
+        auto mask = std::make_shared<Shape>();
+        stage.addChild(picture);
+        stage.addChild(mask);
+        picture->setMask(mask);
+        mask->graphics().beginFill(Color{0xFFFFFF});
+        for (int i = 0; i < counts[c]; ++i) {
+            // Each pass over the spots lands a hair (under a pixel) from the last.
+            Point p = at((i % 100) * loop / 100 + (i / 100 % 8) * 1e-4);
+            mask->graphics().drawCircle(p.x, p.y, 18);
         }
-        cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, 1280, 800);
-        cairo_t* cr = cairo_create(surface);
-        int n = 0;
-        double ms = bench::medianMs([&] {
-            // A tap bounce on a few actors each frame, as a busy page would have.
-            auto* target = stage.childAt(n++ % stage.numChildren());
-            Tween::start(*target, Tween::Property::ScaleX, 1.1, 1, 8, [](double t) { return ease::backOut(t); });
-            Tween::start(*target, Tween::Property::ScaleY, 1.1, 1, 8, [](double t) { return ease::backOut(t); });
+        pictures.push_back(picture);
+        masks.push_back(mask);
+    }
+    std::vector<double> t(3, 0.0);
+    for (size_t c = 0; c < 3; ++c) {
+        frames.push_back([&, c] {
+            // Only this count's picture shows; a finger adds a few discs to its
+            // mask every frame while the mask is dragged along.
+            for (size_t k = 0; k < 3; ++k) pictures[k]->setVisible(k == c);
+            auto& g = masks[c]->graphics();
+            for (int i = 0; i < 3; ++i, t[c] += 0.013) {
+                Point p = at(t[c]);
+                g.drawCircle(p.x, p.y, 18);
+            }
+            masks[c]->setX(masks[c]->x() + 0.5);
             scene.backend.runtime().stepFrame();
             Renderer::renderStage(cr, stage, 1280, 800);
         });
-        bench::report("frame: 300 animated clips, tweens, update + render", ms, 3.0);
-        cairo_destroy(cr);
-        cairo_surface_destroy(surface);
     }
-    {
-        Scene scene;
-        auto& stage = scene.backend.stage();
-        cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, 1280, 800);
-        cairo_t* cr = cairo_create(surface);
-        double costs[3] = {};
-        int counts[3] = {100, 10000, 100000};
-        for (int c = 0; c < 3; ++c) {
-            stage.removeAllChildren();
-            auto picture = scene.context->instantiate("critter");
-            picture->setScale(20);
-            picture->setPosition({640, 400});
-            auto mask = std::make_shared<Shape>();
-            stage.addChild(picture);
-            stage.addChild(mask);
-            picture->setMask(mask);
-            mask->graphics().beginFill(Color{0xFFFFFF});
-            // A rubbed trail across the picture, grown to the count before measuring.
-            int drawn = 0;
-            auto grow = [&](int upTo) {
-                for (; drawn < upTo; ++drawn) {
-                    double t = drawn * 0.013;
-                    mask->graphics().drawCircle(640 + 500 * std::sin(t * 0.7), 400 + 300 * std::cos(t * 1.3), 18);
-                }
-            };
-            grow(counts[c]);
-            Renderer::renderStage(cr, stage, 1280, 800);
-            costs[c] = bench::medianMs([&] {
-                grow(drawn + 3);  // a finger adds a few discs every frame
-                mask->setX(mask->x() + 0.5);
-                scene.backend.runtime().stepFrame();
-                Renderer::renderStage(cr, stage, 1280, 800);
-            });
-            bench::report("frame: mask grown by " + std::to_string(counts[c]) + " discs", costs[c], 3.0);
-        }
-        bench::ratio("mask frame cost, 100 000 discs / 100 discs", costs[2], costs[0], 1.10);
-        cairo_destroy(cr);
-        cairo_surface_destroy(surface);
+    auto costs = bench::measureInTurns(frames);
+    for (size_t c = 0; c < 3; ++c) {
+        Rect area = masks[c]->graphics().bounds();
+        char what[96];
+        std::snprintf(what, sizeof what, "frame: mask of %d discs over %.0fx%.0f px", counts[c], area.width,
+                      area.height);
+        bench::report(what, costs[c], 3.0);
     }
-    {
-        Scene scene;
-        auto& stage = scene.backend.stage();
-        for (int i = 0; i < 100; ++i) {
-            auto clip = scene.context->instantiate("walker");
-            clip->setPosition({40.0 + (i % 20) * 60.0, 100.0 + (i / 20) * 120.0});
-            stage.addChild(clip);
-        }
-        double ms = bench::medianMs([&] {
-            BitmapData snapshot(1280, 800, 0xFFFFFFFF);
-            snapshot.draw(stage, Matrix{});
-        });
-        bench::report("stage snapshot to a 1280x800 bitmap", ms, 5.0);
+    bench::ratio("mask frame cost, 100 000 discs / 100 discs", costs[2].cpuMs, costs[0].cpuMs, 0.10);
+    cairo_destroy(cr);
+    cairo_surface_destroy(surface);
+}
+
+void snapshot() {
+    Scene scene;
+    auto& stage = scene.backend.stage();
+    for (int i = 0; i < 100; ++i) {
+        auto clip = scene.context->instantiate("walker");
+        clip->setPosition({40.0 + (i % 20) * 60.0, 100.0 + (i / 20) * 120.0});
+        stage.addChild(clip);
     }
+    auto cost = bench::measure([&] {
+        BitmapData shot(1280, 800, 0xFFFFFFFF);
+        shot.draw(stage, Matrix{});
+    });
+    bench::report("stage snapshot to a 1280x800 bitmap", cost, 5.0);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    // An argument runs only the parts whose name contains it: clips, mask, snapshot.
+    std::string only = argc > 1 ? argv[1] : "";
+    auto wanted = [&](const std::string& part) { return part.find(only) != std::string::npos; };
+    // Others using the machine slow these down; the load tells a reader how much.
+    double load = 0;
+    if (FILE* f = std::fopen("/proc/loadavg", "r")) {
+        if (std::fscanf(f, "%lf", &load) != 1) load = 0;
+        std::fclose(f);
+    }
+    std::printf("engine benchmarks: stage 1280x800, one core; median per frame (machine load %.2f)\n\n", load);
+    if (wanted("clips")) clipsFrame();
+    if (wanted("mask")) maskFrames();
+    if (wanted("snapshot")) snapshot();
     return 0;
 }

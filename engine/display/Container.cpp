@@ -4,6 +4,11 @@
 
 namespace engine {
 
+Container::~Container() {
+    for (auto& child : children_)
+        if (child->parent_ == this) child->parent_ = nullptr;
+}
+
 DisplayObject* Container::childAt(int index) const {
     if (index < 0 || index >= numChildren()) return nullptr;
     return children_[static_cast<size_t>(index)].get();
@@ -14,7 +19,10 @@ DisplayObject* Container::addChild(std::shared_ptr<DisplayObject> child) {
 }
 
 DisplayObject* Container::addChildAt(std::shared_ptr<DisplayObject> child, int index) {
-    if (!child || child.get() == this) return nullptr;
+    if (!child) return nullptr;
+    // An object that held itself or one of its ancestors would make a loop of the display list.
+    for (const DisplayObject* o = this; o; o = o->parent())
+        if (o == child.get()) return nullptr;
     if (child->parent_) child->parent_->removeChild(child.get());
     index = std::clamp(index, 0, numChildren());
     child->parent_ = this;

@@ -13,6 +13,9 @@ class Container : public DisplayObject {
 public:
     using Children = std::vector<std::shared_ptr<DisplayObject>>;
 
+    // Children that outlive their container (a touch still holds one) are left without a parent.
+    ~Container() override;
+
     int numChildren() const { return static_cast<int>(children_.size()); }
     DisplayObject* childAt(int index) const;
     const Children& children() const { return children_; }

@@ -68,7 +68,8 @@ Rect boundsUnder(const DisplayObject& o, const Matrix& m) {
 }
 
 bool shapeHit(const DisplayObject& o, Point stagePoint) {
-    if (!o.visible()) return false;
+    // Squashed flat, it covers nothing (and has no inverse to map the point with).
+    if (!o.visible() || o.matrixToStage().determinant() == 0) return false;
     Point local = o.globalToLocal(stagePoint);
     if (o.hitContent(local)) return true;
     if (!o.isContainer()) return false;

@@ -162,4 +162,12 @@ void Graphics::paint(cairo_t* cr, const Matrix& device) const {
     });
 }
 
+cairo_surface_t* Graphics::raster(const Matrix& device, int& x, int& y) const {
+    return raster_.raster(device, bounds_, primitives_.size(),
+                          [this](cairo_t* c, size_t first, size_t last) {
+                              for (size_t i = first; i < last; ++i) paintPrimitive(c, primitives_[i]);
+                          },
+                          x, y);
+}
+
 }  // namespace engine

@@ -45,6 +45,8 @@ public:
     bool contains(Point local) const;
 
     void paint(cairo_t* cr, const Matrix& device) const;
+    // The kept raster for `device` and the device pixel it goes to (see GrowingRaster::raster).
+    cairo_surface_t* raster(const Matrix& device, int& x, int& y) const;
     static void paintPrimitive(cairo_t* cr, const Primitive& p);
 
 private:

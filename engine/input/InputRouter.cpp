@@ -15,6 +15,8 @@ namespace {
 DisplayObject* deepestHit(DisplayObject& o, Point stagePoint) {
     if (!o.visible() || !o.touchEnabled() || o.isMask()) return nullptr;
     if (o.mask() && !o.mask()->hitTestPoint(stagePoint, true)) return nullptr;
+    // Squashed flat, it covers nothing (and has no inverse to map the point with).
+    if (o.matrixToStage().determinant() == 0) return nullptr;
     if (o.isContainer()) {
         const auto& kids = static_cast<Container&>(o).children();
         for (auto it = kids.rbegin(); it != kids.rend(); ++it)

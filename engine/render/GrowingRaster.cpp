@@ -19,23 +19,18 @@ void GrowingRaster::reset() {
     area_ = {};
 }
 
-void GrowingRaster::paint(cairo_t* cr, const Matrix& device, const Rect& bounds, size_t count,
-                          const DrawRange& draw) {
+cairo_surface_t* GrowingRaster::raster(const Matrix& device, const Rect& bounds, size_t count, const DrawRange& draw,
+                                       int& x, int& y) {
     if (count == 0 || bounds.empty) {
         reset();
-        return;
+        return nullptr;
     }
     Matrix linear = device;
     linear.tx = linear.ty = 0;
     Rect need = linear.apply(bounds).grown(1);
     if (need.width * need.height > kMaxPixels) {
         reset();
-        cairo_save(cr);
-        cairo_matrix_t m{device.a, device.b, device.c, device.d, device.tx, device.ty};
-        cairo_set_matrix(cr, &m);
-        draw(cr, 0, count);
-        cairo_restore(cr);
-        return;
+        return nullptr;
     }
     bool fits = surface_ && linear_.sameLinearPart(linear) && count >= painted_ &&
                 need.x >= area_.x && need.y >= area_.y && need.right() <= area_.right() &&
@@ -63,10 +58,25 @@ void GrowingRaster::paint(cairo_t* cr, const Matrix& device, const Rect& bounds,
         cairo_destroy(c);
         painted_ = count;
     }
+    x = static_cast<int>(std::round(device.tx) + area_.x);
+    y = static_cast<int>(std::round(device.ty) + area_.y);
+    return surface_;
+}
+
+void GrowingRaster::paint(cairo_t* cr, const Matrix& device, const Rect& bounds, size_t count,
+                          const DrawRange& draw) {
+    int x = 0, y = 0;
+    cairo_surface_t* surface = raster(device, bounds, count, draw, x, y);
     cairo_save(cr);
-    cairo_identity_matrix(cr);
-    cairo_set_source_surface(cr, surface_, std::round(device.tx) + area_.x, std::round(device.ty) + area_.y);
-    cairo_paint(cr);
+    if (surface) {
+        cairo_identity_matrix(cr);
+        cairo_set_source_surface(cr, surface, x, y);
+        cairo_paint(cr);
+    } else if (count > 0 && !bounds.empty) {
+        cairo_matrix_t m{device.a, device.b, device.c, device.d, device.tx, device.ty};
+        cairo_set_matrix(cr, &m);
+        draw(cr, 0, count);
+    }
     cairo_restore(cr);
 }
 

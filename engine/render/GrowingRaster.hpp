@@ -25,6 +25,11 @@ public:
 
     // `cr` is in device pixels; `bounds` is the local box of all `count` primitives.
     void paint(cairo_t* cr, const Matrix& device, const Rect& bounds, size_t count, const DrawRange& draw);
+    // The raster brought up to date for `device`, and the device pixel its
+    // top-left corner goes to; nullptr when the drawing is empty or too big
+    // to keep, so it is painted directly instead.
+    cairo_surface_t* raster(const Matrix& device, const Rect& bounds, size_t count, const DrawRange& draw, int& x,
+                            int& y);
     void reset();
 
 private:

@@ -4,9 +4,13 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
+#include "engine/display/ArtShape.hpp"
 #include "engine/display/Container.hpp"
+#include "engine/display/Shape.hpp"
 #include "engine/display/Stage.hpp"
+#include "engine/render/Layer.hpp"
 
 namespace engine {
 
@@ -32,6 +36,44 @@ void paintMask(cairo_t* cr, const DisplayObject& mask, const Frame& frame) {
     paintOwn(cr, mask, device, frame);
 }
 
+// The device-pixel box a group needs: what the object draws, inside the
+// target's clip and, for a masked object, inside what its mask draws.
+bool groupBox(cairo_t* cr, const DisplayObject& o, const Matrix& device, const Frame& frame, int box[4]) {
+    Rect r = o.treeBounds(device).grown(2);
+    if (o.mask()) {
+        const DisplayObject& mask = *o.mask();
+        r = r.intersect(mask.treeBounds(frame.rootDevice * mask.matrixTo(frame.root)).grown(2));
+    }
+    double cx1, cy1, cx2, cy2;
+    cairo_clip_extents(cr, &cx1, &cy1, &cx2, &cy2);
+    r = r.intersect(Rect::of(cx1, cy1, cx2 - cx1, cy2 - cy1));
+    if (r.empty) return false;
+    box[0] = static_cast<int>(std::floor(r.x));
+    box[1] = static_cast<int>(std::floor(r.y));
+    box[2] = static_cast<int>(std::ceil(r.right())) - box[0];
+    box[3] = static_cast<int>(std::ceil(r.bottom())) - box[1];
+    return box[2] > 0 && box[3] > 0;
+}
+
+// A drawing kept as one raster, placed at a device pixel.
+struct Raster {
+    cairo_surface_t* surface = nullptr;
+    int x = 0, y = 0;
+};
+
+// The raster a childless drawing is painted from, if it is painted from one:
+// a group then takes it as it is instead of copying it into a layer first.
+Raster rasterOf(const DisplayObject& o, const Matrix& device) {
+    Raster r;
+    if (o.isContainer()) return r;
+    if (auto* art = dynamic_cast<const ArtShape*>(&o)) {
+        if (art->art()) r.surface = art->art()->raster(device, r.x, r.y);
+    } else if (auto* shape = dynamic_cast<const Shape*>(&o)) {
+        r.surface = shape->graphics().raster(device, r.x, r.y);
+    }
+    return r;
+}
+
 void paintObject(cairo_t* cr, const DisplayObject& o, const Matrix& device, const Frame& frame, bool isRoot) {
     if (!o.visible() || o.alpha() <= 0) return;
     if (!isRoot && o.isMask()) return;
@@ -40,40 +82,56 @@ void paintObject(cairo_t* cr, const DisplayObject& o, const Matrix& device, cons
         paintOwn(cr, o, device, frame);
         return;
     }
-    Rect box = o.treeBounds(device).grown(2);
-    double cx1, cy1, cx2, cy2;
-    cairo_clip_extents(cr, &cx1, &cy1, &cx2, &cy2);
-    box = box.intersect(Rect::of(cx1, cy1, cx2 - cx1, cy2 - cy1));
-    if (box.empty) return;
+    int box[4];
+    if (!groupBox(cr, o, device, frame, box)) return;
+    double alpha = std::clamp(o.alpha(), 0.0, 1.0);
+
     cairo_save(cr);
-    cairo_rectangle(cr, std::floor(box.x), std::floor(box.y), std::ceil(box.width) + 1, std::ceil(box.height) + 1);
+    cairo_identity_matrix(cr);
+    cairo_rectangle(cr, box[0], box[1], box[2], box[3]);
     cairo_clip(cr);
 
-    cairo_push_group(cr);
-    paintOwn(cr, o, device, frame);
-    cairo_pattern_t* content = cairo_pop_group(cr);
+    // What the object draws becomes the source: its own raster when it has
+    // one, else a layer it is painted into.
+    std::optional<Layer> content;
+    Raster own = rasterOf(o, device);
+    bool tintAsSource = o.tint() && !o.mask() && own.surface;
+    if (tintAsSource) {
+        // Every drawn pixel takes the colour and keeps its alpha.
+        cairo_set_source_rgba(cr, o.tint()->red(), o.tint()->green(), o.tint()->blue(), alpha);
+    } else if (own.surface && !o.tint()) {
+        cairo_set_source_surface(cr, own.surface, own.x, own.y);
+    } else {
+        content.emplace(Layer::Kind::Colour, box[0], box[1], box[2], box[3]);
+        paintOwn(content->context(), o, device, frame);
+        if (o.tint()) {
+            cairo_set_operator(content->context(), CAIRO_OPERATOR_IN);
+            cairo_set_source_rgb(content->context(), o.tint()->red(), o.tint()->green(), o.tint()->blue());
+            cairo_paint(content->context());
+        }
+        cairo_set_source_surface(cr, content->surface(), 0, 0);
+    }
 
-    if (o.tint()) {
-        cairo_push_group(cr);
-        cairo_set_source_rgb(cr, o.tint()->red(), o.tint()->green(), o.tint()->blue());
-        cairo_mask(cr, content);
-        cairo_pattern_destroy(content);
-        content = cairo_pop_group(cr);
+    if (tintAsSource) {
+        cairo_mask_surface(cr, own.surface, own.x, own.y);
+    } else if (!o.mask()) {
+        cairo_paint_with_alpha(cr, alpha);
+    } else {
+        const DisplayObject& maskObject = *o.mask();
+        Raster mask = alpha < 1 ? Raster{} : rasterOf(maskObject, frame.rootDevice * maskObject.matrixTo(frame.root));
+        if (mask.surface) {
+            cairo_mask_surface(cr, mask.surface, mask.x, mask.y);
+        } else {
+            Layer layer(Layer::Kind::Alpha, box[0], box[1], box[2], box[3]);
+            paintMask(layer.context(), maskObject, frame);
+            if (alpha < 1) {
+                cairo_set_operator(layer.context(), CAIRO_OPERATOR_IN);
+                cairo_set_source_rgba(layer.context(), 0, 0, 0, alpha);
+                cairo_paint(layer.context());
+            }
+            cairo_mask_surface(cr, layer.surface(), 0, 0);
+        }
     }
-    if (o.mask()) {
-        cairo_push_group(cr);
-        paintMask(cr, *o.mask(), frame);
-        cairo_pattern_t* mask = cairo_pop_group(cr);
-        cairo_push_group(cr);
-        cairo_set_source(cr, content);
-        cairo_mask(cr, mask);
-        cairo_pattern_destroy(mask);
-        cairo_pattern_destroy(content);
-        content = cairo_pop_group(cr);
-    }
-    cairo_set_source(cr, content);
-    cairo_paint_with_alpha(cr, std::clamp(o.alpha(), 0.0, 1.0));
-    cairo_pattern_destroy(content);
     cairo_restore(cr);
 }
 
@@ -93,10 +151,15 @@ Matrix Renderer::stageToTarget(const Stage& stage, int width, int height) {
 void Renderer::renderStage(cairo_t* cr, const Stage& stage, int width, int height) {
     cairo_save(cr);
     cairo_identity_matrix(cr);
-    cairo_set_source_rgb(cr, 0, 0, 0);
-    cairo_paint(cr);
     Matrix m = stageToTarget(stage, width, height);
-    cairo_rectangle(cr, m.tx, m.ty, stage.stageWidth() * m.a, stage.stageHeight() * m.d);
+    Rect area = Rect::of(m.tx, m.ty, stage.stageWidth() * m.a, stage.stageHeight() * m.d);
+    // Letterbox bars only where the stage leaves some of the target uncovered.
+    const double e = 1e-6;
+    if (area.x > e || area.y > e || area.right() < width - e || area.bottom() < height - e) {
+        cairo_set_source_rgb(cr, 0, 0, 0);
+        cairo_paint(cr);
+    }
+    cairo_rectangle(cr, area.x, area.y, area.width, area.height);
     cairo_clip(cr);
     cairo_set_source_rgb(cr, stage.background().red(), stage.background().green(), stage.background().blue());
     cairo_paint(cr);

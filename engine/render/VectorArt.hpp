@@ -7,6 +7,7 @@
 #include "engine/render/RasterCache.hpp"
 
 typedef struct _cairo cairo_t;
+typedef struct _cairo_surface cairo_surface_t;
 
 namespace engine {
 
@@ -64,11 +65,15 @@ public:
     void paintPaths(cairo_t* cr) const;
     // Paints through the raster cache: `device` maps local coordinates to pixels.
     void paint(cairo_t* cr, const Matrix& device) const;
+    // The cached raster for `device` and the device pixel it goes to; nullptr
+    // when the drawing is painted directly instead.
+    cairo_surface_t* raster(const Matrix& device, int& x, int& y) const;
 
 private:
     std::vector<VectorPath> paths_;
     Rect bounds_;
-    mutable RasterCache cache_;
+    // Room for the poses of a looping animation shared by many instances.
+    mutable RasterCache cache_{32};
 };
 
 // Adds a path's commands to cairo's current path.

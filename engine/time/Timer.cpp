@@ -1,5 +1,6 @@
 #include "engine/time/Timer.hpp"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/runtime/Runtime.hpp"
@@ -43,7 +44,8 @@ void Timer::fire(std::int64_t now) {
         running_ = false;
         pinned_.clear();
     } else {
-        due_ = now + static_cast<std::int64_t>(std::llround(delayMs_ * 1000.0));
+        // At most one tick a millisecond, so a delay of zero cannot hold the clock still.
+        due_ = now + std::max<std::int64_t>(1000, std::llround(delayMs_ * 1000.0));
         if (auto* rt = Runtime::current()) rt->scheduler().add(keep);
     }
     Event tick(events::TimerTick);

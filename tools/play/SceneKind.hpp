@@ -1,0 +1,35 @@
+#pragma once
+
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+
+namespace engine {
+class Runtime;
+}
+
+namespace play {
+
+// A scene the runner can play: the book, the engine's demo scene, or one a
+// test program adds.
+struct SceneKind {
+    std::string name;
+    // Names the scene's process-wide fields so that set-up can write them.
+    std::function<void()> prepare;
+    // Puts the scene on the stage, from `content` when a scenario names a
+    // folder of its own; what it returns must live while the scene runs.
+    std::function<std::shared_ptr<void>(engine::Runtime&, const std::filesystem::path& assets,
+                                        const std::filesystem::path& content)>
+        start;
+};
+
+// "book" (when this build has the book), "demo", or a registered one.
+std::optional<SceneKind> findScene(const std::string& name);
+// Adds a scene, or replaces the one of the same name.
+void registerScene(SceneKind scene);
+// The book when this build has it, else the demo.
+std::string defaultSceneName();
+
+}  // namespace play

@@ -1,0 +1,174 @@
+#include "tools/play/Tour.hpp"
+
+#include <cctype>
+#include <cstdio>
+#include <map>
+#include <set>
+
+#include "engine/display/Clip.hpp"
+#include "engine/timeline/SymbolDef.hpp"
+#include "tools/play/ObjectPath.hpp"
+#include "tools/play/SceneKind.hpp"
+#include "tools/play/Session.hpp"
+
+namespace play {
+
+namespace {
+
+constexpr int kSettleFrames = 12;
+
+class Tourist {
+public:
+    Tourist(Session& s, std::filesystem::path dir) : s_(s), dir_(std::move(dir)) {
+        std::filesystem::create_directories(dir_);
+    }
+
+    void settle(int frames = kSettleFrames) {
+        for (int i = 0; i < frames && !s_.exited(); ++i) s_.stepFrame();
+    }
+
+    void shot(const std::string& name) {
+        char prefix[16];
+        std::snprintf(prefix, sizeof prefix, "%02d-", ++count_);
+        if (s_.backend().screenshot(dir_ / (prefix + name + ".png"))) ++written_;
+    }
+
+    int written() const { return written_; }
+
+private:
+    Session& s_;
+    std::filesystem::path dir_;
+    int count_ = 0;
+    int written_ = 0;
+};
+
+std::string frameName(const engine::Clip& root, int frame) {
+    std::string label = root.symbol() ? root.symbol()->labelAt(frame) : "";
+    if (!label.empty()) return label;
+    char buf[32];
+    std::snprintf(buf, sizeof buf, "frame%03d", frame);
+    return buf;
+}
+
+// The first frame of every screen: labelled frames and frames where a layer
+// begins to show something new.
+std::set<int> screenFrames(const engine::Clip& root) {
+    std::set<int> frames{1};
+    if (!root.symbol()) return frames;
+    for (const auto& [label, frame] : root.symbol()->labels) frames.insert(frame);
+    for (const auto& layer : root.symbol()->layers)
+        for (const auto& span : layer.spans) frames.insert(span.first);
+    return frames;
+}
+
+void tapCentre(Session& s, engine::DisplayObject& o) {
+    engine::Rect box = o.bounds(nullptr);
+    if (box.empty) return;
+    engine::Point c{box.x + box.width / 2, box.y + box.height / 2};
+    s.touchBegin(1, c);
+    s.touchEnd(1, c);
+}
+
+// Reaches a screen from the main menu, the way the child does when a button
+// of the root bears the screen's label (the options button and the "option"
+// screen), else by showing its frame.
+void reach(Session& s, engine::Clip& root, int frame, const std::string& name) {
+    if (root.frameOfLabel("mainMenu") && name != "mainMenu") {
+        root.gotoAndStop("mainMenu");
+        s.runtime().drainCues();
+        for (int i = 0; i < 2; ++i) s.stepFrame();
+        auto* button = root.childByName(name);
+        engine::Rect box = button ? button->bounds(nullptr) : engine::Rect{};
+        if (button && button->visibleOnStage() && !box.empty) {
+            tapCentre(s, *button);
+            if (root.currentFrame() == frame) return;
+        }
+    }
+    root.gotoAndStop(frame);
+    s.runtime().drainCues();
+}
+
+// Buttons "go01", "go02", ... on a screen pick its boards (the colouring
+// drawings), each one a picture of its own.
+void collectBoardButtons(engine::DisplayObject& o, std::map<std::string, engine::DisplayObject*>& out) {
+    const std::string& n = o.name();
+    if (n.size() == 4 && n.starts_with("go") && std::isdigit(static_cast<unsigned char>(n[2])) &&
+        std::isdigit(static_cast<unsigned char>(n[3])) && o.visibleOnStage())
+        out.emplace(n, &o);
+    if (o.isContainer())
+        for (const auto& c : static_cast<engine::Container&>(o).children()) collectBoardButtons(*c, out);
+}
+
+std::string pageName(engine::Clip& story) {
+    for (const auto& child : story.children())
+        if (auto* page = dynamic_cast<engine::Clip*>(child.get())) {
+            std::string cls = child->name().empty() ? className(*page) : child->name();
+            if (!cls.empty()) return cls;
+        }
+    return "page";
+}
+
+}  // namespace
+
+int tourStarted(Session& s, const std::filesystem::path& outDir) {
+    Tourist t(s, outDir);
+    auto* root = dynamic_cast<engine::Clip*>(s.root());
+    t.settle();
+    if (!root) {
+        t.shot("stage");
+        return t.written();
+    }
+    t.shot(frameName(*root, 1));
+    // Let the start-up run its course (the logo) before jumping about.
+    for (int i = 0; i < 900 && root->currentFrame() == 1 && !s.exited(); ++i) s.stepFrame();
+    for (int frame : screenFrames(*root)) {
+        if (frame == 1 || s.exited()) continue;
+        std::string name = frameName(*root, frame);
+        reach(s, *root, frame, name);
+        t.settle();
+        // A screen with a story clip is pictured page by page.
+        auto* story = dynamic_cast<engine::Clip*>(root->childByName(name + "Clip"));
+        if (!story || story->totalFrames() < 2) {
+            t.shot(name);
+            std::map<std::string, engine::DisplayObject*> boards;
+            collectBoardButtons(*root, boards);
+            for (const auto& [board, button] : boards) {
+                // Each tap may rebuild the screen: look the button up afresh.
+                std::map<std::string, engine::DisplayObject*> now;
+                collectBoardButtons(*root, now);
+                if (!now.count(board)) continue;
+                tapCentre(s, *now[board]);
+                t.settle();
+                t.shot(name + "-" + board);
+            }
+            continue;
+        }
+        for (int page = 1; page <= story->totalFrames(); ++page) {
+            story->gotoAndStop(page);
+            s.runtime().drainCues();
+            t.settle();
+            char buf[16];
+            std::snprintf(buf, sizeof buf, "-p%02d-", page);
+            t.shot(name + buf + pageName(*story));
+        }
+    }
+    if (!s.exited() && root->frameOfLabel("mainMenu")) {
+        root->gotoAndStop("mainMenu");
+        s.runtime().drainCues();
+        t.settle();
+        s.key(engine::KeyEvent::Key::Back);
+        t.settle(30);
+        if (!s.exited()) t.shot("quit");
+    }
+    return t.written();
+}
+
+int tour(const std::filesystem::path& assets, const std::filesystem::path& outDir, const std::string& scene) {
+    SessionSetup setup;
+    setup.assets = assets;
+    setup.scene = scene.empty() ? defaultSceneName() : scene;
+    Session session(setup, nullptr);
+    return tourStarted(session, outDir);
+}
+
+}  // namespace play

@@ -1,0 +1,22 @@
+#pragma once
+
+#include <filesystem>
+#include <string>
+
+namespace play {
+
+class Session;
+
+// Visits every screen of the root scene (its first frame, every labelled
+// frame and every frame where its content changes) and every page of the
+// screen's story clip (the root's child "<label>Clip", one page a frame),
+// then raises the quit confirmation with Back, and writes one PNG each into
+// `outDir`, named by order, screen and page ("05-histoire001-p03-page03.png").
+// Returns the number of pictures written.
+int tourStarted(Session& session, const std::filesystem::path& outDir);
+
+// Starts `scene` ("" for the default one) on a fresh headless runtime and
+// tours it; for the desktop app when there is no display.
+int tour(const std::filesystem::path& assets, const std::filesystem::path& outDir, const std::string& scene = "");
+
+}  // namespace play
