@@ -4,6 +4,10 @@
 set -euo pipefail
 cd "$(dirname "$0")"
 jobs=$(nproc)
+# Leak reports from libraries outside the book are left out; any other
+# sanitizer report fails its test.
+export LSAN_OPTIONS="suppressions=$PWD/tools/sanitizers/lsan.supp:print_suppressions=0"
+export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
 
 build() {
   local dir=$1; shift

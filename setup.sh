@@ -15,5 +15,6 @@ if [ ${#missing[@]} -gt 0 ]; then
 fi
 cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
 cmake --build build -j "$(nproc)"
-echo "No window yet: playing the demo tour headless."
-./build/demo/lumo_demo_tour assets tour
+# Opens the book in a window; without a display it plays the headless tour
+# and says where the screenshots went.
+exec ./build/app/lumobook "$@"

@@ -21,7 +21,12 @@ int Languages::layerIndex(std::string_view languageCode) {
     return english;
 }
 
-void Languages::onCreated() { addListener(engine::events::EnterFrame, this, &Languages::OnEnterFrame); }
+void Languages::onCreated() {
+    addListener(engine::events::EnterFrame, this, &Languages::OnEnterFrame);
+    // Also once as soon as the screen around it is built, so that its first
+    // frame never shows the eight layers at once.
+    setCue(1, [this] { OnEnterFrame(); });
+}
 
 void Languages::OnEnterFrame() {
     auto* screen = parent();

@@ -33,6 +33,16 @@ void TextField::setLanguage(std::string code) {
 
 void TextField::layoutInto(cairo_t* cr, bool draw) const {
     PangoLayout* layout = pango_cairo_create_layout(cr);
+    // Metrics that do not depend on the device scale, so that a stretched
+    // stage wraps and spaces text exactly as the authored one does.
+    PangoContext* context = pango_layout_get_context(layout);
+    cairo_font_options_t* options = cairo_font_options_create();
+    cairo_font_options_set_hint_metrics(options, CAIRO_HINT_METRICS_OFF);
+    cairo_font_options_set_hint_style(options, CAIRO_HINT_STYLE_NONE);
+    pango_cairo_context_set_font_options(context, options);
+    cairo_font_options_destroy(options);
+    pango_context_set_round_glyph_positions(context, FALSE);
+    pango_layout_context_changed(layout);
     if (!language_.empty()) {
         PangoLanguage* lang = pango_language_from_string(language_.c_str());
         pango_context_set_language(pango_layout_get_context(layout), lang);

@@ -125,15 +125,19 @@ private:
 
     void touch(const Step& s) {
         int id = static_cast<int>(s.count);
-        if (s.text == "begin") session_->touchBegin(id, where(s.place));
-        else if (s.text == "move") session_->touchMove(id, where(s.place));
-        else if (s.text == "end") session_->touchEnd(id, where(s.place));
-        else {  // "end-here": lifted where it last was
+        if (s.text == "end-here") {  // lifted where it last was
             auto last = lastPoint_.find(id);
             if (last == lastPoint_.end()) throw StepError("touch " + std::to_string(id) + " is not down");
             session_->touchEnd(id, last->second);
+            lastPoint_.erase(id);
+            return;
         }
-        if (s.text == "begin" || s.text == "move") lastPoint_[id] = where(s.place);
+        // Found before the touch: what it touches may be gone after it.
+        const engine::Point p = where(s.place);
+        if (s.text == "begin") session_->touchBegin(id, p);
+        else if (s.text == "move") session_->touchMove(id, p);
+        else session_->touchEnd(id, p);
+        if (s.text == "begin" || s.text == "move") lastPoint_[id] = p;
         else lastPoint_.erase(id);
     }
 

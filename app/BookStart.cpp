@@ -1,0 +1,16 @@
+#include "app/BookStart.hpp"
+
+#include "book/Book.hpp"
+#include "tools/play/Tour.hpp"
+
+namespace app {
+
+std::shared_ptr<void> startBook(engine::Runtime& runtime, const std::filesystem::path& assets) {
+    return std::make_shared<book::Book>(runtime, assets);
+}
+
+int playTour(const std::filesystem::path& assets, const std::filesystem::path& outDir) {
+    return play::tour(assets, outDir);
+}
+
+}  // namespace app

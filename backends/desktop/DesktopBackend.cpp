@@ -1,0 +1,298 @@
+#include "backends/desktop/DesktopBackend.hpp"
+
+#include <cairo.h>
+#include <pango/pangocairo.h>
+
+#include <algorithm>
+#include <cstring>
+#include <exception>
+#include <stdexcept>
+#include <thread>
+
+#include "backends/common/CurlHttpClient.hpp"
+#include "backends/common/FileSceneLoader.hpp"
+#include "backends/common/FolderPhotoLibrary.hpp"
+#include "backends/common/SdlImageLoader.hpp"
+#include "backends/common/XdgPictures.hpp"
+#include "backends/desktop/DesktopServices.hpp"
+#include "engine/render/BitmapData.hpp"
+#include "engine/render/Renderer.hpp"
+#include "engine/services/SeededRandom.hpp"
+
+namespace desktop {
+
+namespace {
+
+// After a stall (a slow load, a suspended process) the timeline resumes
+// instead of racing through every frame it missed.
+constexpr std::int64_t kMaxCatchUpMicros = 200'000;
+
+const TouchPointIds::Key kMouse{-1, -1};
+
+}  // namespace
+
+DesktopBackend::DesktopBackend(DesktopOptions options, std::function<void(engine::Runtime&)> start)
+    : options_(std::move(options)) {
+    // Touches are handled as touches, the mouse as the primary touch: neither
+    // should also arrive dressed up as the other.
+    SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
+    SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
+    if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0)
+        throw std::runtime_error(std::string("cannot start video: ") + SDL_GetError());
+    Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
+    if (options_.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+    window_ = SDL_CreateWindow(options_.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                               options_.windowWidth, options_.windowHeight, flags);
+    if (!window_) {
+        std::string why = SDL_GetError();
+        SDL_Quit();
+        throw std::runtime_error("cannot open a window: " + why);
+    }
+
+    wakeEvent_ = SDL_RegisterEvents(1);
+    sound_ = std::make_shared<SdlMixerSound>(options_.assetRoot, wakeEvent_);
+    http_ = std::make_shared<backends::CurlHttpClient>([this](std::function<void()> task) {
+        runtime_->post(std::move(task));
+        SDL_Event wake{};
+        wake.type = wakeEvent_;
+        SDL_PushEvent(&wake);
+    });
+    engine::Platform platform;
+    platform.sound = sound_;
+    platform.scenes = std::make_shared<backends::FileSceneLoader>(options_.assetRoot);
+    platform.http = http_;
+    platform.images = std::make_shared<backends::SdlImageLoader>(http_);
+    platform.browser = std::make_shared<SdlBrowser>();
+    platform.photos = std::make_shared<backends::FolderPhotoLibrary>(backends::bookPicturesFolder());
+    platform.device = std::make_shared<DesktopDevice>([this] { exiting_ = true; });
+    platform.log = std::make_shared<StderrLog>();
+    platform.random = std::make_shared<engine::SeededRandom>(SDL_GetPerformanceCounter());
+    runtime_ = std::make_unique<engine::Runtime>(options_.config, std::move(platform));
+
+    // Making the GPU context is the slowest part of starting; the book is
+    // built and its first frame drawn meanwhile. Until the join nothing else
+    // touches the runtime.
+    int w = 0, h = 0;
+    SDL_GetWindowSizeInPixels(window_, &w, &h);
+    std::exception_ptr failed;
+    // Text is laid out with the calling thread's font map: lend the builder
+    // this thread's, so the fonts it opens serve every later frame too.
+    PangoFontMap* fonts = pango_cairo_font_map_get_default();
+    std::thread builder([&] {
+        pango_cairo_font_map_set_default(PANGO_CAIRO_FONT_MAP(fonts));
+        try {
+            if (start) start(*runtime_);
+            firstFrame_ = std::make_shared<engine::BitmapData>(std::max(w, 1), std::max(h, 1));
+            cairo_t* cr = cairo_create(firstFrame_->surface());
+            engine::Renderer::renderStage(cr, runtime_->stage(), w, h);
+            cairo_destroy(cr);
+            cairo_surface_flush(firstFrame_->surface());
+        } catch (...) {
+            failed = std::current_exception();
+        }
+    });
+    renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+    if (!renderer_) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
+    builder.join();
+    if (!renderer_ || failed) {
+        std::string why = renderer_ ? "" : SDL_GetError();
+        shutDown();
+        if (failed) std::rethrow_exception(failed);
+        throw std::runtime_error("cannot draw in a window: " + why);
+    }
+    started_ = std::chrono::steady_clock::now();
+}
+
+DesktopBackend::~DesktopBackend() { shutDown(); }
+
+void DesktopBackend::shutDown() {
+    // The workers post to the runtime: stop them while it is still there.
+    http_->shutdown();
+    sound_->shutdown();
+    runtime_.reset();
+    sound_.reset();
+    if (texture_) SDL_DestroyTexture(texture_);
+    if (renderer_) SDL_DestroyRenderer(renderer_);
+    SDL_DestroyWindow(window_);
+    SDL_Quit();
+}
+
+void DesktopBackend::run() {
+    while (turn()) {
+    }
+}
+
+std::int64_t DesktopBackend::clockMicros() {
+    auto real = std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now() - started_);
+    std::int64_t clock = real.count() - lostMicros_;
+    std::int64_t behind = clock - runtime_->nowMicros();
+    if (behind > kMaxCatchUpMicros) {
+        lostMicros_ += behind - kMaxCatchUpMicros;
+        clock -= behind - kMaxCatchUpMicros;
+    }
+    return clock;
+}
+
+bool DesktopBackend::turn(int maxWaitMs) {
+    if (exiting_) return false;
+    std::int64_t due = runtime_->nextFrameMicros();
+    if (std::int64_t timer = runtime_->scheduler().nextDue(); timer >= 0) due = std::min(due, timer);
+    std::int64_t wait = dirty_ ? 0 : (due - clockMicros() + 999) / 1000;
+    int waitMs = int(std::clamp<std::int64_t>(wait, 0, std::max(0, maxWaitMs)));
+    SDL_Event e;
+    bool got = waitMs > 0 ? SDL_WaitEventTimeout(&e, waitMs) != 0 : SDL_PollEvent(&e) != 0;
+    while (got && !exiting_) {
+        handle(e);
+        got = SDL_PollEvent(&e) != 0;
+    }
+    if (exiting_) return false;
+    if (runtime_->advanceTo(clockMicros()) > 0) dirty_ = true;
+    if (dirty_ && !exiting_) present();
+    return !exiting_;
+}
+
+void DesktopBackend::handle(const SDL_Event& e) {
+    if (e.type == wakeEvent_) return;  // the posted work runs when the clock advances
+    if (e.type == sound_->finishedEvent()) {
+        sound_->finish(e);
+        return;
+    }
+    switch (e.type) {
+    case SDL_QUIT: runtime_->exit(); break;
+    case SDL_WINDOWEVENT: handleWindow(e.window); break;
+    case SDL_APP_WILLENTERBACKGROUND: setActive(false); break;
+    case SDL_APP_DIDENTERFOREGROUND: setActive(true); break;
+    case SDL_KEYDOWN: handleKey(e.key); break;
+    case SDL_FINGERDOWN:
+    case SDL_FINGERMOTION:
+    case SDL_FINGERUP: touch(e.tfinger); break;
+    case SDL_MOUSEBUTTONDOWN:
+    case SDL_MOUSEBUTTONUP:
+    case SDL_MOUSEMOTION: mouse(e); break;
+    case SDL_RENDER_TARGETS_RESET:
+    case SDL_RENDER_DEVICE_RESET: dirty_ = true; break;
+    default: break;
+    }
+}
+
+void DesktopBackend::handleWindow(const SDL_WindowEvent& e) {
+    switch (e.event) {
+    case SDL_WINDOWEVENT_FOCUS_LOST:
+    case SDL_WINDOWEVENT_MINIMIZED: setActive(false); break;
+    case SDL_WINDOWEVENT_FOCUS_GAINED: setActive(true); break;
+    case SDL_WINDOWEVENT_SIZE_CHANGED:
+    case SDL_WINDOWEVENT_EXPOSED: dirty_ = true; break;
+    default: break;
+    }
+}
+
+void DesktopBackend::setActive(bool active) {
+    if (active == active_) return;
+    active_ = active;
+    if (active) {
+        runtime_->activate();
+    } else {
+        touchIds_.clear();  // the runtime ends every touch on deactivation
+        runtime_->deactivate();
+    }
+}
+
+void DesktopBackend::handleKey(const SDL_KeyboardEvent& e) {
+    if (e.repeat) return;
+    using Key = engine::KeyEvent::Key;
+    Key key = Key::Other;
+    if (e.keysym.sym == SDLK_AC_BACK || e.keysym.sym == SDLK_ESCAPE) key = Key::Back;
+    else if (e.keysym.sym == SDLK_MENU || e.keysym.sym == SDLK_APPLICATION) key = Key::Menu;
+    runtime_->keyDown(key);
+    dirty_ = true;
+}
+
+engine::Point DesktopBackend::stagePoint(double windowX, double windowY) const {
+    int ww = 0, wh = 0, pw = 0, ph = 0;
+    SDL_GetWindowSize(window_, &ww, &wh);
+    SDL_GetRendererOutputSize(renderer_, &pw, &ph);
+    if (ww <= 0 || wh <= 0 || pw <= 0 || ph <= 0) return {};
+    engine::Point pixel{windowX * pw / ww, windowY * ph / wh};
+    return engine::Renderer::stageToTarget(runtime_->stage(), pw, ph).inverted().apply(pixel);
+}
+
+void DesktopBackend::touch(const SDL_TouchFingerEvent& e) {
+    if (e.touchId == SDL_MOUSE_TOUCHID) return;
+    int ww = 0, wh = 0;
+    SDL_GetWindowSize(window_, &ww, &wh);
+    engine::Point p = stagePoint(double(e.x) * ww, double(e.y) * wh);
+    TouchPointIds::Key key{e.touchId, e.fingerId};
+    if (e.type == SDL_FINGERDOWN) {
+        runtime_->touchBegin(touchIds_.begin(key), p);
+    } else if (e.type == SDL_FINGERMOTION) {
+        if (auto id = touchIds_.find(key)) runtime_->touchMove(*id, p);
+    } else if (auto id = touchIds_.end(key)) {
+        runtime_->touchEnd(*id, p);
+    }
+    dirty_ = true;
+}
+
+void DesktopBackend::mouse(const SDL_Event& e) {
+    if (e.type == SDL_MOUSEMOTION) {
+        if (e.motion.which == SDL_TOUCH_MOUSEID) return;
+        if (auto id = touchIds_.find(kMouse)) {
+            runtime_->touchMove(*id, stagePoint(e.motion.x, e.motion.y));
+            dirty_ = true;
+        }
+        return;
+    }
+    if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT) return;
+    engine::Point p = stagePoint(e.button.x, e.button.y);
+    if (e.type == SDL_MOUSEBUTTONDOWN) runtime_->touchBegin(touchIds_.begin(kMouse), p);
+    else if (auto id = touchIds_.end(kMouse)) runtime_->touchEnd(*id, p);
+    dirty_ = true;
+}
+
+void DesktopBackend::present() {
+    int w = 0, h = 0;
+    if (SDL_GetRendererOutputSize(renderer_, &w, &h) != 0 || w <= 0 || h <= 0) return;
+    if (!texture_ || w != textureWidth_ || h != textureHeight_) {
+        if (texture_) SDL_DestroyTexture(texture_);
+        texture_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, w, h);
+        if (!texture_) {
+            runtime_->log(std::string("cannot make the frame texture: ") + SDL_GetError());
+            return;
+        }
+        SDL_SetTextureBlendMode(texture_, SDL_BLENDMODE_NONE);
+        textureWidth_ = w;
+        textureHeight_ = h;
+    }
+    void* pixels = nullptr;
+    int pitch = 0;
+    if (SDL_LockTexture(texture_, nullptr, &pixels, &pitch) != 0) return;
+    auto* dest = static_cast<unsigned char*>(pixels);
+    if (firstFrame_ && firstFrame_->width() == w && firstFrame_->height() == h) {
+        const unsigned char* src = cairo_image_surface_get_data(firstFrame_->surface());
+        int stride = cairo_image_surface_get_stride(firstFrame_->surface());
+        for (int y = 0; y < h; ++y) std::memcpy(dest + y * pitch, src + y * stride, size_t(w) * 4);
+    } else {
+        cairo_surface_t* target = cairo_image_surface_create_for_data(dest, CAIRO_FORMAT_ARGB32, w, h, pitch);
+        cairo_t* cr = cairo_create(target);
+        engine::Renderer::renderStage(cr, runtime_->stage(), w, h);
+        cairo_destroy(cr);
+        cairo_surface_flush(target);
+        cairo_surface_destroy(target);
+    }
+    firstFrame_.reset();
+    SDL_UnlockTexture(texture_);
+    SDL_RenderCopy(renderer_, texture_, nullptr, nullptr);
+    if (captureNext_) {
+        captureNext_ = false;
+        cairo_surface_t* copy = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, w, h);
+        cairo_surface_flush(copy);
+        SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_ARGB8888, cairo_image_surface_get_data(copy),
+                             cairo_image_surface_get_stride(copy));
+        cairo_surface_mark_dirty(copy);
+        capture_ = engine::BitmapData::adopt(copy);
+    }
+    SDL_RenderPresent(renderer_);
+    ++presented_;
+    dirty_ = false;
+}
+
+}  // namespace desktop

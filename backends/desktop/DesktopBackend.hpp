@@ -1,0 +1,104 @@
+#pragma once
+
+#include <SDL.h>
+
+#include <chrono>
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "backends/desktop/SdlMixerSound.hpp"
+#include "backends/desktop/TouchPointIds.hpp"
+#include "engine/runtime/Runtime.hpp"
+
+namespace engine {
+class BitmapData;
+}
+namespace backends {
+class CurlHttpClient;
+}
+
+namespace desktop {
+
+struct DesktopOptions {
+    std::filesystem::path assetRoot;
+    bool fullscreen = false;
+    int windowWidth = 1280;  // when not full screen
+    int windowHeight = 800;
+    std::string title = "Lumo";
+    engine::RuntimeConfig config;
+};
+
+// The runtime in an SDL window. The stage is drawn with cairo at the
+// window's real pixel size into a streaming texture, presented with vsync;
+// the timeline runs on the real clock at its own frame rate, whatever the
+// display's refresh rate. Fingers, the mouse, keys and focus become the
+// runtime's touches, Back key, deactivation and activation.
+//
+// Closing the window asks the runtime to exit, the same way out as the
+// book's own exit; the Back key leaves only when no handler prevents it.
+class DesktopBackend {
+public:
+    // `start` puts the book on the stage before the first frame. Throws
+    // std::runtime_error when no window can be opened, and what `start` throws.
+    explicit DesktopBackend(DesktopOptions options, std::function<void(engine::Runtime&)> start = {});
+    ~DesktopBackend();
+    DesktopBackend(const DesktopBackend&) = delete;
+    DesktopBackend& operator=(const DesktopBackend&) = delete;
+
+    engine::Runtime& runtime() { return *runtime_; }
+    SdlMixerSound& sound() { return *sound_; }
+    SDL_Window* window() const { return window_; }
+
+    // Runs until the book exits.
+    void run();
+    // One turn of the main loop: waits for an event at most until something
+    // is due (never past `maxWaitMs`), handles every event, advances the
+    // clock and presents a frame when anything changed. False once the
+    // book has exited.
+    bool turn(int maxWaitMs = 100);
+    bool exited() const { return exiting_; }
+
+    long framesPresented() const { return presented_; }
+    // Keeps a copy of the next presented frame, read back from the renderer.
+    void captureNextFrame() { captureNext_ = true; }
+    std::shared_ptr<engine::BitmapData> lastCapture() const { return capture_; }
+    // The stage point a window point (in SDL window coordinates) lands on.
+    engine::Point stagePoint(double windowX, double windowY) const;
+
+private:
+    void shutDown();
+    void handle(const SDL_Event& e);
+    void handleWindow(const SDL_WindowEvent& e);
+    void handleKey(const SDL_KeyboardEvent& e);
+    void touch(const SDL_TouchFingerEvent& e);
+    void mouse(const SDL_Event& e);
+    void setActive(bool active);
+    std::int64_t clockMicros();
+    void present();
+
+    DesktopOptions options_;
+    std::uint32_t wakeEvent_ = 0;
+    SDL_Window* window_ = nullptr;
+    SDL_Renderer* renderer_ = nullptr;
+    SDL_Texture* texture_ = nullptr;
+    int textureWidth_ = 0;
+    int textureHeight_ = 0;
+    std::shared_ptr<SdlMixerSound> sound_;
+    std::shared_ptr<backends::CurlHttpClient> http_;
+    std::unique_ptr<engine::Runtime> runtime_;
+    TouchPointIds touchIds_;
+    std::chrono::steady_clock::time_point started_;
+    std::int64_t lostMicros_ = 0;  // time the runtime skipped while the loop was stalled
+    bool exiting_ = false;
+    bool active_ = true;
+    bool dirty_ = true;
+    bool captureNext_ = false;
+    std::shared_ptr<engine::BitmapData> capture_;
+    std::shared_ptr<engine::BitmapData> firstFrame_;  // drawn while the renderer was being made
+    long presented_ = 0;
+};
+
+}  // namespace desktop

@@ -1,0 +1,286 @@
+#include "backends/desktop/SdlMixerSound.hpp"
+
+#include <SDL_mixer.h>
+
+#include <array>
+#include <atomic>
+#include <cmath>
+
+#include "backends/common/Mp3Length.hpp"
+#include "engine/runtime/Runtime.hpp"
+
+namespace desktop {
+
+using engine::Runtime;
+
+namespace {
+
+constexpr int kChannels = 128;
+constexpr int kMaxChannels = 512;
+
+// What the audio-thread callback may touch: which play each channel holds and
+// the event type to report with. SDL_mixer itself is process-wide too.
+std::array<std::atomic<std::uint64_t>, kMaxChannels> g_serials{};
+std::atomic<std::uint32_t> g_finishedEvent{0};
+
+void onChannelFinished(int channel) {
+    if (channel < 0 || channel >= kMaxChannels) return;
+    SDL_Event e{};
+    e.type = g_finishedEvent.load();
+    e.user.code = channel;
+    e.user.data1 = reinterpret_cast<void*>(static_cast<std::uintptr_t>(g_serials[size_t(channel)].load()));
+    SDL_PushEvent(&e);
+}
+
+void log(const std::string& line) {
+    if (auto* rt = Runtime::current()) rt->log(line);
+}
+
+}  // namespace
+
+class SdlMixerSound::Channel : public engine::SoundChannel {
+public:
+    enum class State { Waiting, Playing, Ended };
+
+    Channel(SdlMixerSound* owner, std::shared_ptr<engine::Sound> sound, double volume, int loops,
+            std::uint64_t serial)
+        : engine::SoundChannel(sound->path()), owner_(owner), sound_(std::move(sound)), volume_(volume),
+          loops_(loops), serial_(serial) {}
+
+    void stop() override {
+        if (owner_) owner_->halt(*this);
+        else state_ = State::Ended;
+    }
+    bool playing() const override { return state_ != State::Ended; }
+
+    SdlMixerSound* owner_;
+    std::shared_ptr<engine::Sound> sound_;
+    double volume_;
+    int loops_;
+    std::uint64_t serial_;
+    State state_ = State::Waiting;
+    int mix_ = -1;
+};
+
+SdlMixerSound::SdlMixerSound(std::filesystem::path assetRoot, std::uint32_t wakeEvent)
+    : root_(std::move(assetRoot)), wakeEvent_(wakeEvent), finishedEvent_(SDL_RegisterEvents(1)) {
+    g_finishedEvent = finishedEvent_;
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+        SDL_Log("No audio device (%s): the book plays silently.", SDL_GetError());
+    } else if ((Mix_Init(MIX_INIT_MP3) & MIX_INIT_MP3) == 0 ||
+               Mix_OpenAudio(44100, AUDIO_S16SYS, 2, 1024) != 0) {
+        SDL_Log("Cannot open audio (%s): the book plays silently.", Mix_GetError());
+        Mix_Quit();
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    } else {
+        device_ = true;
+        Mix_AllocateChannels(kChannels);
+        mixChannels_.resize(kChannels);
+        Mix_ChannelFinished(onChannelFinished);
+    }
+    loader_ = std::thread([this] {
+        loaderLoop();
+        SDL_TLSCleanup();  // SDL's per-thread error text, on a thread SDL did not make
+    });
+}
+
+SdlMixerSound::~SdlMixerSound() { shutdown(); }
+
+void SdlMixerSound::shutdown() {
+    {
+        std::lock_guard lock(mutex_);
+        if (quit_) return;
+        quit_ = true;
+    }
+    wake_.notify_all();
+    loader_.join();
+    auto detach = [](const std::shared_ptr<Channel>& c) {
+        if (c) c->owner_ = nullptr;
+    };
+    for (auto& c : waiting_) detach(c);
+    for (auto& c : mixChannels_) detach(c);
+    for (auto& c : timed_) detach(c);
+    if (!device_) return;
+    Mix_ChannelFinished(nullptr);
+    Mix_HaltChannel(-1);
+    for (auto& [path, d] : decoded_)
+        if (d.chunk) Mix_FreeChunk(d.chunk);
+    Mix_CloseAudio();
+    Mix_Quit();
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+}
+
+std::shared_ptr<engine::Sound> SdlMixerSound::load(const std::string& path) {
+    auto sound = std::make_shared<engine::Sound>(path);
+    auto* rt = Runtime::current();
+    if (!rt) return sound;
+    if (auto known = decoded_.find(path); known != decoded_.end()) {
+        rt->post([this, sound, d = known->second] { settle(sound, d); });
+        return sound;
+    }
+    auto& waiting = loading_[path];
+    waiting.push_back(sound);
+    if (waiting.size() == 1) {
+        {
+            std::lock_guard lock(mutex_);
+            queue_.push_back({path, rt});
+        }
+        wake_.notify_one();
+    }
+    return sound;
+}
+
+void SdlMixerSound::loaderLoop() {
+    for (;;) {
+        Request next;
+        {
+            std::unique_lock lock(mutex_);
+            wake_.wait(lock, [this] { return quit_ || !queue_.empty(); });
+            if (quit_) return;
+            next = std::move(queue_.front());
+            queue_.pop_front();
+        }
+        Decoded d = decode(next.path);
+        next.runtime->post([this, path = next.path, d] { loaded(path, d); });
+        SDL_Event e{};
+        e.type = wakeEvent_;
+        SDL_PushEvent(&e);
+    }
+}
+
+SdlMixerSound::Decoded SdlMixerSound::decode(const std::string& path) const {
+    const auto file = root_ / path;
+    Decoded d;
+    if (!device_) {
+        d.lengthMs = backends::mp3LengthMs(file).value_or(-1);
+        return d;
+    }
+    SDL_RWops* rw = SDL_RWFromFile(file.c_str(), "rb");
+    if (!rw) return d;
+    d.chunk = Mix_LoadWAV_RW(rw, 1);
+    if (!d.chunk) return d;
+    int freq = 0, channels = 0;
+    Uint16 format = 0;
+    Mix_QuerySpec(&freq, &format, &channels);
+    double bytesPerSecond = double(freq) * channels * (SDL_AUDIO_BITSIZE(format) / 8);
+    d.lengthMs = bytesPerSecond > 0 ? d.chunk->alen * 1000.0 / bytesPerSecond : 0;
+    return d;
+}
+
+void SdlMixerSound::loaded(const std::string& path, Decoded decoded) {
+    decoded_[path] = decoded;
+    auto sounds = std::move(loading_[path]);
+    loading_.erase(path);
+    if (decoded.lengthMs <= 0) log("sound did not load: " + (root_ / path).string());
+    for (auto& s : sounds) settle(s, decoded);
+}
+
+void SdlMixerSound::settle(const std::shared_ptr<engine::Sound>& sound, const Decoded& decoded) {
+    bool ok = decoded.lengthMs > 0;
+    if (ok) sound->markReady(decoded.lengthMs);
+    else sound->markFailed();
+    auto waiting = waiting_;
+    for (auto& ch : waiting) {
+        if (ch->sound_ != sound || ch->state_ != Channel::State::Waiting) continue;
+        std::erase(waiting_, ch);
+        if (ok) start(ch);
+        else ch->state_ = Channel::State::Ended;
+    }
+}
+
+std::shared_ptr<engine::SoundChannel> SdlMixerSound::play(const std::shared_ptr<engine::Sound>& sound,
+                                                          double volume, int loops) {
+    if (!sound) return nullptr;
+    auto ch = std::make_shared<Channel>(this, sound, std::clamp(volume, 0.0, 1.0), loops, nextSerial_++);
+    switch (sound->state()) {
+    case engine::Sound::State::Failed: ch->state_ = Channel::State::Ended; break;
+    case engine::Sound::State::Loading: waiting_.push_back(ch); break;
+    case engine::Sound::State::Ready: start(ch); break;
+    }
+    return ch;
+}
+
+void SdlMixerSound::start(const std::shared_ptr<Channel>& ch) {
+    ch->state_ = Channel::State::Playing;
+    auto* rt = Runtime::current();
+    if (!device_) {
+        timed_.push_back(ch);
+        if (ch->loops_ < 0 || !rt) return;
+        double ms = ch->sound_->lengthMs() * (ch->loops_ + 1);
+        std::weak_ptr<Channel> weak = ch;
+        rt->runAt(rt->nowMicros() + std::llround(ms * 1000.0), [this, weak] {
+            auto c = weak.lock();
+            if (!c) return;
+            std::erase(timed_, c);
+            if (c->state_ != Channel::State::Playing) return;
+            c->state_ = Channel::State::Ended;
+            engine::Event e(engine::events::SoundComplete);
+            c->dispatch(e);
+        });
+        return;
+    }
+    auto chunk = decoded_.find(ch->sound_->path());
+    int mix = freeMixChannel();
+    if (mix < 0 || chunk == decoded_.end() || !chunk->second.chunk) {
+        log("no free sound channel for " + ch->path());
+        ch->state_ = Channel::State::Ended;
+        return;
+    }
+    g_serials[size_t(mix)] = ch->serial_;
+    mixChannels_[size_t(mix)] = ch;
+    ch->mix_ = mix;
+    Mix_Volume(mix, int(std::lround(ch->volume_ * MIX_MAX_VOLUME)));
+    if (Mix_PlayChannel(mix, chunk->second.chunk, ch->loops_) < 0) {
+        log("cannot play " + ch->path() + ": " + Mix_GetError());
+        mixChannels_[size_t(mix)] = nullptr;
+        ch->state_ = Channel::State::Ended;
+    }
+}
+
+int SdlMixerSound::freeMixChannel() {
+    for (size_t i = 0; i < mixChannels_.size(); ++i)
+        if (!mixChannels_[i]) return int(i);
+    if (mixChannels_.size() >= kMaxChannels) return -1;
+    // Many overlapping plays: grow rather than cut one off.
+    size_t first = mixChannels_.size();
+    size_t grown = std::min<size_t>(first * 2, kMaxChannels);
+    Mix_AllocateChannels(int(grown));
+    mixChannels_.resize(grown);
+    return int(first);
+}
+
+void SdlMixerSound::halt(Channel& ch) {
+    auto state = ch.state_;
+    ch.state_ = Channel::State::Ended;
+    std::erase_if(timed_, [&ch](const auto& c) { return c.get() == &ch; });
+    if (state == Channel::State::Waiting) {
+        std::erase_if(waiting_, [&ch](const auto& c) { return c.get() == &ch; });
+    } else if (state == Channel::State::Playing && ch.mix_ >= 0) {
+        // Its slot stays taken until SDL_mixer's report of the halt comes back.
+        Mix_HaltChannel(ch.mix_);
+    }
+}
+
+void SdlMixerSound::finish(const SDL_Event& event) {
+    auto mix = size_t(event.user.code);
+    auto serial = static_cast<std::uint64_t>(reinterpret_cast<std::uintptr_t>(event.user.data1));
+    if (mix >= mixChannels_.size() || !mixChannels_[mix] || mixChannels_[mix]->serial_ != serial) return;
+    auto ch = std::move(mixChannels_[mix]);
+    mixChannels_[mix] = nullptr;
+    if (ch->state_ != Channel::State::Playing) return;
+    ch->state_ = Channel::State::Ended;
+    engine::Event e(engine::events::SoundComplete);
+    ch->dispatch(e);
+}
+
+void SdlMixerSound::stopAll() {
+    for (auto& c : waiting_) c->state_ = Channel::State::Ended;
+    waiting_.clear();
+    for (auto& c : timed_) c->state_ = Channel::State::Ended;
+    timed_.clear();
+    for (auto& c : mixChannels_)
+        if (c) c->state_ = Channel::State::Ended;
+    if (device_) Mix_HaltChannel(-1);
+}
+
+}  // namespace desktop

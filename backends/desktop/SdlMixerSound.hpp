@@ -1,0 +1,96 @@
+#pragma once
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <condition_variable>
+#include <cstdint>
+#include <deque>
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "engine/services/Sound.hpp"
+
+struct Mix_Chunk;
+namespace engine {
+class Runtime;
+}
+
+namespace desktop {
+
+// Sound through SDL_mixer. Files are decoded on a loader thread, one at a
+// time, so no call on the application thread ever waits for a file. SDL_mixer
+// reports a finished channel on its audio thread, where nothing else may be
+// done; the report is only pushed onto the SDL event queue and handled on the
+// application thread by finish().
+//
+// Without an audio device the service is silent but keeps time: files are
+// still read for their length and channels end when they would have.
+class SdlMixerSound : public engine::SoundService {
+public:
+    // `wakeEvent`: an SDL event type that wakes the main loop after the
+    // loader has posted work to the runtime.
+    SdlMixerSound(std::filesystem::path assetRoot, std::uint32_t wakeEvent);
+    ~SdlMixerSound() override;
+    SdlMixerSound(const SdlMixerSound&) = delete;
+    SdlMixerSound& operator=(const SdlMixerSound&) = delete;
+
+    std::shared_ptr<engine::Sound> load(const std::string& path) override;
+    std::shared_ptr<engine::SoundChannel> play(const std::shared_ptr<engine::Sound>& sound, double volume,
+                                               int loops) override;
+    void stopAll() override;
+
+    bool hasDevice() const { return device_; }
+    // The SDL event type of a finished channel; the main loop hands those to finish().
+    std::uint32_t finishedEvent() const { return finishedEvent_; }
+    void finish(const SDL_Event& event);
+    // Ends the loader and closes the device; the runtime must still exist.
+    void shutdown();
+
+private:
+    class Channel;
+    friend class Channel;
+    struct Request {
+        std::string path;
+        engine::Runtime* runtime = nullptr;
+    };
+    struct Decoded {
+        Mix_Chunk* chunk = nullptr;
+        double lengthMs = -1;  // < 0: the file does not decode
+    };
+
+    void loaderLoop();
+    Decoded decode(const std::string& path) const;
+    void loaded(const std::string& path, Decoded decoded);
+    void settle(const std::shared_ptr<engine::Sound>& sound, const Decoded& decoded);
+    void start(const std::shared_ptr<Channel>& channel);
+    void halt(Channel& channel);
+    int freeMixChannel();
+
+    std::filesystem::path root_;
+    std::uint32_t wakeEvent_;
+    std::uint32_t finishedEvent_ = 0;
+    bool device_ = false;
+
+    // Application thread only.
+    std::map<std::string, Decoded> decoded_;
+    std::map<std::string, std::vector<std::shared_ptr<engine::Sound>>> loading_;
+    std::vector<std::shared_ptr<Channel>> waiting_;         // plays of sounds still loading
+    std::vector<std::shared_ptr<Channel>> mixChannels_;     // by SDL_mixer channel, while it is ours
+    std::vector<std::shared_ptr<Channel>> timed_;           // silent plays that will end
+    std::uint64_t nextSerial_ = 1;
+
+    // Shared with the loader thread.
+    mutable std::mutex mutex_;
+    std::condition_variable wake_;
+    std::deque<Request> queue_;
+    bool quit_ = false;
+    std::thread loader_;
+};
+
+}  // namespace desktop

@@ -1,0 +1,153 @@
+// Costs of the desktop runtime: start-up to the first frame on screen,
+// background decoding of every sound, and the memory of a whole tour.
+#include <signal.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "backends/desktop/DesktopBackend.hpp"
+#include "bench/Harness.hpp"
+#include "engine/services/Sound.hpp"
+#include "tests/desktop/XvfbServer.hpp"
+
+namespace fs = std::filesystem;
+using Clock = std::chrono::steady_clock;
+
+namespace {
+
+double msSince(Clock::time_point t0) { return std::chrono::duration<double, std::milli>(Clock::now() - t0).count(); }
+
+// Runs lumobook with `args`; returns the milliseconds until it printed a
+// line starting with `line` (or until it ended when `line` is empty) and
+// its peak resident memory in megabytes.
+struct Child {
+    double ms = -1;
+    double peakMb = 0;
+    int status = -1;
+};
+
+Child runLumobook(const std::vector<std::string>& args, const std::string& line) {
+    int out[2];
+    Child result;
+    if (pipe(out) != 0) return result;
+    auto t0 = Clock::now();
+    pid_t pid = fork();
+    if (pid == 0) {
+        dup2(out[1], 1);
+        close(out[0]);
+        close(out[1]);
+        std::vector<char*> argv{const_cast<char*>(LUMOBOOK_EXE)};
+        for (auto& a : args) argv.push_back(const_cast<char*>(a.c_str()));
+        argv.push_back(nullptr);
+        execv(LUMOBOOK_EXE, argv.data());
+        _exit(127);
+    }
+    close(out[1]);
+    std::string text;
+    char buf[256];
+    ssize_t n;
+    while ((n = read(out[0], buf, sizeof buf)) > 0) {
+        text.append(buf, size_t(n));
+        if (!line.empty() && text.find(line) != std::string::npos) {
+            result.ms = msSince(t0);
+            break;
+        }
+    }
+    close(out[0]);
+    rusage usage{};
+    wait4(pid, &result.status, 0, &usage);
+    if (line.empty()) result.ms = msSince(t0);
+    result.peakMb = double(usage.ru_maxrss) / 1024.0;
+    return result;
+}
+
+void firstFrame(const std::string& what) {
+    std::vector<double> ms;
+    for (int i = 0; i < 7; ++i) {
+        auto run = runLumobook({"--first-frame-exit"}, "first frame presented");
+        if (run.ms < 0) {
+            std::printf("lumobook did not present a frame (status %d)\n", run.status);
+            return;
+        }
+        ms.push_back(run.ms);
+    }
+    std::sort(ms.begin(), ms.end());
+    bench::report("process start to first presented frame, " + what, ms[ms.size() / 2], 150);
+}
+
+void decodeAll() {
+    const fs::path assets = fs::path(LUMO_SOURCE_DIR) / "assets";
+    std::vector<std::string> files;
+    for (auto& entry : fs::directory_iterator(assets / "soundAS"))
+        if (entry.path().extension() == ".mp3") files.push_back("soundAS/" + entry.path().filename().string());
+    std::sort(files.begin(), files.end());
+
+    desktop::DesktopOptions options;
+    options.assetRoot = assets;
+    desktop::DesktopBackend backend(options);
+    engine::SoundService& sound = backend.sound();
+    std::vector<std::shared_ptr<engine::Sound>> sounds;
+    double slowestLoad = 0, slowestPlay = 0;
+    auto t0 = Clock::now();
+    for (auto& f : files) {
+        auto c0 = Clock::now();
+        sounds.push_back(sound.load(f));
+        slowestLoad = std::max(slowestLoad, msSince(c0));
+        auto p0 = Clock::now();
+        sound.play(sounds.back(), 0.0);  // before it has loaded: must not wait
+        slowestPlay = std::max(slowestPlay, msSince(p0));
+    }
+    auto pending = [&] {
+        return std::any_of(sounds.begin(), sounds.end(),
+                           [](auto& s) { return s->state() == engine::Sound::State::Loading; });
+    };
+    while (pending() && msSince(t0) < 20000) backend.turn(5);
+    double total = msSince(t0);
+    long failed = std::count_if(sounds.begin(), sounds.end(),
+                                [](auto& s) { return s->state() != engine::Sound::State::Ready; });
+    std::printf("%zu sounds, %ld did not decode, audio device: %s\n", files.size(), failed,
+                backend.sound().hasDevice() ? "yes" : "none (silent)");
+    bench::report("every sound decoded in the background", total, 1000);
+    bench::report("  per sound", total / double(files.size()), 1000.0 / double(files.size()));
+    bench::report("slowest load() call", slowestLoad, 1);
+    bench::report("slowest play() call (sound still loading)", slowestPlay, 1);
+}
+
+void tourMemory() {
+    fs::path out = fs::temp_directory_path() / ("lumobook-bench-tour-" + std::to_string(getpid()));
+    auto run = runLumobook({"--tour", out.string()}, "");
+    fs::remove_all(out);
+    std::printf("%-58s %9.1f MB   goal <= %6.0f MB   %s\n", "peak resident memory of a full tour", run.peakMb, 120.0,
+                run.status == 0 && run.peakMb <= 120 ? "ok" : "OVER");
+    bench::report("  time of the tour", run.ms, 10000);
+}
+
+}  // namespace
+
+int main() {
+    // No speaker needed: the dummy driver mixes in real time like a device.
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    testsupport::XvfbServer xvfb;
+    if (!xvfb.running()) {
+        std::printf("Xvfb did not start\n");
+        return 1;
+    }
+    firstFrame("GPU renderer (median of 7)");
+    // For comparison: SDL's software renderer, no GPU context to make.
+    setenv("SDL_RENDER_DRIVER", "software", 1);
+    setenv("SDL_FRAMEBUFFER_ACCELERATION", "0", 1);
+    firstFrame("software renderer");
+    unsetenv("SDL_RENDER_DRIVER");
+    unsetenv("SDL_FRAMEBUFFER_ACCELERATION");
+    decodeAll();
+    tourMemory();
+    return 0;
+}
