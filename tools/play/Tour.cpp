@@ -6,6 +6,7 @@
 #include <set>
 
 #include "engine/display/Clip.hpp"
+#include "engine/timeline/SymbolContext.hpp"
 #include "engine/timeline/SymbolDef.hpp"
 #include "tools/play/ObjectPath.hpp"
 #include "tools/play/SceneKind.hpp"
@@ -45,6 +46,17 @@ private:
 std::string frameName(const engine::Clip& root, int frame) {
     std::string label = root.symbol() ? root.symbol()->labelAt(frame) : "";
     if (!label.empty()) return label;
+    // An unlabelled screen is named after the screen clip that begins there
+    // ("logoClip", a symbol of class "bonusClip"), without its "Clip".
+    if (root.symbol() && root.context())
+        for (const auto& layer : root.symbol()->layers)
+            for (const auto& span : layer.spans) {
+                if (span.first != frame || span.keys.empty()) continue;
+                std::string n = span.keys.front().name;
+                if (n.empty())
+                    if (auto* def = root.context()->library().find(span.keys.front().symbol)) n = def->className;
+                if (n.size() > 4 && n.ends_with("Clip")) return n.substr(0, n.size() - 4);
+            }
     char buf[32];
     std::snprintf(buf, sizeof buf, "frame%03d", frame);
     return buf;
