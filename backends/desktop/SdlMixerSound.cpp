@@ -103,8 +103,10 @@ void SdlMixerSound::shutdown() {
     if (!device_) return;
     Mix_ChannelFinished(nullptr);
     Mix_HaltChannel(-1);
-    for (auto& [path, d] : decoded_)
-        if (d.chunk) Mix_FreeChunk(d.chunk);
+    // Every chunk the loader made, also those whose news never reached the
+    // main thread before it stopped.
+    for (Mix_Chunk* chunk : chunks_) Mix_FreeChunk(chunk);
+    chunks_.clear();
     Mix_CloseAudio();
     Mix_Quit();
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
@@ -141,6 +143,10 @@ void SdlMixerSound::loaderLoop() {
             queue_.pop_front();
         }
         Decoded d = decode(next.path);
+        if (d.chunk) {
+            std::lock_guard lock(mutex_);
+            chunks_.push_back(d.chunk);
+        }
         next.runtime->post([this, path = next.path, d] { loaded(path, d); });
         SDL_Event e{};
         e.type = wakeEvent_;

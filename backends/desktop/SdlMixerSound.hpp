@@ -87,6 +87,7 @@ private:
 
     // Shared with the loader thread.
     mutable std::mutex mutex_;
+    std::vector<Mix_Chunk*> chunks_;  // every decoded sound, freed at shutdown (guarded by mutex_)
     std::condition_variable wake_;
     std::deque<Request> queue_;
     bool quit_ = false;
