@@ -27,6 +27,11 @@ public:
         setup_.scene = options.defaultScene;
         setup_.echoLog = options.echoLog;
     }
+    // Plays on in a session already started (a tour solving its pages).
+    Run(Session& started, const RunOptions& options, std::ostream& out) : Run(options, out) {
+        session_ = &started;
+        mark_ = session_->mark();
+    }
 
     // A content folder is named relative to the scenario that names it.
     static std::filesystem::path contentFolder(const Step& s) {
@@ -37,6 +42,9 @@ public:
 
     void step(const Step& s) {
         using K = Step::Kind;
+        if (s.kind <= K::Start && session_)
+            throw StepError("set-up and start come before everything else, once");
+        if (s.kind > K::Start && !session_) throw StepError("the scene has not started: start first");
         if (s.kind > K::Start && s.kind != K::Expect && s.kind != K::Print && s.kind != K::Screenshot &&
             s.kind != K::Mark && session_->exited())
             throw StepError("the book has exited; only checks, marks and screenshots can follow");
@@ -110,7 +118,8 @@ private:
         // Each run starts with an empty library.
         std::error_code ec;
         std::filesystem::remove_all(setup_.photoFolder, ec);
-        session_ = std::make_unique<Session>(setup_, options_.trace);
+        owned_ = std::make_unique<Session>(setup_, options_.trace);
+        session_ = owned_.get();
         mark_ = session_->mark();
     }
 
@@ -183,16 +192,14 @@ private:
     const RunOptions& options_;
     std::ostream& out_;
     SessionSetup setup_;
-    std::unique_ptr<Session> session_;
+    std::unique_ptr<Session> owned_;
+    Session* session_ = nullptr;
     Mark mark_;
     std::map<int, engine::Point> lastPoint_;
 };
 
-}  // namespace
-
-RunResult runScenario(const std::vector<Step>& steps, const RunOptions& options, std::ostream& out) {
+RunResult playAll(Run& run, const std::vector<Step>& steps) {
     RunResult result;
-    Run run(options, out);
     for (const auto& s : steps) {
         auto place = s.file + ":" + std::to_string(s.line) + ": ";
         try {
@@ -218,6 +225,18 @@ RunResult runScenario(const std::vector<Step>& steps, const RunOptions& options,
     }
     result.bookMs = run.bookMs();
     return result;
+}
+
+}  // namespace
+
+RunResult runScenario(const std::vector<Step>& steps, const RunOptions& options, std::ostream& out) {
+    Run run(options, out);
+    return playAll(run, steps);
+}
+
+RunResult playOn(Session& session, const std::vector<Step>& steps, const RunOptions& options, std::ostream& out) {
+    Run run(session, options, out);
+    return playAll(run, steps);
 }
 
 RunResult runScenarioFile(const std::filesystem::path& file, const RunOptions& options, std::ostream& out) {

@@ -9,6 +9,7 @@
 
 namespace play {
 
+class Session;
 class TraceWriter;
 
 struct RunOptions {
@@ -30,6 +31,8 @@ struct RunResult {
 // Plays a parsed scenario to its end or its first failure. Output of `print`
 // goes to `out`.
 RunResult runScenario(const std::vector<Step>& steps, const RunOptions& options, std::ostream& out);
+// Plays steps (no set-up, no start) on in a session already started.
+RunResult playOn(Session& session, const std::vector<Step>& steps, const RunOptions& options, std::ostream& out);
 // Reads and plays a file; a mistake in it is a result, never an exception.
 RunResult runScenarioFile(const std::filesystem::path& file, const RunOptions& options, std::ostream& out);
 

@@ -4,11 +4,16 @@
 #include <cstdio>
 #include <map>
 #include <set>
+#include <sstream>
+#include <stdexcept>
 
 #include "engine/display/Clip.hpp"
 #include "engine/timeline/SymbolContext.hpp"
 #include "engine/timeline/SymbolDef.hpp"
 #include "tools/play/ObjectPath.hpp"
+#include "tools/play/Runner.hpp"
+#include "tools/play/ScenarioError.hpp"
+#include "tools/play/ScenarioParser.hpp"
 #include "tools/play/SceneKind.hpp"
 #include "tools/play/Session.hpp"
 
@@ -120,6 +125,32 @@ std::string pageName(engine::Clip& story) {
     return "page";
 }
 
+// How to solve a page, as scenario steps: "<folder>/<page class>.scn".
+std::filesystem::path solutionFor(const std::string& page) {
+#ifdef LUMO_SOLUTIONS_DIR
+    std::filesystem::path file = std::filesystem::path(LUMO_SOLUTIONS_DIR) / (page + ".scn");
+    std::error_code ec;
+    if (std::filesystem::is_regular_file(file, ec)) return file;
+#endif
+    (void)page;
+    return {};
+}
+
+// Plays a page's solution; a solution that no longer solves its page is a
+// fault of the tour, not something to picture.
+void solve(Session& s, const std::filesystem::path& solution, const std::filesystem::path& outDir) {
+    RunOptions options;
+    options.outDir = outDir;
+    std::ostringstream sink;
+    RunResult result;
+    try {
+        result = playOn(s, loadScenario(solution.string()), options, sink);
+    } catch (const ScenarioError& e) {
+        throw std::runtime_error(e.file() + ":" + std::to_string(e.line()) + ": error: " + e.message());
+    }
+    if (result.outcome != RunResult::Outcome::Passed) throw std::runtime_error(result.message);
+}
+
 }  // namespace
 
 int tourStarted(Session& s, const std::filesystem::path& outDir) {
@@ -161,7 +192,13 @@ int tourStarted(Session& s, const std::filesystem::path& outDir) {
             t.settle();
             char buf[16];
             std::snprintf(buf, sizeof buf, "-p%02d-", page);
-            t.shot(name + buf + pageName(*story));
+            const std::string pageClass = pageName(*story);
+            t.shot(name + buf + pageClass);
+            if (auto solution = solutionFor(pageClass); !solution.empty() && !s.exited()) {
+                solve(s, solution, outDir);
+                t.settle();
+                t.shot(name + buf + pageClass + "-solved");
+            }
         }
     }
     if (!s.exited() && root->frameOfLabel("mainMenu")) {

@@ -12,7 +12,9 @@ class Session;
 // screen's story clip (the root's child "<label>Clip", one page a frame),
 // then raises the quit confirmation with Back, and writes one PNG each into
 // `outDir`, named by order, screen and page ("05-histoire001-p03-page03.png").
-// Returns the number of pictures written.
+// A page with a solution in tools/play/solutions ("<page class>.scn":
+// scenario steps that solve it) is pictured again, solved; a solution that
+// fails throws. Returns the number of pictures written.
 int tourStarted(Session& session, const std::filesystem::path& outDir);
 
 // Starts `scene` ("" for the default one) on a fresh headless runtime and
