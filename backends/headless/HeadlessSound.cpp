@@ -35,6 +35,7 @@ int HeadlessSound::loadCount(const std::string& path) const {
 std::shared_ptr<engine::Sound> HeadlessSound::load(const std::string& path) {
     auto sound = std::make_shared<engine::Sound>(path);
     loads_[path]++;
+    loadOrder_.push_back(path);
     if (auto* rt = Runtime::current()) rt->post([this, sound] { finishLoad(sound); });
     return sound;
 }

@@ -9,6 +9,7 @@ namespace play {
 // links and photos look only at what came after it.
 struct Mark {
     size_t plays = 0;
+    size_t loads = 0;
     std::vector<bool> stopped;  // per play before the mark: stopped already
     int stopAll = 0;
     size_t logLines = 0;

@@ -176,6 +176,11 @@ Value probe(Session& s, const Mark& m, const Subject& sub) {
         for (size_t i = m.plays; i < plays.size(); ++i) files.push_back(plays[i].path);
         return listOrCount(sub, files, false);
     }
+    case K::Loads: {
+        const auto& asked = b.sound().loadOrder();
+        std::vector<std::string> files(asked.begin() + static_cast<long>(std::min(m.loads, asked.size())), asked.end());
+        return listOrCount(sub, files, false);
+    }
     case K::Sound: return soundProperty(s, m, sub);
     case K::Stopped: {
         const auto& plays = b.sound().plays();
@@ -291,6 +296,7 @@ std::string describe(const Subject& s) {
     case K::Field: return "field " + s.name + " of " + s.path;
     case K::Global: return "global " + s.name;
     case K::Sounds: return "sounds since the mark" + count;
+    case K::Loads: return "sound files asked for since the mark" + count;
     case K::Sound: return "sound " + s.name + " " + s.path;
     case K::Stopped: return "channels stopped since the mark" + count;
     case K::StopAll: return "stop-all calls since the mark";

@@ -120,7 +120,9 @@ private:
         std::filesystem::remove_all(setup_.photoFolder, ec);
         owned_ = std::make_unique<Session>(setup_, options_.trace);
         session_ = owned_.get();
-        mark_ = session_->mark();
+        // The first mark stands before the start, so that what the start
+        // itself did (the sounds it asked for) counts.
+        mark_ = Mark{};
     }
 
     engine::Point where(const Place& p) {

@@ -137,7 +137,7 @@ Place parsePlace(Reader& r) {
 }
 
 bool isSoundSubject(Subject::Kind k) {
-    return k == Subject::Kind::Sounds || k == Subject::Kind::Sound || k == Subject::Kind::Stopped ||
+    return k == Subject::Kind::Sounds || k == Subject::Kind::Loads || k == Subject::Kind::Sound || k == Subject::Kind::Stopped ||
            k == Subject::Kind::Playing;
 }
 
@@ -158,7 +158,8 @@ Subject parseSubject(Reader& r) {
             if (!r.done() && r.peek()->kind != Token::Kind::Open && !kOps.count(r.peek()->text) &&
                 r.peek()->text != "within") {
                 s.filter = r.word("an item");
-                if (kind == K::Sounds || kind == K::Stopped || kind == K::Playing) s.filter = soundFile(s.filter);
+                if (kind == K::Sounds || kind == K::Loads || kind == K::Stopped || kind == K::Playing)
+                    s.filter = soundFile(s.filter);
                 sinceMark();
             }
         }
@@ -179,6 +180,8 @@ Subject parseSubject(Reader& r) {
             throw StepError("a sound has count, playing, stopped, silent, volume or loops, not \"" + s.path + "\"");
     } else if (head == "sounds") {
         listSubject(K::Sounds);
+    } else if (head == "loads") {
+        listSubject(K::Loads);
     } else if (head == "stopped") {
         listSubject(K::Stopped);
     } else if (head == "playing") {

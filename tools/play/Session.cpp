@@ -215,6 +215,7 @@ Mark Session::mark() const {
     Mark m;
     const auto& plays = backend_->sound().plays();
     m.plays = plays.size();
+    m.loads = backend_->sound().loadOrder().size();
     for (const auto& p : plays) m.stopped.push_back(p.stopped);
     m.stopAll = backend_->sound().stopAllCount();
     m.logLines = backend_->log().lines().size();

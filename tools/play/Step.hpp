@@ -22,6 +22,7 @@ struct Subject {
         Field,    // path + name
         Global,   // name
         Sounds,   // files played since the mark
+        Loads,    // files asked for since the mark
         Sound,    // one file: name, and its property in path
         Stopped,  // files whose channels were stopped since the mark
         StopAll,  // stop-all calls since the mark
