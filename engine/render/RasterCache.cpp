@@ -3,6 +3,8 @@
 #include <cairo.h>
 
 #include <cmath>
+#include <mutex>
+#include <set>
 
 namespace engine {
 
@@ -10,14 +12,66 @@ namespace {
 constexpr double kMaxPixels = 4096.0 * 4096.0;
 // Pixels one drawing may keep in more than its first three rasters.
 constexpr long kPixelBudget = 512L * 512L;
+// Pixels all drawings together may keep: a book has many full-screen
+// backgrounds, and those of pages left behind must not pile up.
+constexpr long kTotalBudget = 12L * 1024L * 1024L;
+
+// Every cache, so that the one raster unused for longest anywhere goes first
+// when the drawings together hold too much.
+struct Registry {
+    std::mutex mutex;
+    std::set<RasterCache*> caches;
+    long pixels = 0;
+    unsigned long clock = 0;
+};
+
+Registry& registry() {
+    static Registry r;
+    return r;
+}
+}  // namespace
+
+RasterCache::RasterCache(size_t capacity) : capacity_(capacity) {
+    std::lock_guard lock(registry().mutex);
+    registry().caches.insert(this);
 }
 
-RasterCache::~RasterCache() { clear(); }
+RasterCache::~RasterCache() {
+    clear();
+    std::lock_guard lock(registry().mutex);
+    registry().caches.erase(this);
+}
 
 void RasterCache::clear() {
     for (auto& e : entries_) cairo_surface_destroy(e.surface);
     entries_.clear();
+    std::lock_guard lock(registry().mutex);
+    registry().pixels -= pixels_;
     pixels_ = 0;
+}
+
+void RasterCache::dropEntry(std::vector<Entry>::iterator victim) {
+    pixels_ -= victim->pixels;
+    registry().pixels -= victim->pixels;
+    cairo_surface_destroy(victim->surface);
+    entries_.erase(victim);
+}
+
+void RasterCache::makeRoomEverywhere(long pixels) {
+    auto& r = registry();
+    std::lock_guard lock(r.mutex);
+    while (r.pixels + pixels > kTotalBudget) {
+        RasterCache* owner = nullptr;
+        std::vector<Entry>::iterator oldest;
+        for (RasterCache* cache : r.caches)
+            for (auto it = cache->entries_.begin(); it != cache->entries_.end(); ++it)
+                if (!owner || it->lastUse < oldest->lastUse) {
+                    owner = cache;
+                    oldest = it;
+                }
+        if (!owner) return;
+        owner->dropEntry(oldest);
+    }
 }
 
 void RasterCache::makeRoom(long pixels) {
@@ -28,9 +82,8 @@ void RasterCache::makeRoom(long pixels) {
             bool once = it->uses <= 1, victimOnce = victim->uses <= 1;
             if (once != victimOnce ? once : it->lastUse < victim->lastUse) victim = it;
         }
-        pixels_ -= victim->pixels;
-        cairo_surface_destroy(victim->surface);
-        entries_.erase(victim);
+        std::lock_guard lock(registry().mutex);
+        dropEntry(victim);
     }
 }
 
@@ -46,6 +99,7 @@ cairo_surface_t* RasterCache::raster(const Matrix& device, const Rect& bounds, c
         if (e.linear.sameLinearPart(linear)) hit = &e;
     if (!hit) {
         makeRoom(static_cast<long>(w * h));
+        makeRoomEverywhere(static_cast<long>(w * h));
         Entry e;
         e.linear = linear;
         e.originX = static_cast<int>(std::floor(box.x));
@@ -58,10 +112,17 @@ cairo_surface_t* RasterCache::raster(const Matrix& device, const Rect& bounds, c
         draw(c);
         cairo_destroy(c);
         pixels_ += e.pixels;
+        {
+            std::lock_guard lock(registry().mutex);
+            registry().pixels += e.pixels;
+        }
         entries_.push_back(e);
         hit = &entries_.back();
     }
-    hit->lastUse = ++clock_;
+    {
+        std::lock_guard lock(registry().mutex);
+        hit->lastUse = ++registry().clock;
+    }
     hit->uses++;
     x = static_cast<int>(std::round(device.tx)) + hit->originX;
     y = static_cast<int>(std::round(device.ty)) + hit->originY;

@@ -19,8 +19,9 @@ class RasterCache {
 public:
     using Draw = std::function<void(cairo_t*)>;
 
-    // At most `capacity` rasters, and beyond three no more than a budget of pixels.
-    explicit RasterCache(size_t capacity = 3) : capacity_(capacity) {}
+    // At most `capacity` rasters, and beyond three no more than a budget of
+    // pixels; all caches together keep no more than a budget of their own.
+    explicit RasterCache(size_t capacity = 3);
     ~RasterCache();
     RasterCache(const RasterCache&) = delete;
     RasterCache& operator=(const RasterCache&) = delete;
@@ -44,11 +45,13 @@ private:
         unsigned long uses = 0;
     };
     void makeRoom(long pixels);
+    // Drops the rasters unused for longest in any cache until `pixels` more fit.
+    static void makeRoomEverywhere(long pixels);
+    void dropEntry(std::vector<Entry>::iterator victim);
 
     std::vector<Entry> entries_;
     size_t capacity_;
     long pixels_ = 0;
-    unsigned long clock_ = 0;
 };
 
 }  // namespace engine
