@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <fstream>
+#include <future>
 #include <iterator>
 #include <map>
 #include <optional>
@@ -26,8 +27,9 @@ struct Origin {
 
 class LibraryBuilder {
 public:
-    void addFile(std::string_view text, const std::string& file) {
-        Json doc = parseJson(text, file);
+    void addFile(std::string_view text, const std::string& file) { addDocument(parseJson(text, file), file); }
+
+    void addDocument(const Json& doc, const std::string& file) {
         JsonNode root(doc, file, "");
         root.expectObject({"symbols", "strings", "root"});
         if (auto symbols = root.find("symbols"))
@@ -145,8 +147,13 @@ std::string readFile(const std::filesystem::path& file) {
 }  // namespace
 
 std::shared_ptr<Library> loadLibraryFiles(const std::vector<std::filesystem::path>& files) {
+    // Files are read and parsed side by side, which is most of the work, and
+    // then taken in the order given, so faults come in that order too.
+    std::vector<std::future<Json>> parsed;
+    for (const auto& file : files)
+        parsed.push_back(std::async(std::launch::async, [file] { return parseJson(readFile(file), file.string()); }));
     LibraryBuilder builder;
-    for (const auto& file : files) builder.addFile(readFile(file), file.string());
+    for (size_t i = 0; i < files.size(); ++i) builder.addDocument(parsed[i].get(), files[i].string());
     return builder.finish();
 }
 
