@@ -98,9 +98,27 @@ std::vector<SymbolNeeds> pages() {
     return out;
 }
 
+std::vector<std::string> bonusPages() {
+    std::vector<std::string> labels;
+    for (int drawing = 1; drawing <= 6; ++drawing) labels.push_back("jeuPage" + twoDigits(drawing));
+    return labels;
+}
+
 SymbolNeeds bonusScreen() {
     SymbolNeeds s{.className = "bonusClip"};
-    s.children = {{"iconeHome", 1}};
+    s.children = {{"bonusPage01", 1}, {"iconeHome", 1}, {"camera", 1}, {"photoshot", 1}, {"rectangleMC", 1}};
+    s.childClasses = {{"bonusPage01", "bonusPage01"}};
+    // The flash is played from its second frame.
+    s.childFrames = {{"photoshot", 2}};
+    needTextLayers(s, bonusPages());
+    return s;
+}
+
+SymbolNeeds bonusBoard() {
+    SymbolNeeds s{.className = "bonusPage01"};
+    s.children = {{"board", 1}, {"colors", 1}, {"crayon", 1}, {"resetPage", 1}};
+    for (int drawing = 1; drawing <= 6; ++drawing) s.children.emplace_back("go" + twoDigits(drawing), 1);
+    s.childFrames = {{"board", 6}};
     return s;
 }
 
@@ -130,7 +148,7 @@ std::vector<std::string> soundFiles() {
 const ContentNeeds& contentNeeds() {
     static const ContentNeeds needs = [] {
         ContentNeeds n;
-        n.book = {rootScene(), mainMenu(), optionPanel(), bonusScreen()};
+        n.book = {rootScene(), mainMenu(), optionPanel(), bonusScreen(), bonusBoard()};
         for (auto& page : pages()) n.book.push_back(std::move(page));
         n.quitScene = {quitScene()};
         n.quitSceneName = "quit-50fps";

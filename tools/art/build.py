@@ -18,6 +18,7 @@ import tempfile
 sys.dont_write_bytecode = True  # keep the source tree clean
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
+import bonus as bonus_screen  # noqa: E402
 import characters  # noqa: E402
 import common  # noqa: E402
 import menu  # noqa: E402
@@ -32,7 +33,6 @@ REPO = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__)
 def book():
     kit = Library("characters.json")
     moods = characters.build(kit)
-    characters.build_line_art(kit, "lumo", "Normal")
     shared = Library("common.json")
     common.build(shared)
     menu_lib = Library("menu.json")
@@ -44,7 +44,7 @@ def book():
     ids = {
         "menu": menu.build(menu_lib, moods),
         "options": panels.build_options(options),
-        "bonus": panels.build_bonus(bonus, moods),
+        "bonus": bonus_screen.build(bonus),
         "promo": panels.build_promo(promo),
         "stories": stories.build(story_lib, moods),
         "logo": panels.build_logo(root, moods),

@@ -322,38 +322,3 @@ def build(lib, names=NAMES):
         lib.clip(m)
         ids[name] = moods
     return ids
-
-
-def line_version(paths):
-    """The same drawing as outlines on white, for colouring pages."""
-    out = []
-    for p in paths:
-        if "stroke" not in p:
-            if p.get("fill") in (EYE, "#FFFFFF"):
-                out.append(p)  # pupils and their shine
-            continue
-        q = dict(p)
-        if q.get("fill") != "none":
-            q["fill"] = "#FFFFFF"
-        q["stroke"] = OUT
-        out.append(q)
-    return out
-
-
-def build_line_art(lib, name, mood):
-    """A colouring-page outline of one character in one mood: <name>_<mood>_line."""
-    k, _, body, head = PARTS[name]()
-    pre = "%s_%s_line" % (name, mood)
-    lib.art(pre + "Body", line_version(body))
-    lib.art(pre + "Arm", line_version(arm_art(k)))
-    lib.art(pre + "Head", line_version(head + face_art(k, mood)))
-    swing, tilt, stretch = POSE[mood]
-    z = SIZE.get(name, 1.0)
-    c = Clip(pre)
-    sx, sy = k.shoulder
-    c.put("body", pre + "Body", scaleX=z, scaleY=stretch * z)
-    c.put("armLeft", pre + "Arm", x=sx * z, y=sy * stretch * z, rotation=swing, scale=z)
-    c.put("armRight", pre + "Arm", x=-sx * z, y=sy * stretch * z, rotation=-swing, scale=z)
-    c.put("head", pre + "Head", x=k.pivot[0] * z, y=k.pivot[1] * stretch * z, rotation=tilt, scale=z)
-    lib.clip(c)
-    return pre

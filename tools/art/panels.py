@@ -1,11 +1,11 @@
-"""The options panel, the colouring bonus, the more-apps page, the logo and
-the root scene that holds every screen."""
+"""The options panel, the more-apps page, the logo and the root scene that
+holds every screen."""
 
 import characters as kit
 import common
 import props
-from content import LANGS, Clip, read_table
-from vec import Path, circle, ellipse, line_shape, linear, mix, rrect, shape, star
+from content import Clip, read_table
+from vec import Path, circle, line_shape, linear, mix, rrect, shape, star
 
 PANEL_W, PANEL_H = 900, 480
 LANGUAGE_ORDER = ["fr", "en", "de", "es", "it", "ja", "ko", "zh"]
@@ -74,49 +74,6 @@ def build_options(lib):
         panel.put("language" + code.upper(), b.id, "language%s_MainOnglets" % code.upper(), x=x, y=y)
     lib.clip(panel)
     return panel.id
-
-
-def build_bonus(lib, moods):
-    t = read_table("bonus")
-    rows = {"jeuPage%02d" % n: {lang: t["bonus_title"][lang] + " · " + t["picture"][lang].replace("{n}", str(n))
-                                 for lang in LANGS} for n in range(1, 7)}
-    texts = common.make_texts(lib, rows, size=50, bold=True, color="#4A3426", width=760)
-    ids = common.text_state_clips(lib, "textBonusGlobal", list(rows), texts)
-
-    bg = props.paper_bg()
-    bg.append(shape(rrect(250, 22, 780, 96, 44), fill="#FFFFFF", stroke="#F2A93B", width=6))
-    # the board: a big sheet with the hero to colour
-    bg += [shape(rrect(300, 150, 700, 600, 30), fill="#000000", opacity=0.12),
-           shape(rrect(290, 140, 700, 600, 30), fill="#FFFFFF", stroke="#D9C4A0", width=6)]
-    # six drawings to choose, down the left side
-    for n in range(6):
-        y = 160 + n * 100
-        bg.append(shape(rrect(50, y, 170, 86, 18), fill="#FFFFFF", stroke="#D9C4A0", width=4))
-    lib.art("bonusBackground", bg)
-    icons = []
-    shapes = [props.star(0, 0, 5, 26, 12, round_=0.7), props.heart(0, 2, 24), circle(0, 0, 24),
-              ellipse(0, 0, 30, 20), rrect(-24, -22, 48, 44, 10), props.blob(0, 0, 26, 22, seed=7)]
-    for n, s in enumerate(shapes):
-        icons.append(shape(s.translate(135, 203 + n * 100), fill="none", stroke=kit.OUT, width=4))
-    lib.art("bonusThumbs", icons)
-    crayons = []
-    for i, c in enumerate(["#E0675A", "#FFB347", "#FFE066", "#6CC870", "#5DA9E9", "#9B8CFF", "#F48FB1", "#9A6B43"]):
-        crayons += props.crayon(1080 + (i % 2) * 90, 210 + (i // 2) * 140, 1.0, c, -20 if i % 2 else 20)
-    lib.art("bonusCrayons", crayons)
-    home = Clip("bonusHome")
-    home.put("art", "homeBtnArt")
-    lib.clip(home)
-
-    c = Clip("bonus", cls="bonusClip")
-    c.put("background", "bonusBackground")
-    c.put("thumbs", "bonusThumbs")
-    c.put("crayons", "bonusCrayons")
-    c.put("drawing", moods["lumo"]["Normal"] + "_line", x=640, y=705, scale=2.05)
-    common.put_text_layers(c, ids, 260, 40)
-    c.put("languages", "Languages")
-    c.put("iconeHome", "bonusHome", "iconeHome", x=80, y=78)
-    lib.clip(c)
-    return c.id
 
 
 def build_promo(lib):

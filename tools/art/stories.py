@@ -1,25 +1,25 @@
-"""The five story clips and their placeholder pages: a themed background, the
-characters of the story in changing moods, the page text in eight languages,
-the star burst and the page-turn hint."""
+"""The five story clips. Story 1 is drawn page by page (the story1 package);
+the others hold placeholder pages: a themed background, the characters of
+the story in changing moods, the page text in eight languages, the star
+burst and the page-turn hint."""
 
 import characters as kit
 import common
 import props
+import story1
 from content import LANGS, Clip, read_table
 from vec import rrect, shape, linear
 
-# pages per story, with the page classes in frame order
+# placeholder pages per story, with the page classes in frame order
 PAGES = {
-    1: ["page%02d" % p for p in range(1, 9)],
     2: ["hist02Page%02d" % p for p in range(1, 7)],
     3: ["hist03Page%02d" % p for p in range(1, 7)],
     4: ["hist04Page01", "hist04Page01C_D"] + ["hist04Page%02d" % p for p in range(2, 7)],
     5: ["hist05Page%02d" % p for p in range(1, 7)],
 }
-BACKGROUNDS = {1: props.bedroom_bg, 2: props.sea_bg, 3: props.haunted_bg, 4: props.castle_bg, 5: props.garden_bg}
+BACKGROUNDS = {2: props.sea_bg, 3: props.haunted_bg, 4: props.castle_bg, 5: props.garden_bg}
 # who plays in each story: (character, x, first mood index)
 CAST = {
-    1: [("lumo", 700, 2)],
     2: [("lapin", 470, 0), ("ecureuil", 780, 2)],
     3: [("cochon", 420, 1), ("renard", 860, 4)],
     4: [("lumo", 520, 1)],
@@ -31,10 +31,6 @@ WORN = {3: (0, lambda: props.witch_hat(0, 0, 0.8), -238)}
 TEXT_X, TEXT_Y, TEXT_W = 180, 34, 920
 # one small accent per page, cycling: (drawing, x, y)
 ACCENTS = {
-    1: [lambda: props.balloon(690, 260, "#FF8FA3"), lambda: props.kite(700, 230, "#FFE066"),
-        lambda: [props.shape(props.star(700, 260, 5, 32, 15, round_=0.7), fill="#FFE066", stroke="#F2A93B", width=4)],
-        lambda: props.balloon(690, 260, "#7CC8F2"),
-        lambda: props.butterfly(700, 280, "#FFB347")],
     2: [lambda: props.sailboat(560, 440), lambda: props.bird(540, 250) + props.bird(600, 280, 0.8),
         lambda: props.kite(520, 220, "#E0675A"), lambda: props.balloon(520, 250, "#FFE066")],
     3: [lambda: props.bat(300, 300), lambda: props.bat(260, 280, 0.8) + props.bat(560, 250, 0.7),
@@ -75,8 +71,6 @@ def strings():
 
 
 def props_for(story):
-    if story == 1:
-        return props.teddy(900, GROUND - 6, 1.1)
     if story == 2:
         return props.chest(640, GROUND, 0.9) + props.treasure_map(1000, GROUND - 20, 0.9)
     if story == 3:
@@ -96,7 +90,7 @@ def build(lib, moods):
                                    fill=linear(0, TEXT_Y - 18, 0, TEXT_Y + 124, [(0, "#FFFDF4"), (1, "#FFF1D2")]),
                                    stroke="#E8B66A", width=5)])
     lib.art("pageShadow", [shape(props.ellipse(0, 0, 80, 14), fill="#000000", opacity=0.15)])
-    story_ids = {}
+    story_ids = {1: story1.build(lib, moods)}
     for story, classes in PAGES.items():
         states = page_states(story)
         labels = [label for _, ls in states for label in ls]

@@ -445,12 +445,12 @@ double parseDuration(const std::string& word) {
     return parseNumber(word, "a duration");
 }
 
-std::vector<Step> parseScenario(const std::string& text, const std::string& file) {
+std::vector<Step> parseScenario(const std::string& text, const std::string& file, bool running) {
     std::vector<Step> steps;
     std::istringstream in(text);
     std::string line;
     int number = 0;
-    bool started = false;
+    bool started = running;
     while (std::getline(in, line)) {
         ++number;
         try {
@@ -476,12 +476,12 @@ std::vector<Step> parseScenario(const std::string& text, const std::string& file
     return steps;
 }
 
-std::vector<Step> loadScenario(const std::string& path) {
+std::vector<Step> loadScenario(const std::string& path, bool running) {
     std::ifstream in(path, std::ios::binary);
     if (!in) throw ScenarioError(path, 0, "cannot read the file");
     std::ostringstream text;
     text << in.rdbuf();
-    return parseScenario(text.str(), path);
+    return parseScenario(text.str(), path, running);
 }
 
 }  // namespace play

@@ -9,8 +9,10 @@ namespace play {
 
 // Reads a scenario: one command a line, '#' comments. Throws ScenarioError
 // with the file and line of the first mistake.
-std::vector<Step> parseScenario(const std::string& text, const std::string& file);
-std::vector<Step> loadScenario(const std::string& path);
+// `running`: the steps play on in a book already started (a walkthrough),
+// so they hold no set-up and no start.
+std::vector<Step> parseScenario(const std::string& text, const std::string& file, bool running = false);
+std::vector<Step> loadScenario(const std::string& path, bool running = false);
 
 // "intro" is the bank's file "soundAS/intro.mp3"; anything with a '/' or a
 // '.' is a path as it is.

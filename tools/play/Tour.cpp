@@ -144,7 +144,7 @@ void solve(Session& s, const std::filesystem::path& solution, const std::filesys
     std::ostringstream sink;
     RunResult result;
     try {
-        result = playOn(s, loadScenario(solution.string()), options, sink);
+        result = playOn(s, loadScenario(solution.string(), true), options, sink);
     } catch (const ScenarioError& e) {
         throw std::runtime_error(e.file() + ":" + std::to_string(e.line()) + ": error: " + e.message());
     }

@@ -1,0 +1,72 @@
+"""Story 1, "Lumo's bedtime": eight pages, frames 1 to 8 of the story clip.
+
+Lumo cannot sleep; he spins awake (page 1), flies up to the squirrel crying
+in its tree (2), finds the rabbit's lost cuddly toy in the grass with his
+x-ray eyes (3), catches the mouse that upset the fox (4), pulls the pig out of
+the pantry door (5), hears his tummy rumble (6), shakes the fridge empty (7)
+and shares a midnight feast with the pig before bed (8).
+
+build(lib, moods) adds the story's text, art and pages to a library and
+returns the id of the story clip. Text: text/story1.tsv, one row per text
+state label."""
+
+import common
+from content import Clip, read_table
+from . import page01, page02, page03, page04, page05, page06, page07, page08, parts, scenery
+
+PAGES = [page01, page02, page03, page04, page05, page06, page07, page08]
+# text states of each page beyond A and B
+A2 = {1, 2, 7}
+STORY_CLIP = "histoire001Story"
+
+
+def labels():
+    out = []
+    for n in range(1, len(PAGES) + 1):
+        states = ["A", "A2", "B"] if n in A2 else ["A", "B"]
+        out += ["histoire01page%02d_%s" % (n, state) for state in states]
+    return out
+
+
+def strings():
+    table = read_table("story1")
+    wanted = labels()
+    missing = [label for label in wanted if label not in table]
+    extra = [key for key in table if key not in wanted]
+    if missing or extra:
+        raise SystemExit("text/story1.tsv: rows missing: %s; rows not used: %s" % (missing, extra))
+    return {label: table[label] for label in wanted}
+
+
+def shared_art(lib):
+    lib.art("s1Sparkle", scenery.sparkle_art())
+    lib.art("s1SparkleGold", scenery.sparkle_art("#FFE066", "#F2A93B", 20))
+    lib.art("s1Heart", scenery.heart_art())
+    lib.art("s1FridgeClosed", scenery.fridge_closed())
+    fridge = Clip("s1FridgeImg")
+    fridge.put("fridge", "s1FridgeClosed")
+    lib.clip(fridge)
+    lib.art("s1FridgeInside", scenery.fridge_inside())
+    lib.art("s1FridgeDoor", scenery.fridge_door())
+    lib.art("s1FridgeEmptied", scenery.fridge_emptied())
+    for n in range(1, 11):
+        lib.art("s1Food%d" % n, scenery.food(n, 0, 0))
+    # the scenes several pages share
+    lib.art("s1NightGarden", scenery.night_garden())
+    lib.art("s1Kitchen", scenery.kitchen())
+
+
+def build(lib, moods):
+    table = strings()
+    texts = common.make_texts(lib, table, size=parts.TEXT_SIZE, bold=True, color=common.TEXT_COLOR,
+                              width=parts.TEXT_W, line_spacing=1.0)
+    text_ids = parts.text_state_clips(lib, labels(), texts, table)
+    template = parts.Template(lib, text_ids)
+    shared_art(lib)
+    pages = [page.build(lib, moods, template) for page in PAGES]
+    clip = Clip(STORY_CLIP, frames=len(pages), stops=range(1, len(pages) + 1))
+    lay = clip.layer("page")
+    for frame, page in enumerate(pages, start=1):
+        lay.key(frame, page)
+    lib.clip(clip)
+    return clip.id

@@ -1,0 +1,84 @@
+"""Page 1: bedtime, but Lumo is wide awake. A touch sets him spinning off the
+bed; he lands on the rug and the room lights up."""
+
+from content import Clip
+from vec import circle, radial, shape
+from . import parts, scenery
+
+BED = (390, 462)        # Lumo's feet on the bed
+LAND = (720, 676)       # ... and on the rug after the spin
+S = 1.1
+
+
+def build(lib, moods, template):
+    lib.art("s1p1Background", scenery.bedroom())
+    lib.art("s1p1Glow", [shape(circle(720, 420, 520), fill=radial(
+        720, 420, 520, [(0, "#FFF3B0", 0.7), (0.6, "#FFD86B", 0.3), (1, "#FFD86B", 0)]))])
+
+    lumo = Clip("s1p1LumoAwake")
+    lumo.put("pose", moods["lumo"]["Normal"], scale=S)
+    lumo.put("hit", parts.hit_area(lib, "s1hit_lumo110", parts.body_hit(S)))
+    lib.clip(lumo)
+
+    spin = spin_clip(lib, moods)
+    background = room_lights_up(lib)
+
+    page = Clip("page01", cls="page01")
+    page.put("background", "s1p1Background")
+    page.put("fond", background, "ACTfondHist01Page01", visible=False)
+    page.put("lumoImg", spin, "ACTlumo02Page01_img", x=LAND[0], y=LAND[1])
+    page.put("lumoActor", parts.tap_actor(lib, "ACTlumo02Page01", parts.body_hit(S)), "ACTlumo02Page01_lumoNormal",
+             x=LAND[0], y=LAND[1], visible=False)
+    page.put("lumo", lumo.id, "ACTlumoPage01", x=BED[0], y=BED[1])
+    template.finish(page)
+    lib.clip(page)
+    return page.id
+
+
+def spin_clip(lib, moods):
+    """Frame 1 nothing (Lumo is still on the bed); from frame 2 he whirls up and lands on the rug."""
+    c = Clip("s1p1LumoSpin", frames=46, stops=[1, 46])
+    mid = parts.HEIGHT * S / 2
+    dx, dy = BED[0] - LAND[0], BED[1] - LAND[1]
+    spinner = parts.centred(lib, moods, "lumo", "Etonne", S)
+    # the whirl: (frame, x, y of the middle, turn, scale)
+    path = [(2, dx, dy - mid, 0, 1), (8, dx + 40, dy - mid - 110, 300, 0.9), (14, dx + 170, -mid - 290, 700, 1.1),
+            (20, -40, -mid - 250, 1080, 0.9), (26, 30, -mid - 120, 1440, 1.05), (31, 0, -mid, 1800, 1)]
+    lay = c.layer("spin")
+    for f, x, y, r, s in path:
+        lay.key(f, spinner, x=x, y=y, rotation=r, scale=s, tween=f != path[-1][0])
+    # the landing: squash, stretch, settle, then a happy face
+    lay.key(32, moods["lumo"]["Rire"], scaleX=S * 1.12, scaleY=S * 0.86, tween=True)
+    lay.key(36, moods["lumo"]["Rire"], scaleX=S * 0.95, scaleY=S * 1.07, tween=True)
+    lay.key(40, moods["lumo"]["Rire"], scale=S)
+    lay.key(42, moods["lumo"]["Content"], scale=S)
+    for i in range(4):
+        trail = c.layer("trail%d" % i)
+        lag = 2 + i * 2
+        for f, x, y, r, s in path:
+            if f + lag >= 33:
+                continue
+            trail.key(f + lag, "s1Sparkle" if i % 2 else "s1SparkleGold", x=x + (i - 1.5) * 26, y=y + 60,
+                      rotation=r / 3, scale=1.2 - i * 0.18, alpha=0.9, tween=True)
+        trail.empty(min(33, path[-1][0] + lag))
+    lib.clip(c)
+    return c.id
+
+
+def room_lights_up(lib):
+    """Frame 1 rests; from frame 2 a warm light fills the room and little stars rise and twinkle."""
+    c = Clip("s1p1RoomLights", frames=48, stops=[1, 48])
+    glow = c.layer("glow")
+    glow.key(2, "s1p1Glow", alpha=0, tween=True)
+    glow.key(20, "s1p1Glow", alpha=1)
+    spots = [(180, 300), (320, 220), (520, 300), (640, 200), (820, 460), (1000, 480), (1220, 420), (90, 480),
+             (560, 520), (1180, 250)]
+    for i, (x, y) in enumerate(spots):
+        lay = c.layer("star%d" % i)
+        f0 = 2 + (i * 3) % 14
+        sym = "s1SparkleGold" if i % 2 else "s1Sparkle"
+        lay.key(f0, sym, x=x, y=y + 80, scale=0.2, alpha=0, tween=True)
+        lay.key(f0 + 12, sym, x=x, y=y, scale=1.1, rotation=45, alpha=1, tween=True)
+        lay.key(min(48, f0 + 22), sym, x=x, y=y - 10, scale=0.8, rotation=90)
+    lib.clip(c)
+    return c.id

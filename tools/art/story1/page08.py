@@ -1,0 +1,92 @@
+"""Page 8: a midnight feast. The child feeds the ten snacks to Lumo and the
+pig until both are round, full and happy, ready for bed."""
+
+from content import Clip
+from vec import circle, invisible, rrect
+from . import parts, scenery
+from .parts import GROUND
+
+LUMO = (290, GROUND)
+PIG = (990, GROUND)
+S = 1.35
+FRIDGE = (1170, 560)
+ITEMS = 10
+# where the snacks lie on the floor: two rows between the two hungry friends
+SPOTS = [(445 + 98 * (i % 5), 640 if i < 5 else 738) for i in range(ITEMS)]
+ITEM_R = 50                  # the touch area of a snack
+LUMO_FULL, PIG_FULL = 53, 47
+
+
+def build(lib, moods, template):
+    lib.art("s1Crumbs", scenery.crumbs())
+    # a snack's touch area, a plain drawing straight in the snack's clip like the snack itself
+    lib.art("s1p8FoodHit", [invisible(circle(0, 0, ITEM_R))])
+
+    fridge = Clip("s1p8FridgeImg")
+    for layer, art in (("inside", "s1FridgeInside"), ("door", "s1FridgeDoor"), ("emptied", "s1FridgeEmptied")):
+        fridge.put(layer, art, scale=0.8)
+    lib.clip(fridge)
+
+    lumo = eating_clip(lib, moods, "s1p8LumoImg", "lumo", LUMO_FULL)
+    pig = eating_clip(lib, moods, "s1p8PigImg", "cochon", PIG_FULL)
+
+    page = Clip("page08", cls="page08")
+    page.put("background", "s1Kitchen")
+    page.put("fridgeImg", fridge.id, "ACTfrigoHist01Page08_img", x=FRIDGE[0], y=FRIDGE[1])
+    page.put("fridgeActor", parts.tap_actor(lib, "ACTfrigoHist01Page08", rrect(-136, -256, 216, 256, 30)),
+             "ACTfrigoHist01Page08_panier", x=FRIDGE[0], y=FRIDGE[1])
+    for who, (x, y) in (("Lumo", LUMO), ("Cochon", PIG)):
+        mx, my = parts.mouth("lumo" if who == "Lumo" else "cochon", "Mecontent", S)
+        page.put("mouth" + who, parts.hit_area(lib, "s1p8MouthArt", rrect(-75, -60, 150, 120, 40)),
+                 "ACThitTest%sHist01Page08" % who, x=x + mx, y=y + my)
+    page.put("lumoImg", lumo, "ACTlumoHist01Page08_img", x=LUMO[0], y=LUMO[1])
+    page.put("lumoHungry", parts.tap_actor(lib, "ACTlumoHist01Page08", parts.body_hit(S)),
+             "ACTlumoHist01Page08_lumoMecontent", x=LUMO[0], y=LUMO[1])
+    page.put("lumoFull", parts.tap_actor(lib, "ACTlumo02Hist01Page08", parts.body_hit(S)),
+             "ACTlumoHist01Page08_lumoContent", x=LUMO[0], y=LUMO[1], visible=False)
+    page.put("pigImg", pig, "ACTcochonHist01Page08_img", x=PIG[0], y=PIG[1])
+    page.put("pigHungry", parts.tap_actor(lib, "ACTcochonHist01Page08", parts.body_hit(S, 100, 122)),
+             "ACTcochonHist01Page08_cochonMecontent", x=PIG[0], y=PIG[1])
+    page.put("pigFull", parts.tap_actor(lib, "ACTcochon02Hist01Page08", parts.body_hit(S, 100, 122)),
+             "ACTcochonHist01Page08_cochonContent", x=PIG[0], y=PIG[1], visible=False)
+    for n, (x, y) in enumerate(SPOTS, start=1):
+        cls = "dropedItem%02d" % n
+        item = parts.ActorClip(cls, base="DragAndDrop", cls=cls)
+        item.put("food", "s1Food%d" % n, rotation=(n * 37) % 30 - 15)
+        item.put("hit", "s1p8FoodHit")
+        lib.clip(item)
+        page.put("item%d" % n, cls, "dropedItem_%d_persoDrag" % n, x=x, y=y)
+    template.finish(page)
+    lib.clip(page)
+    return page.id
+
+
+def eating_clip(lib, moods, sid, name, full):
+    """Frame 1 hungry; from 2 a munching run that settles on a smile and stops; frame `full` round and happy."""
+    c = Clip(sid, frames=full, stops=[1, full - 1, full])
+    lay = c.layer("pose")
+    m = moods[name]
+    lay.key(1, m["Mecontent"], scale=S)
+    f = 2
+    chew = 0
+    while f + 4 < full - 8:
+        open_ = chew % 2 == 0
+        lay.key(f, m["Etonne"] if open_ else m["Content"], scaleX=S * (0.96 if open_ else 1.05),
+                scaleY=S * (1.05 if open_ else 0.95))
+        f += 4
+        chew += 1
+    lay.key(f, m["Rire"], scale=S * 1.02)
+    lay.key(full - 1, m["Content"], scale=S)
+    # full and happy: a rounder body, a laugh and hearts
+    lay.key(full, m["Rire"], scaleX=S * 1.1, scaleY=S * 0.98)
+    mx, my = parts.mouth(name, "Etonne", S)
+    crumbs = c.layer("crumbs")
+    crumbs.key(2, "s1Crumbs", x=mx + 20, y=my + 20, tween=True)
+    crumbs.key(20, "s1Crumbs", x=mx + 40, y=my + 110, alpha=0)
+    crumbs.empty(21)
+    hearts = c.layer("hearts")
+    hearts.key(full, "s1Heart", x=-70, y=-parts.HEIGHT * S - 10, rotation=-15)
+    hearts2 = c.layer("hearts2")
+    hearts2.key(full, "s1Heart", x=80, y=-parts.HEIGHT * S + 10, scale=0.8, rotation=15)
+    lib.clip(c)
+    return sid

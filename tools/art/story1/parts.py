@@ -1,0 +1,155 @@
+"""What every page of story 1 is made of: actor clips with a base behaviour,
+invisible touch areas, character poses placed at a size, and the template
+members (text card and layers, language element, star burst, arrow hint)."""
+
+import math
+
+import characters as kit
+import common
+from content import LANGS, UPPER, Clip
+from vec import ellipse, invisible, linear, rrect, shape
+
+GROUND = 657          # the floor line of every page
+TEXT_X, TEXT_W = 170, 940
+TEXT_SIZE = 34
+CARD_TOP, CARD_H = 14, 138
+# about the height of a character at scale 1, feet to the top of the head
+HEIGHT = 220
+
+
+class ActorClip(Clip):
+    """A clip whose instances fall back on a behaviour class of the book."""
+
+    def __init__(self, sid, base=None, **kw):
+        super().__init__(sid, **kw)
+        self.base = base
+
+    def to_json(self):
+        out = super().to_json()
+        if self.base:
+            out["base"] = self.base
+        return out
+
+
+def once(lib, clip):
+    """Adds a clip unless a symbol of that id is there already (two actors may share a class)."""
+    if clip.id not in lib.ids:
+        lib.clip(clip)
+    return clip.id
+
+
+def hit_area(lib, sid, path):
+    """An invisible drawing that takes touches and has a box, made once."""
+    if sid not in lib.ids:
+        lib.art(sid, [invisible(path)])
+    return sid
+
+
+def body_hit(s=1.0, w=92, h=122):
+    """An oval around a standing character of scale s, feet at (0, 0)."""
+    return ellipse(0, -HEIGHT * s / 2 - 6 * s, w * s, h * s)
+
+
+def tap_actor(lib, cls, hit_path, base="ClickableObjects"):
+    """An actor clip of class `cls` that is only an invisible touch area; its picture is its `_img` sibling."""
+    c = ActorClip(cls, base=base, cls=cls)
+    c.put("hit", hit_area(lib, "s1hit_" + cls, hit_path))
+    return once(lib, c)
+
+
+def centred(lib, moods, name, mood, s):
+    """A pose of a character drawn around its middle, to spin or fly it."""
+    sid = "s1centre_%s_%s_%d" % (name, mood, round(s * 100))
+    if sid not in lib.ids:
+        c = Clip(sid)
+        c.put("pose", moods[name][mood], y=HEIGHT * s / 2, scale=s)
+        lib.clip(c)
+    return sid
+
+
+def mood_img(lib, moods, sid, name, s, frame_moods, extras=None):
+    """An image clip of a character: one mood per frame, each frame a stop. The instance stays at scale 1
+    (the tap bounce sets its scale), so the size is inside. extras: {layer: [(frame, symbol, props)]}."""
+    c = Clip(sid, frames=len(frame_moods), stops=range(1, len(frame_moods) + 1))
+    lay = c.layer("pose")
+    for i, mood in enumerate(frame_moods):
+        lay.key(i + 1, moods[name][mood], "pose", scale=s)
+    for layer_name, keys in (extras or {}).items():
+        more = c.layer(layer_name)
+        for frame, symbol, props_ in keys:
+            more.key(frame, symbol, **props_)
+    lib.clip(c)
+    return sid
+
+
+def face_point(name, mood, s, fx, fy):
+    """Where a point of a character's face (in the kit's face units) lands, feet at (0, 0), scale s."""
+    k = kit.PARTS[name]()[0]
+    _, tilt, stretch = kit.POSE[mood]
+    z = kit.SIZE.get(name, 1.0)
+    a = math.radians(tilt)
+    rx = fx * math.cos(a) - fy * math.sin(a)
+    ry = fx * math.sin(a) + fy * math.cos(a)
+    px, py = k.pivot
+    return ((px * z + rx * z) * s, (py * stretch * z + ry * z) * s)
+
+
+def eyes(name, mood, s):
+    """The two eye centres (viewer's left, right) of a character."""
+    k = kit.PARTS[name]()[0]
+    return [face_point(name, mood, s, side * k.eye_x, k.eye_y) for side in (-1, 1)]
+
+
+def mouth(name, mood, s):
+    """The middle of a character's mouth, feet at (0, 0), scale s."""
+    k = kit.PARTS[name]()[0]
+    return face_point(name, mood, s, 0, k.mouth_y)
+
+
+# ---- the page template -------------------------------------------------------
+
+class Template:
+    """The members every page carries, put on top of the page's own layers."""
+
+    def __init__(self, lib, text_ids):
+        self.text_ids = text_ids
+        lib.art("s1TextCard", [
+            shape(rrect(TEXT_X - 22, CARD_TOP + 8, TEXT_W + 44, CARD_H, 40), fill="#000000", opacity=0.14),
+            shape(rrect(TEXT_X - 30, CARD_TOP, TEXT_W + 60, CARD_H, 40),
+                  fill=linear(0, CARD_TOP, 0, CARD_TOP + CARD_H, [(0, "#FFFDF4"), (1, "#FFF0CC")]),
+                  stroke="#E8B66A", width=5)])
+
+    def finish(self, page):
+        page.put("card", "s1TextCard")
+        common.put_text_layers(page, self.text_ids, TEXT_X, 0)
+        page.put("languages", "Languages", "languages")
+        page.put("starWin", "starWin", "starWin", x=640, y=360)
+        page.put("next_arrow_indication", "nextArrowHint", "next_arrow_indication")
+
+
+def text_lines(text):
+    """About how many lines a text takes in the card (the bold face is a little under half an em wide)."""
+    lines = 0
+    for part in text.split("\n"):
+        em = sum(1.0 if ord(ch) > 0x2E80 else 0.47 for ch in part) * TEXT_SIZE
+        lines += max(1, int(em // (TEXT_W * 0.95)) + 1)
+    return lines
+
+
+def text_state_clips(lib, labels, texts, table):
+    """textHist01GlobalFR .. ZH: one labelled frame per text state, the text centred in the card."""
+    ids = {}
+    for lang in LANGS:
+        sid = "textHist01Global" + UPPER[lang]
+        c = Clip(sid, frames=len(labels), cls=sid, stops=range(1, len(labels) + 1),
+                 labels={label: i + 1 for i, label in enumerate(labels)})
+        lay = c.layer("text")
+        cjk = lang in common.CJK
+        line_h = TEXT_SIZE * (1.3 if cjk else 1.22)
+        for i, label in enumerate(labels):
+            n = text_lines(table[label][lang])
+            y = CARD_TOP + CARD_H / 2 - n * line_h / 2 - (2 if cjk else 0)
+            lay.key(i + 1, texts[label][lang], "txt", y=y)
+        lib.clip(c)
+        ids[lang] = sid
+    return ids

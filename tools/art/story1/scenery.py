@@ -1,0 +1,513 @@
+"""Story 1's scenery and props: the night bedroom, the garden by moonlight,
+the kitchen, and the things the pages show (tree, grass, cuddly toy, table,
+mouse, cage, fridge, the ten snacks). Props are drawn around their own
+origin, most of them standing on it."""
+
+import props
+from characters import OUT, W, fill, soft
+from props import STAGE_H, STAGE_W, FULL
+from vec import (Path, blob, circle, drop, ellipse, heart, line_shape, linear, mix, polygon, radial, rrect, shape,
+                 smooth, star)
+
+NIGHT_TOP, NIGHT_BOTTOM = "#25306E", "#6A63B8"
+STAR = "#FFF1A8"
+
+
+def night_sky():
+    out = [shape(FULL, fill=linear(0, 0, 0, STAGE_H, [(0, NIGHT_TOP), (0.6, NIGHT_BOTTOM), (1, "#9C87C9")]))]
+    for i, (x, y, r) in enumerate([(90, 200, 9), (260, 250, 6), (420, 190, 7), (560, 260, 5), (720, 215, 8),
+                                   (1210, 300, 6), (1150, 200, 5), (40, 330, 5), (640, 330, 4), (330, 340, 4)]):
+        out.append(shape(star(x, y, 5, r, r * 0.45, rot=-90 + i * 7, round_=0.5), fill=STAR, opacity=0.9))
+    out.append(shape(circle(1060, 230, 62), fill=radial(1060, 230, 130, [(0, "#FFF6C8", 0.5), (1, "#FFF6C8", 0)])))
+    out.append(shape(circle(1060, 230, 44), fill=radial(1045, 215, 60, [(0, "#FFFBE0"), (1, "#FFE58A")]),
+                     stroke="#F2C94C", width=3))
+    out.append(shape(circle(1046, 220, 7) + circle(1074, 246, 9) + circle(1068, 212, 4), fill="#F5D872",
+                     opacity=0.7))
+    return out
+
+
+def night_garden(fence=True):
+    out = night_sky()
+    out.append(props.hill([(0, 470), (320, 420), (700, 455), (1000, 410), (1280, 450)], "#2E6B4F", "#3F8A62"))
+    if fence:
+        pickets = Path()
+        for x in range(10, 1280, 56):
+            pickets = pickets + polygon([(x, 590), (x, 488), (x + 18, 472), (x + 36, 488), (x + 36, 590)])
+        out.append(shape(pickets, fill="#C9C3E8", stroke="#3A3370", width=3.5))
+        out.append(shape(rrect(0, 512, STAGE_W, 14, 6) + rrect(0, 552, STAGE_W, 14, 6), fill="#B3ACDA",
+                         stroke="#3A3370", width=3))
+    out.append(shape(rrect(0, 580, STAGE_W, 220, 0), fill=linear(0, 580, 0, 800, [(0, "#4C9A5E"), (1, "#2F7548")])))
+    out.append(shape(smooth([(0, 584), (320, 574), (640, 588), (960, 574), (1280, 586)], closed=False).line(
+        1280, 600).line(0, 600).close(), fill="#4C9A5E"))
+    out.append(props.grass_tufts(600, 20, 1270, 70, color="#3E8A52", seed=5))
+    for x, c in [(80, "#FF9FB8"), (1240, "#FFD166"), (640, "#B7A6FF")]:
+        out += props.flower(x, 640, c, 0.9)
+    # fireflies
+    for x, y in [(150, 420), (520, 380), (880, 440), (1190, 520), (330, 540)]:
+        out.append(shape(circle(x, y, 10), fill=radial(x, y, 10, [(0, "#FFF6A0", 0.9), (1, "#FFF6A0", 0)])))
+        out.append(shape(circle(x, y, 3), fill="#FFFBD0"))
+    return out
+
+
+def bedroom():
+    out = props.bedroom_bg()
+    # a round rug where Lumo lands, a toy box and a small lamp
+    out.append(shape(ellipse(720, 690, 230, 52), fill="#000000", opacity=0.12))
+    out.append(fill(ellipse(720, 684, 224, 48), linear(0, 640, 0, 730, [(0, "#FF9FB8"), (1, "#E8708F")]), W))
+    out.append(shape(ellipse(720, 684, 170, 32), fill="none", stroke="#FFE3EA", width=6))
+    out.append(fill(rrect(1120, 520, 130, 110, 14), "#7CC8F2", W))
+    out.append(fill(rrect(1110, 500, 150, 34, 12), "#5DA9E9", W))
+    out.append(shape(star(1185, 580, 5, 22, 10, round_=0.6), fill="#FFE066", stroke="#F2A93B", width=3))
+    out.append(fill(rrect(640, 430, 18, 130, 8), "#C0824F", 3.5))
+    out.append(fill(ellipse(649, 560, 46, 12), "#A56C43", 3.5))
+    out.append(shape(circle(649, 400, 70), fill=radial(649, 400, 90, [(0, "#FFE9A0", 0.55), (1, "#FFE9A0", 0)])))
+    out.append(fill(Path().move(604, 428).line(616, 370).line(682, 370).line(694, 428).close(), "#FFD27A", 4))
+    # bunting over the window
+    colours = ["#FF8FA3", "#FFE066", "#7CC8F2", "#9BD77A"]
+    out.append(line_shape(Path().move(840, 150).quad(1010, 196, 1180, 150), OUT, 3))
+    for i in range(7):
+        t = (i + 0.5) / 7
+        x = 840 + 340 * t
+        y = 150 + 46 * 4 * t * (1 - t) * 0.5
+        out.append(shape(polygon([(x - 16, y), (x + 16, y), (x, y + 28)]), fill=colours[i % 4], stroke=OUT,
+                         width=2.5))
+    return out
+
+
+def kitchen(window=True, door=False):
+    out = [shape(FULL, fill=linear(0, 0, 0, STAGE_H, [(0, "#FFE7B8"), (1, "#FFD28F")]))]
+    # tiles behind the worktop
+    tiles = Path()
+    for x in range(0, STAGE_W, 64):
+        for y in range(360, 540, 64):
+            tiles = tiles + rrect(x + 4, y + 4, 56, 56, 8)
+    out.append(shape(tiles, fill="#FFF6E4", opacity=0.75))
+    out.append(shape(rrect(0, 540, STAGE_W, 260, 0), fill=linear(0, 540, 0, 800, [(0, "#D9A06A"), (1, "#B97B48")])))
+    boards = Path()
+    for y in (600, 660, 720, 780):
+        boards.move(0, y).line(STAGE_W, y)
+    out.append(line_shape(boards, "#A46A3C", 3))
+    out.append(shape(rrect(0, 532, STAGE_W, 16, 0), fill="#9A6338"))
+    if window:
+        out.append(fill(rrect(520, 180, 240, 190, 26), linear(0, 180, 0, 370, [(0, "#25306E"), (1, "#4B56A8")]), 7))
+        out.append(shape(circle(600, 240, 26), fill=STAR))
+        out.append(shape(circle(614, 232, 22), fill="#2B3778"))
+        out += [shape(star(700, 230, 5, 9, 4, round_=0.5), fill=STAR), shape(star(660, 320, 5, 7, 3, round_=0.5),
+                                                                              fill=STAR)]
+        out.append(line_shape(Path().move(640, 180).line(640, 370).move(520, 275).line(760, 275), OUT, 6))
+        out.append(fill(Path().move(500, 176).line(780, 176).line(760, 206).line(520, 206).close(), "#FF8FA3", 4))
+    # a shelf with jars and a clock (moved along when the pantry door takes the right of the wall)
+    sx = -80 if door else 0
+    out.append(fill(rrect(860 + sx, 250, 300 + sx, 18, 6), "#C0824F", 3.5))
+    for i, (x, c) in enumerate([(900, "#FF8FA3"), (960, "#9BD77A"), (1020, "#7CC8F2")][:2 if door else 3]):
+        out.append(fill(rrect(x + sx - 22, 194, 44, 56, 10), c, 3.5))
+        out.append(fill(rrect(x + sx - 24, 186, 48, 14, 5), "#FFFFFF", 3))
+    cx = 1100 + 2 * sx
+    out.append(fill(circle(cx, 212, 34), "#FFFFFF", 4))
+    out.append(line_shape(Path().move(cx, 212).line(cx, 190).move(cx, 212).line(cx + 16, 220), OUT, 4))
+    out.append(fill(rrect(80, 250, 220, 18, 6), "#C0824F", 3.5))
+    out.append(fill(Path().move(110, 250).line(120, 205).line(170, 205).line(180, 250).close(), "#E0675A", 3.5))
+    out.append(fill(ellipse(245, 232, 36, 18), "#F7B267", 3.5))
+    if door:
+        out.append(shape(rrect(1040, 200, 260, 500, 0), fill=linear(0, 200, 0, 700, [(0, "#6B4A8A"),
+                                                                                     (1, "#3F2C5C")])))
+    return out
+
+
+def door_post(x=1004):
+    """The front of the pantry door at the right edge: a post and a lintel, drawn over whoever is stuck in it."""
+    wood = linear(x, 0, x + 48, 0, [(0, "#E39A5C"), (1, "#B8703A")])
+    return [fill(rrect(x, 190, 48, 510, 14), wood, W),
+            fill(rrect(x - 14, 176, 320, 40, 14), "#C98246", W),
+            shape(circle(x + 24, 430, 8), fill="#FFD54A", stroke=OUT, width=2.5)]
+
+
+def rug(cx, cy, rx=170, ry=40, color="#7CC8F2", edge="#3C8DC4"):
+    return [shape(ellipse(cx, cy + 6, rx + 6, ry + 4), fill="#000000", opacity=0.12),
+            fill(ellipse(cx, cy, rx, ry), linear(0, cy - ry, 0, cy + ry, [(0, mix(color, "#FFFFFF", 0.3)),
+                                                                       (1, color)]), W),
+            shape(ellipse(cx, cy, rx * 0.72, ry * 0.62), fill="none", stroke=mix(edge, "#FFFFFF", 0.6), width=5,
+                  opacity=0.9)]
+
+
+def shadow(rx=90, ry=14):
+    return [shape(ellipse(0, 0, rx, ry), fill="#000000", opacity=0.16)]
+
+
+# ---- page 2: the squirrel's tree ------------------------------------------------
+
+def big_tree():
+    """Trunk from (0, 0) up, a branch to the left at y -232, crown above."""
+    out = []
+    trunk = smooth([(-40, 0), (-30, -120), (-34, -260), (-20, -330), (20, -330), (30, -250), (28, -120), (44, 0)])
+    out.append(soft(trunk, "#8A5A3A", "#B07A52", "#5E3B24", 0, -160, 160))
+    branch = Path().move(-20, -260).quad(-120, -250, -230, -232).line(-232, -214).quad(-120, -226, -24, -224).close()
+    out.append(soft(branch, "#8A5A3A", "#B07A52", "#5E3B24", -120, -240, 80))
+    crown = blob(10, -380, 220, 118, n=11, jitter=0.08, seed=9)
+    out.append(soft(crown, "#3F8F5A", "#6BBF7E", "#2A6B42", 10, -380, 210))
+    for x, y, r in [(-120, -420, 54), (110, -350, 60), (40, -440, 48), (-60, -340, 46)]:
+        out.append(shape(blob(x, y, r, r * 0.8, n=8, seed=x + 500), fill="#5AAE70", opacity=0.7))
+    out.append(shape(ellipse(0, -200, 18, 26), fill="#3A2416"))  # a knot hole
+    for x, y in [(-150, -400), (130, -420), (70, -330), (-40, -450)]:
+        out.append(fill(circle(x, y, 10), "#FF7F6E", 3))  # apples
+    return out
+
+
+# ---- page 3: grass and the cuddly toy --------------------------------------------
+
+MEADOW_X0, MEADOW_X1, MEADOW_TOP = 490, 1280, 430
+
+
+def meadow_outline(top=MEADOW_TOP):
+    """The tall grass as one closed shape: blades along the top, down to the bottom of the stage."""
+    pts = [(MEADOW_X0 - 60, 800), (MEADOW_X0 - 40, top + 300), (MEADOW_X0 - 14, top + 170), (MEADOW_X0, top + 80)]
+    x, i = MEADOW_X0, 0
+    while x < MEADOW_X1:
+        h = 48 + (i * 37) % 40
+        lean = 10 if i % 2 else -8
+        base = top + 40 + (i * 23) % 30
+        pts += [(x + 6, base), (x + 18 + lean, base - h), (x + 30, base)]
+        x += 34
+        i += 1
+    pts += [(MEADOW_X1, top + 60), (MEADOW_X1, 800)]
+    return polygon(pts)
+
+
+def meadow():
+    out = [shape(meadow_outline(), fill=linear(0, MEADOW_TOP - 40, 0, 800, [(0, "#6CC46A"), (0.5, "#4FA552"),
+                                                                             (1, "#3C8A45")]),
+                 stroke="#2F6B38", width=4)]
+    blades = Path()
+    for i in range(26):
+        x = MEADOW_X0 + 30 + i * 29
+        y = 520 + (i * 41) % 220
+        blades.move(x - 8, y + 40).quad(x - 4, y + 10, x + 6, y - 8)
+        blades.move(x + 4, y + 40).quad(x + 8, y + 18, x + 18, y + 6)
+    out.append(line_shape(blades, "#8ADB7E", 5))
+    for x, y, c in [(600, 560, "#FFE066"), (1160, 520, "#FF9FB8"), (820, 700, "#B7A6FF"), (1040, 640, "#FFE066")]:
+        out += props.flower(x, y, c, 1.1)
+    return out
+
+
+def xray_meadow():
+    """The grass as the x-ray shows it: see-through blue with bright outlines."""
+    out = [shape(meadow_outline(), fill=linear(0, MEADOW_TOP, 0, 800, [(0, "#1C3C6E"), (1, "#0E2247")]),
+                 stroke="#7FE7FF", width=4)]
+    blades = Path()
+    for i in range(26):
+        x = MEADOW_X0 + 30 + i * 29
+        y = 520 + (i * 41) % 220
+        blades.move(x - 8, y + 40).quad(x - 4, y + 10, x + 6, y - 8)
+        blades.move(x + 4, y + 40).quad(x + 8, y + 18, x + 18, y + 6)
+    out.append(shape(blades, fill="none", stroke="#5FD0F0", width=3, opacity=0.7))
+    grid = Path()
+    for y in range(460, 800, 40):
+        grid.move(MEADOW_X0, y).line(MEADOW_X1, y)
+    out.append(shape(grid, fill="none", stroke="#5FD0F0", width=1.5, opacity=0.25))
+    return out
+
+
+def cuddly_toy(s=1.0):
+    """The rabbit's cuddly toy, a little blue bear with a star on its tummy, standing on (0, 0)."""
+    b, l, d = "#8EC9F0", "#C8E8FF", "#5A9BCF"
+    out = []
+    for side in (-1, 1):
+        out.append(soft(circle(side * 22 * s, -62 * s, 12 * s), b, l, d, side * 22 * s, -62 * s, 12 * s, 3))
+        out.append(shape(circle(side * 22 * s, -62 * s, 6 * s), fill="#FFC9D6"))
+    out.append(soft(ellipse(0, -18 * s, 28 * s, 24 * s), b, l, d, 0, -18 * s, 28 * s, 3))
+    for side in (-1, 1):
+        out.append(soft(ellipse(side * 20 * s, -4 * s, 11 * s, 8 * s), b, l, d, side * 20 * s, -4 * s, 10 * s, 3))
+    out.append(soft(circle(0, -46 * s, 26 * s), b, l, d, 0, -46 * s, 26 * s, 3))
+    out.append(shape(ellipse(0, -38 * s, 11 * s, 8 * s), fill="#EAF6FF"))
+    out.append(shape(circle(-9 * s, -50 * s, 3.2 * s) + circle(9 * s, -50 * s, 3.2 * s), fill=OUT))
+    out.append(shape(ellipse(0, -41 * s, 4 * s, 3 * s), fill=OUT))
+    out.append(shape(star(0, -18 * s, 5, 10 * s, 4.5 * s, round_=0.5), fill="#FFE066", stroke="#F2A93B",
+                     width=2))
+    out.append(shape(Path().move(-14 * s, -30 * s).line(0, -24 * s).line(14 * s, -30 * s).line(14 * s, -20 * s).line(
+        0, -26 * s).line(-14 * s, -20 * s).close(), fill="#FF7F9A", stroke=OUT, width=2))
+    return out
+
+
+def bush(s=1.0):
+    """A leafy bush standing on (0, 0)."""
+    out = [shape(ellipse(0, 0, 90 * s, 14 * s), fill="#000000", opacity=0.14)]
+    for i, (x, y, r) in enumerate([(-56, -40, 44), (52, -42, 46), (0, -70, 56), (-20, -30, 42), (28, -28, 44)]):
+        out.append(soft(blob(x * s, y * s, r * s, r * 0.85 * s, n=8, seed=i + 40), "#4FA552", "#8ADB7E", "#2F7548",
+                        x * s, y * s, r * s, 4))
+    for x, y in [(-40, -60), (30, -80), (50, -36), (-8, -40)]:
+        out.append(line_shape(Path().move(x * s, y * s).quad((x + 8) * s, (y - 10) * s, (x + 18) * s, (y - 8) * s),
+                              "#B8F0A8", 4))
+    return out
+
+
+def glow_eye():
+    return [shape(circle(0, 0, 22), fill=radial(0, 0, 22, [(0, "#FF5A3C", 0.9), (0.6, "#FF2E2E", 0.5),
+                                                          (1, "#FF2E2E", 0)])),
+            shape(circle(0, 0, 9), fill="#FFE0D0", stroke="#FF3B2E", width=3)]
+
+
+def xray_ring(r):
+    return [shape(circle(0, 0, r), fill="none", stroke="#B8F4FF", width=9, opacity=0.9),
+            shape(circle(0, 0, r + 7), fill="none", stroke="#3FA7D6", width=3, opacity=0.8),
+            shape(Path().move(-r * 0.62, -r * 0.5).quad(-r * 0.4, -r * 0.78, -r * 0.05, -r * 0.82), fill="none",
+                  stroke="#FFFFFF", width=7, opacity=0.7)]
+
+
+# ---- page 4: the table, the mouse and its cage ---------------------------------
+
+def table():
+    """A round-legged kitchen table, its feet on (0, 0), its top at y -190."""
+    out = [shape(ellipse(0, 2, 250, 18), fill="#000000", opacity=0.14)]
+    for x in (-200, 180):
+        out.append(fill(rrect(x, -180, 22, 180, 10), "#B97B48", W))
+    out.append(fill(rrect(-240, -206, 480, 34, 14), linear(0, -206, 0, -172, [(0, "#E3A56B"), (1, "#C0824F")]), W))
+    cloth = Path().move(-230, -204).line(230, -204).line(218, -150).quad(160, -132, 110, -150).quad(
+        55, -132, 0, -150).quad(-55, -132, -110, -150).quad(-160, -132, -218, -150).close()
+    out.append(fill(cloth, "#FFFFFF", 4))
+    dots = Path()
+    for x in range(-200, 220, 44):
+        dots = dots + circle(x, -180, 6)
+    out.append(shape(dots, fill="#FF8FA3"))
+    # a plate with a piece of cheese
+    out.append(fill(ellipse(-60, -208, 70, 14), "#FFFFFF", 3.5))
+    out.append(fill(polygon([(-100, -216), (-30, -250), (-24, -214)]), "#FFD54A", 3.5))
+    out.append(shape(circle(-50, -226, 5) + circle(-66, -220, 4), fill="#E8B630"))
+    out.append(fill(rrect(70, -262, 40, 56, 10), "#7CC8F2", 3.5))
+    out.append(shape(rrect(76, -252, 28, 16, 6), fill="#FFFFFF", opacity=0.6))
+    return out
+
+
+def mouse(s=1.0):
+    """A little grey mouse running to the right, on (0, 0)."""
+    b, l, d = "#B7B3C4", "#E4E1EE", "#8B86A0"
+    tail = Path().move(-34 * s, -16 * s).curve(-70 * s, -10 * s, -72 * s, -44 * s, -96 * s, -36 * s)
+    out = [shape(ellipse(0, 0, 44 * s, 7 * s), fill="#000000", opacity=0.15),
+           line_shape(tail, OUT, 7 * s), line_shape(tail, "#F3A6B8", 3.5 * s)]
+    out.append(soft(ellipse(-6 * s, -22 * s, 38 * s, 22 * s), b, l, d, -6 * s, -22 * s, 36 * s, 3.5))
+    out.append(soft(circle(24 * s, -50 * s, 14 * s), b, l, d, 24 * s, -50 * s, 14 * s, 3.5))
+    out.append(shape(circle(24 * s, -50 * s, 8 * s), fill="#F7B8C8"))
+    out.append(soft(ellipse(32 * s, -28 * s, 22 * s, 18 * s), b, l, d, 32 * s, -28 * s, 20 * s, 3.5))
+    out.append(shape(circle(52 * s, -26 * s, 5 * s), fill="#F48BA6", stroke=OUT, width=2))
+    out.append(shape(circle(38 * s, -34 * s, 4 * s), fill=OUT))
+    out.append(shape(circle(36.5 * s, -35.5 * s, 1.4 * s), fill="#FFFFFF"))
+    out.append(line_shape(Path().move(48 * s, -20 * s).line(64 * s, -16 * s).move(48 * s, -22 * s).line(
+        62 * s, -26 * s), OUT, 1.8))
+    for x in (-26, 14):
+        out.append(fill(ellipse(x * s, -2 * s, 9 * s, 5 * s), "#F3A6B8", 2.5))
+    return out
+
+
+def cage(s=1.0):
+    """A round wire cage standing on (0, 0), to draw over a mouse."""
+    bars = Path()
+    for i in range(7):
+        x = (-60 + i * 20) * s
+        top = -110 * s + abs(x) * abs(x) / (120 * s) * 0.9
+        bars.move(x, -8 * s).line(x, top)
+    dome = Path().move(-64 * s, -8 * s).line(-64 * s, -80 * s).curve(-64 * s, -150 * s, 64 * s, -150 * s, 64 * s,
+                                                                       -80 * s).line(64 * s, -8 * s)
+    return [line_shape(bars, "#8A6A3A", 5 * s), line_shape(dome, "#C99A4A", 7 * s),
+            fill(rrect(-74 * s, -14 * s, 148 * s, 18 * s, 8 * s), "#C99A4A", 3.5),
+            fill(circle(0, -136 * s, 10 * s), "#FFD54A", 3)]
+
+
+# ---- the fridge and the ten snacks ---------------------------------------------------
+
+FRIDGE_W, FRIDGE_H = 200, 320
+
+
+def fridge_closed(s=1.0):
+    """A rounded fridge standing on (0, 0)."""
+    w, h = FRIDGE_W * s, FRIDGE_H * s
+    body = rrect(-w / 2, -h, w, h, 34 * s)
+    out = [shape(ellipse(0, 2, w * 0.62, 14 * s), fill="#000000", opacity=0.15),
+           fill(body, linear(-w / 2, 0, w / 2, 0, [(0, "#F4FBFF"), (1, "#BFDDF0")]), W)]
+    out.append(line_shape(Path().move(-w / 2, -h * 0.64).line(w / 2, -h * 0.64), OUT, 4))
+    out.append(fill(rrect(w / 2 - 34 * s, -h * 0.92, 14 * s, 52 * s, 7 * s), "#9FB8C8", 3))
+    out.append(fill(rrect(w / 2 - 34 * s, -h * 0.56, 14 * s, 70 * s, 7 * s), "#9FB8C8", 3))
+    out.append(shape(heart(-30 * s, -h * 0.82, 14 * s), fill="#FF7F9A", stroke=OUT, width=2.5))
+    out.append(shape(star(10 * s, -h * 0.4, 5, 16 * s, 7 * s, round_=0.6), fill="#FFE066", stroke="#F2A93B",
+                     width=2.5))
+    out.append(fill(circle(-40 * s, -h * 0.3, 11 * s), "#9BD77A", 2.5))
+    return out
+
+
+# where each of the ten snacks sits in the open fridge (x, y from the fridge's feet): three shelves of three,
+# the tenth in the door; SNACK_SCALE is their size there
+SHELF_SPOTS = [(-52, -226), (0, -226), (52, -226), (-52, -148), (0, -148), (52, -148), (-52, -72), (0, -72),
+               (52, -72), (-136, -150)]
+
+
+def fridge_inside():
+    """The open fridge without its door: body, lit inside and shelves, standing on (0, 0)."""
+    w, h = FRIDGE_W, FRIDGE_H
+    out = [shape(ellipse(-30, 2, w * 0.8, 14), fill="#000000", opacity=0.15),
+           fill(rrect(-w / 2, -h, w, h, 34), "#DCEFFA", W),
+           fill(rrect(-w / 2 + 14, -h + 16, w - 28, h - 30, 24),
+                radial(0, -h * 0.7, h * 0.9, [(0, "#FFFDF0"), (1, "#CFE6F5")]), 3.5)]
+    shelves = Path()
+    for y in (-200, -122, -46):
+        shelves = shelves + rrect(-w / 2 + 16, y, w - 32, 8, 4)
+    out.append(shape(shelves, fill="#A9CDE3", stroke=OUT, width=2.5))
+    return out
+
+
+def fridge_door():
+    """The fridge's door, swung open towards the viewer's left, with its rack."""
+    w, h = FRIDGE_W, FRIDGE_H
+    door = Path().move(-w / 2, -h + 10).line(-w / 2 - 70, -h + 40).line(-w / 2 - 70, -30).line(-w / 2, -4).close()
+    return [fill(door, linear(-w / 2 - 70, 0, -w / 2, 0, [(0, "#BFDDF0"), (1, "#F4FBFF")]), W),
+            shape(rrect(-w / 2 - 64, -120, 58, 7, 3), fill="#A9CDE3", stroke=OUT, width=2.5)]
+
+
+def fridge_emptied():
+    """What an emptied fridge still holds: a few crumbs and puffs of cold air."""
+    out = [shape(circle(-20, -56, 3) + circle(24, -134, 2.5) + circle(4, -212, 3), fill="#C98B55")]
+    for y in (-260, -180, -100):
+        out.append(line_shape(Path().move(-40, y).quad(-10, y - 14, 20, y).quad(40, y + 12, 60, y), "#FFFFFF", 5))
+    return out
+
+
+SNACK_SCALE = 0.6   # the snacks on the shelves, against their size on the floor
+
+
+def food(n, cx, cy, s=1.0):
+    """Snack n (1 to 10), about 80 units across at s = 1, centred on (cx, cy)."""
+    def P(x, y):
+        return cx + x * s, cy + y * s
+
+    def R(v):
+        return v * s
+
+    out = []
+    if n == 1:    # a red apple
+        out.append(soft(blob(*P(0, 6), R(34), R(32), n=8, jitter=0.05, seed=2), "#E8453C", "#FF8A7A", "#B8322B",
+                        *P(0, 6), R(34), 4))
+        out.append(line_shape(Path().move(*P(0, -24)).quad(*P(2, -36), *P(8, -42)), "#6B3B22", 5 * s))
+        out.append(fill(ellipse(*P(18, -34), R(14), R(7), rot=-25), "#6CC870", 3))
+        out.append(shape(ellipse(*P(-14, -6), R(7), R(11), rot=20), fill="#FFFFFF", opacity=0.5))
+    elif n == 2:  # a wedge of cheese
+        out.append(fill(polygon([P(-40, 26), P(40, 26), P(40, -10), P(-30, -26)]), "#FFD54A", 4))
+        out.append(fill(polygon([P(-30, -26), P(40, -10), P(-40, 2)]), "#FFE58A", 3.5))
+        out.append(shape(circle(*P(-8, 10), R(7)) + circle(*P(20, 4), R(5)) + circle(*P(26, 18), R(4)),
+                         fill="#E8B630"))
+    elif n == 3:  # a carrot
+        body = Path().move(*P(-12, -22)).quad(*P(0, -30), *P(14, -22)).line(*P(2, 40)).quad(*P(0, 44), *P(-2, 40))
+        body.close()
+        out.append(fill(body.rotate(-30, cx, cy), "#FF8A3D", 4))
+        for a in (-25, 0, 25):
+            out.append(fill(ellipse(*P(-14, -34), R(6), R(16), rot=a - 30), "#5DB85A", 2.5))
+    elif n == 4:  # a banana
+        b = Path().move(*P(-40, -22)).quad(*P(-16, 22), *P(40, -8)).quad(*P(44, 4), *P(36, 10)).quad(
+            *P(-22, 44), *P(-46, -14)).close()
+        out.append(fill(b, "#FFE066", 4))
+        out.append(shape(circle(*P(-43, -19), R(4)), fill="#6B3B22"))
+        out.append(line_shape(Path().move(*P(-30, 0)).quad(*P(-6, 26), *P(26, 6)), "#E8B630", 3 * s))
+    elif n == 5:  # a cupcake with a cherry
+        out.append(fill(polygon([P(-28, 36), P(28, 36), P(36, 0), P(-36, 0)]), "#7CC8F2", 4))
+        out.append(line_shape(Path().move(*P(-14, 4)).line(*P(-12, 34)).move(*P(0, 4)).line(*P(0, 34)).move(
+            *P(14, 4)).line(*P(12, 34)), "#4FA0D6", 3 * s))
+        out.append(fill(smooth([P(-40, 2), P(-30, -20), P(-6, -30), P(14, -26), P(36, -14), P(40, 2)]), "#FFB3C8", 4))
+        out.append(fill(circle(*P(0, -36), R(9)), "#E8453C", 3))
+    elif n == 6:  # a bottle of milk
+        out.append(fill(Path().move(*P(-18, 40)).line(*P(-18, -8)).line(*P(-10, -24)).line(*P(-10, -36)).line(
+            *P(10, -36)).line(*P(10, -24)).line(*P(18, -8)).line(*P(18, 40)).close(), "#FFFFFF", 4))
+        out.append(fill(rrect(*P(-12, -46), R(24), R(12), R(4)), "#5DA9E9", 3))
+        out.append(shape(rrect(*P(-18, 4), R(36), R(20), R(2)), fill="#7CC8F2"))
+        out.append(shape(heart(*P(0, 14), R(6)), fill="#FFFFFF"))
+    elif n == 7:  # a sandwich
+        out.append(fill(polygon([P(-42, 20), P(42, 20), P(0, -34)]), "#F2C27A", 4))
+        out.append(shape(Path().move(*P(-38, 18)).quad(*P(0, 30), *P(38, 18)).line(*P(38, 10)).line(
+            *P(-38, 10)).close(), fill="#6CC870", stroke=OUT, width=3))
+        out.append(fill(polygon([P(-44, 30), P(44, 30), P(42, 20), P(-42, 20)]), "#FF8A7A", 3))
+        out.append(fill(polygon([P(-44, 30), P(44, 30), P(0, 38)]), "#F2C27A", 3.5))
+    elif n == 8:  # a strawberry
+        out.append(fill(Path().move(*P(0, 36)).curve(*P(-44, 10), *P(-34, -28), *P(0, -20)).curve(
+            *P(34, -28), *P(44, 10), *P(0, 36)).close(), "#F2504A", 4))
+        seeds = Path()
+        for x, y in [(-14, -6), (8, -8), (-4, 8), (16, 6), (-18, 12), (4, 22)]:
+            seeds = seeds + ellipse(*P(x, y), R(2.5), R(3.5))
+        out.append(shape(seeds, fill="#FFE066"))
+        out.append(fill(star(*P(0, -24), 5, R(16), R(6), round_=0.4), "#5DB85A", 3))
+    elif n == 9:  # a croissant
+        out.append(fill(smooth([P(-44, 14), P(-30, -14), P(0, -26), P(30, -14), P(44, 14), P(24, 4), P(0, 0),
+                                P(-24, 4)]), "#E8A44C", 4))
+        out.append(line_shape(Path().move(*P(-20, -14)).line(*P(-14, 2)).move(*P(0, -22)).line(*P(0, -2)).move(
+            *P(20, -14)).line(*P(14, 2)), "#B8722E", 3.5 * s))
+    else:         # a big cookie
+        out.append(soft(blob(*P(0, 0), R(38), R(36), n=10, jitter=0.06, seed=7), "#D9A15C", "#F2C78A", "#B07A3A",
+                        *P(0, 0), R(38), 4))
+        chips = Path()
+        for x, y in [(-14, -12), (12, -16), (-4, 4), (18, 8), (-18, 16), (4, 22)]:
+            chips = chips + circle(*P(x, y), R(5))
+        out.append(shape(chips, fill="#5B3A29"))
+    return out
+
+
+FOOD_NAMES = ["apple", "cheese", "carrot", "banana", "cupcake", "milk", "sandwich", "strawberry", "croissant",
+              "cookie"]
+
+
+def crumbs():
+    return [shape(circle(-14, 0, 4) + circle(6, 8, 3) + circle(18, -4, 3.5) + circle(-2, 14, 2.5), fill="#C98B55",
+                  stroke=OUT, width=1.5)]
+
+
+def rumble_lines():
+    out = []
+    for i, (x, y) in enumerate([(0, 0), (16, 30), (-4, 58)]):
+        p = Path().move(x, y)
+        for k in range(3):
+            p.quad(x + 8 + k * 16, y - 10 if k % 2 == 0 else y + 10, x + 16 + k * 16, y)
+        out.append(line_shape(p, "#E0675A", 5))
+    return out
+
+
+def sparkle_art(color="#FFFFFF", edge="#FFC23D", r=16):
+    return [shape(star(0, 0, 4, r, r * 0.3, rot=0, round_=0.5), fill=color, stroke=edge, width=2.5)]
+
+
+def heart_art(color="#FF7F9A", s=18):
+    return [shape(heart(0, 0, s), fill=color, stroke=OUT, width=3)]
+
+
+def motion_lines():
+    """Speed lines trailing to the viewer's left of a flyer centred on (0, 0)."""
+    p = Path()
+    for y, l in [(-40, 60), (0, 90), (40, 60)]:
+        p.move(-110, y).line(-110 - l, y + 8)
+    return [line_shape(p, "#FFFFFF", 6)]
+
+
+def zzz():
+    return [shape(star(0, 0, 5, 10, 4, round_=0.5), fill=STAR)]
+
+
+def idea_bulb():
+    """A glowing light bulb: a bright idea, its foot on (0, 0)."""
+    out = [shape(circle(0, -44, 46), fill=radial(0, -44, 46, [(0, "#FFF6B0", 0.9), (1, "#FFF6B0", 0)]))]
+    out.append(fill(circle(0, -46, 24), radial(-6, -54, 30, [(0, "#FFFFFF"), (1, "#FFE066")]), 4))
+    out.append(fill(rrect(-11, -24, 22, 20, 5), "#B8C2CC", 3.5))
+    out.append(line_shape(Path().move(-9, -50).quad(0, -40, 9, -50), "#F2A93B", 3))
+    rays = Path()
+    for x0, y0, x1, y1 in [(-40, -70, -52, -82), (0, -82, 0, -98), (40, -70, 52, -82), (-44, -40, -60, -40),
+                           (44, -40, 60, -40)]:
+        rays.move(x0, y0).line(x1, y1)
+    out.append(line_shape(rays, "#F2A93B", 5))
+    return out
+
+
+def plate_with_crumbs():
+    """An empty plate with a few crumbs left, standing on (0, 0)."""
+    return [shape(ellipse(0, 2, 52, 9), fill="#000000", opacity=0.12),
+            fill(ellipse(0, -6, 48, 11), "#FFFFFF", 3.5),
+            shape(ellipse(0, -7, 30, 6), fill="none", stroke="#D6E4EE", width=3),
+            shape(circle(-10, -9, 3) + circle(6, -6, 2.5) + circle(16, -10, 2), fill="#C98B55")]
+
+
+def effort_marks():
+    """Little strokes and a drop of sweat: someone pulling hard, around (0, 0)."""
+    p = Path()
+    for a, b in [((-18, -20), (-30, -34)), ((0, -26), (0, -42)), ((18, -20), (30, -34))]:
+        p.move(*a).line(*b)
+    return [line_shape(p, OUT, 4.5), fill(drop(44, -10, 7), "#7CC8F2", 2.5)]
