@@ -1,6 +1,5 @@
 #include "book/needs/ContentNeeds.hpp"
 
-#include <cstdio>
 
 #include "book/services/Languages.hpp"
 
@@ -17,10 +16,68 @@ void needTextLayers(SymbolNeeds& s, const std::vector<std::string>& labels) {
     }
 }
 
-std::string twoDigits(int n) {
-    char buffer[8];
-    std::snprintf(buffer, sizeof buffer, "%02d", n);
-    return buffer;
+std::string twoDigits(int n) { return (n < 10 ? "0" : "") + std::to_string(n); }
+
+// What story 1's pages look up beyond the template: their actors, zones and
+// pictures, and the frames the code shows on them.
+struct PageLookups {
+    std::vector<std::string> children;
+    std::map<std::string, int> frames = {};
+    bool hasA2 = false;
+};
+
+const std::map<std::string, PageLookups>& storyOneLookups() {
+    static const std::map<std::string, PageLookups> pages = {
+        {"page01",
+         {{"ACTlumoPage01", "ACTlumo02Page01_img", "ACTlumo02Page01_lumoNormal", "ACTfondHist01Page01"},
+          {{"ACTlumo02Page01_img", 2}, {"ACTfondHist01Page01", 2}},
+          true}},
+        {"page02",
+         {{"ACTlumoPage02_persoDrag", "ACThitTestEcureuil", "ACTecureuilHist01Page02_ecureuilTriste",
+           "ACTecureuilHist01Page02_ecureuilContent", "ACTecureuilHist01Page02_img", "ACTlumo02Page02_lumoContent",
+           "ACTlumoVolePage02", "ACTtreePage02_arbre", "ACTtreePage02_img"},
+          {{"ACTlumoPage02_persoDrag", 2}, {"ACTlumoVolePage02", 2}},
+          true}},
+        {"page03",
+         {{"herbeFull", "herbes", "maskXray", "xRayEyes", "ACTdoudou", "lumoYeuxRouge01Hist01Page03",
+           "lumoYeuxRouge02Hist01Page03", "goutte03Page03", "goutte04Page03", "ACTlapinHist01Page03_lapinTriste",
+           "ACTlapinHist01Page03_lapinContent", "ACTlapinHist01Page03_img", "ACTlumoHist01Page03_lumoNormal",
+           "ACTlumoHist01Page03_img", "ACTherbeNormalHist01Page03_feuilles"},
+          {{"ACTlapinHist01Page03_img", 2}, {"ACTlumoHist01Page03_img", 2}}}},
+        {"page04",
+         {{"ACTsourisHist01Page04", "ACTsouris2Hist01Page04_souris", "ACTmeubleHist01Page04_table",
+           "ACTmeubleHist01Page04_img", "ACTlumoHist01Page04_lumoNormal", "ACTlumoHist01Page04_lumoMecontent",
+           "ACTlumoHist01Page04_img", "ACTrenardHist01Page04_renardMecontent", "ACTrenardHist01Page04_renardContent",
+           "ACTrenardHist01Page04_img"},
+          {{"ACTlumoHist01Page04_img", 2}, {"ACTrenardHist01Page04_img", 2}}}},
+        {"page05",
+         {{"ACTlumoEtCochon", "zone01", "stopDragZone", "ACTlumoHist01Page05_lumoNormal", "ACTlumoHist01Page05_img",
+           "ACTcochonHist01Page05_cochonContent", "ACTcochonHist01Page05_img", "ACTfrigo_panier", "ACTfrigo_img"}}},
+        {"page06",
+         {{"ACTlumoVentreHist01Page06", "ACTlumoHist01Page06_lumoMecontent", "ACTlumoHist01Page06_img",
+           "ACTcochonHist01Page06_cochonEtonne", "ACTcochonHist01Page06_cochonContent", "ACTcochonHist01Page06_img",
+           "ACTfrigoHist01Page06_panier", "ACTfrigoHist01Page06_img"},
+          {{"ACTlumoHist01Page06_img", 2}, {"ACTcochonHist01Page06_img", 2}}}},
+        {"page07",
+         {{"ACTfrigoPage07", "ACTcochonHist01Page07_img", "ACTcochonHist01Page07_cochonContent",
+           "ACTcochonHist01Page07_cochonEtonne", "ACTlumoHist01Page07_lumoMecontent", "ACTlumoHist01Page07_img",
+           "ACTlumo2Hist01Page07_lumoTriste", "ACTlumo2Hist01Page07_img", "magieAnim"},
+          {{"ACTfrigoPage07", 12}, {"ACTcochonHist01Page07_img", 2}},
+          true}},
+        {"page08",
+         {{"ACThitTestCochonHist01Page08", "ACThitTestLumoHist01Page08", "ACTcochonHist01Page08_cochonMecontent",
+           "ACTcochonHist01Page08_cochonContent", "ACTcochonHist01Page08_img", "ACTlumoHist01Page08_lumoMecontent",
+           "ACTlumoHist01Page08_lumoContent", "ACTlumoHist01Page08_img", "ACTfrigoHist01Page08_panier",
+           "ACTfrigoHist01Page08_img"},
+          {{"ACTcochonHist01Page08_img", 47}, {"ACTlumoHist01Page08_img", 53}}}},
+    };
+    return pages;
+}
+
+// Page 7 makes its falling items from this symbol, by class.
+SymbolNeeds dropedItems() {
+    SymbolNeeds s{.className = "DropedItems", .minFrames = 10};
+    return s;
 }
 
 SymbolNeeds rootScene() {
@@ -89,9 +146,20 @@ std::vector<SymbolNeeds> pages() {
             const bool secondClip = cls == "hist04Page01C_D";
             const int page = secondClip ? 1 : static_cast<int>(story == 3 && index > 0 ? index : index + 1);
             const std::string stem = "histoire" + twoDigits(static_cast<int>(story) + 1);
-            needTextLayers(s, secondClip ? std::vector<std::string>{stem + "page01_C", stem + "Page01_D"}
-                                         : std::vector<std::string>{stem + "page" + twoDigits(page) + "_A",
-                                                                    stem + "page" + twoDigits(page) + "_B"});
+            const std::string state = stem + "page" + twoDigits(page);
+            std::vector<std::string> labels = secondClip ? std::vector<std::string>{stem + "page01_C", stem + "Page01_D"}
+                                                         : std::vector<std::string>{state + "_A", state + "_B"};
+            // The template's star and arrow hint, on every page.
+            s.children.emplace_back("starWin", 1);
+            s.children.emplace_back("next_arrow_indication", 1);
+            s.childFrames["starWin"] = 2;
+            s.childLabels["next_arrow_indication"] = {"arrow_indication"};
+            if (auto own = storyOneLookups().find(cls); own != storyOneLookups().end()) {
+                for (const auto& name : own->second.children) s.children.emplace_back(name, 1);
+                for (const auto& [name, frames] : own->second.frames) s.childFrames[name] = frames;
+                if (own->second.hasA2) labels.push_back(state + "_A2");
+            }
+            needTextLayers(s, labels);
             out.push_back(std::move(s));
         }
     }
@@ -148,7 +216,7 @@ std::vector<std::string> soundFiles() {
 const ContentNeeds& contentNeeds() {
     static const ContentNeeds needs = [] {
         ContentNeeds n;
-        n.book = {rootScene(), mainMenu(), optionPanel(), bonusScreen(), bonusBoard()};
+        n.book = {rootScene(), mainMenu(), optionPanel(), bonusScreen(), bonusBoard(), dropedItems()};
         for (auto& page : pages()) n.book.push_back(std::move(page));
         n.quitScene = {quitScene()};
         n.quitSceneName = "quit-50fps";
