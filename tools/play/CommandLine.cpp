@@ -29,7 +29,8 @@ const char* kUsage =
     "  --out DIR       where screenshots and photos go (default: .)\n"
     "  --trace FILE    write every effect as JSON lines\n"
     "  --log           echo the debug log to stderr\n"
-    "  --stall MS      the monkey's longest allowed frame (default 1000)\n";
+    "  --stall MS      the monkey's longest allowed frame (default 1000)\n"
+    "  --language CODE the device language of the tour (default en)\n";
 
 bool number(const std::string& text, long& out) {
     auto [p, ec] = std::from_chars(text.data(), text.data() + text.size(), out);
@@ -47,6 +48,7 @@ int commandLine(int argc, char** argv, const std::filesystem::path& defaultAsset
     RunOptions run;
     run.assets = defaultAssets;
     run.defaultScene = defaultSceneName();
+    std::string tourLanguage = "en";
     std::vector<std::string> files;
     std::optional<std::filesystem::path> tourDir, tracePath;
     long monkeyEvents = -1, seed = 1, stall = 1000;
@@ -64,7 +66,7 @@ int commandLine(int argc, char** argv, const std::filesystem::path& defaultAsset
         } else if (a == "--log") {
             run.echoLog = true;
         } else if (a == "--assets" || a == "--scene" || a == "--out" || a == "--trace" || a == "--tour" ||
-                   a == "--monkey" || a == "--seed" || a == "--stall") {
+                   a == "--monkey" || a == "--seed" || a == "--stall" || a == "--language") {
             if (!(v = value(a.c_str()))) return usage(a + " needs a value");
             if (a == "--assets") run.assets = *v;
             else if (a == "--scene") run.defaultScene = *v;
@@ -74,6 +76,7 @@ int commandLine(int argc, char** argv, const std::filesystem::path& defaultAsset
             else if (a == "--monkey" && (!number(*v, monkeyEvents) || monkeyEvents < 0))
                 return usage("--monkey takes a number of events");
             else if (a == "--seed" && (!number(*v, seed) || seed < 0)) return usage("--seed takes a number");
+            else if (a == "--language") tourLanguage = *v;
             else if (a == "--stall" && (!number(*v, stall) || stall <= 0)) return usage("--stall takes milliseconds");
         } else if (a.starts_with("--")) {
             return usage("unknown option " + a);
@@ -108,7 +111,7 @@ int commandLine(int argc, char** argv, const std::filesystem::path& defaultAsset
 
     if (tourDir) {
         try {
-            int n = tour(run.assets, *tourDir, run.defaultScene);
+            int n = tour(run.assets, *tourDir, run.defaultScene, tourLanguage);
             std::printf("tour: %d pictures in %s\n", n, tourDir->c_str());
             if (n == 0) status = std::max(status, 1);
         } catch (const std::exception& e) {

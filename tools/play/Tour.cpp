@@ -212,8 +212,10 @@ int tourStarted(Session& s, const std::filesystem::path& outDir) {
     return t.written();
 }
 
-int tour(const std::filesystem::path& assets, const std::filesystem::path& outDir, const std::string& scene) {
+int tour(const std::filesystem::path& assets, const std::filesystem::path& outDir, const std::string& scene,
+         const std::string& language) {
     SessionSetup setup;
+    setup.language = language;
     setup.assets = assets;
     setup.scene = scene.empty() ? defaultSceneName() : scene;
     Session session(setup, nullptr);

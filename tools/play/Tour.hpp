@@ -19,6 +19,7 @@ int tourStarted(Session& session, const std::filesystem::path& outDir);
 
 // Starts `scene` ("" for the default one) on a fresh headless runtime and
 // tours it; for the desktop app when there is no display.
-int tour(const std::filesystem::path& assets, const std::filesystem::path& outDir, const std::string& scene = "");
+int tour(const std::filesystem::path& assets, const std::filesystem::path& outDir, const std::string& scene = "",
+         const std::string& language = "en");
 
 }  // namespace play
