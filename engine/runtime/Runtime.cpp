@@ -21,6 +21,7 @@ Runtime::Runtime(RuntimeConfig config, Platform platform)
 }
 
 Runtime::~Runtime() {
+    scheduler_.stopAll();
     stage_->removeAllChildren();
     g_current = previous_;
 }

@@ -39,4 +39,10 @@ bool Scheduler::fireNext(std::int64_t limit) {
     return true;
 }
 
+void Scheduler::stopAll() {
+    auto running = entries_;
+    for (auto& e : running) e.timer->stop();
+    entries_.clear();
+}
+
 }  // namespace engine

@@ -21,6 +21,9 @@ public:
     // Fires the earliest timer if it is due at or before `limit`; false if none is.
     bool fireNext(std::int64_t limit);
     bool empty() const { return entries_.empty(); }
+    // Stops every timer, which lets go of the handlers' owners each one keeps
+    // alive while it runs (a page holding its own running timer is a cycle).
+    void stopAll();
 
 private:
     struct Entry {
