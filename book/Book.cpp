@@ -10,6 +10,7 @@
 #include "book/behaviours/DragAndDropPotion.hpp"
 #include "book/bonus/bonusClip.hpp"
 #include "book/bonus/bonusPage01.hpp"
+#include "book/promo/menuPubPHP.hpp"
 #include "book/services/Languages.hpp"
 #include "book/services/soundLumoV06.hpp"
 #include "book/shell/QuitScene.hpp"
@@ -80,6 +81,7 @@ void Book::registerClasses(engine::ClassRegistry& registry) {
     registry.add<Languages>("Languages");
     registry.add<bonusClip>("bonusClip");
     registry.add<bonusPage01>("bonusPage01");
+    registry.add<menuPubPHP>("menuPubPHP");
     registry.add<ClickableObjects>("ClickableObjects");
     registry.add<ClickableObjectsSimple>("ClickableObjectsSimple");
     registry.add<ClickableObjectsNoTween>("ClickableObjectsNoTween");

@@ -74,6 +74,19 @@ const std::map<std::string, PageLookups>& storyOneLookups() {
     return pages;
 }
 
+// The more-apps page and the gate it makes by class.
+SymbolNeeds promoPage() {
+    SymbolNeeds s{.className = "menuPubPHP"};
+    s.children = {{"BTNclose", 1}};
+    return s;
+}
+
+SymbolNeeds parentalGate() {
+    SymbolNeeds s{.className = "parentalControl"};
+    s.children = {{"questionTxt", 1}, {"opt1", 1}, {"opt2", 1}, {"opt3", 1}};
+    return s;
+}
+
 // Page 7 makes its falling items from this symbol, by class.
 SymbolNeeds dropedItems() {
     SymbolNeeds s{.className = "DropedItems", .minFrames = 10};
@@ -216,7 +229,8 @@ std::vector<std::string> soundFiles() {
 const ContentNeeds& contentNeeds() {
     static const ContentNeeds needs = [] {
         ContentNeeds n;
-        n.book = {rootScene(), mainMenu(), optionPanel(), bonusScreen(), bonusBoard(), dropedItems()};
+        n.book = {rootScene(), mainMenu(), optionPanel(), bonusScreen(), bonusBoard(), dropedItems(), promoPage(),
+                  parentalGate()};
         for (auto& page : pages()) n.book.push_back(std::move(page));
         n.quitScene = {quitScene()};
         n.quitSceneName = "quit-50fps";

@@ -2,16 +2,9 @@
 
 #include <cstdio>
 
-namespace engine {
+#include "engine/core/HexDigit.hpp"
 
-namespace {
-int hexDigit(char c) {
-    if (c >= '0' && c <= '9') return c - '0';
-    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
-    return -1;
-}
-}  // namespace
+namespace engine {
 
 std::optional<Color> Color::parse(std::string_view text) {
     if (text.empty() || text[0] != '#') return std::nullopt;

@@ -76,24 +76,49 @@ def build_options(lib):
     return panel.id
 
 
+GATE_W, GATE_H = 620, 360
+GATE_LANGS = ["fr", "en", "de", "es", "it", "ja", "ko", "zh-CN"]
+
+
 def build_promo(lib):
+    """The more-apps page: pictures come from the feed; the page itself is a
+    friendly frame, its close button and the parental gate's panel."""
     art = [shape(props.FULL, fill=linear(0, 0, 0, 800, [(0, "#FFF4DE"), (1, "#FFE1C4")])),
            props.dots("#FFFFFF", 0.6, step=90, r=6),
-           shape(rrect(90, 120, 1100, 600, 48), fill="#FFFFFF", stroke="#F2A93B", width=7)]
-    tiles = [("#FF8FA3", props.heart(0, 4, 34)), ("#7CC8F2", props.star(0, 0, 5, 40, 18, round_=0.7)),
-             ("#6CC870", props.blob(0, 0, 36, 30, seed=3)), ("#FFB347", circle(0, 0, 34)),
-             ("#9B8CFF", props.drop(0, 12, 26)), ("#F2D16B", rrect(-32, -28, 64, 56, 14))]
-    for i, (color, icon) in enumerate(tiles):
-        cx, cy = 290 + (i % 3) * 350, 300 + (i // 3) * 250
-        art.append(shape(rrect(cx - 90 + 6, cy - 90 + 8, 180, 180, 44), fill="#000000", opacity=0.12))
-        art.append(kit.fill(rrect(cx - 90, cy - 90, 180, 180, 44), color, 5))
-        art.append(shape(icon.translate(cx, cy), fill="#FFFFFF", stroke=kit.OUT, width=4))
+           shape(rrect(90, 60, 1100, 700, 48), fill="#FFFFFF", stroke="#F2A93B", width=7)]
     lib.art("promoArt", art)
     c = Clip("promoPage", cls="menuPubPHP")
     c.put("art", "promoArt")
-    c.put("closeBtn", "closeButton", "closeBtn", x=1190, y=110)
+    c.put("close", "closeButton", "BTNclose", x=1190, y=70)
     lib.clip(c)
+    build_parental_gate(lib)
     return c.id
+
+
+def build_parental_gate(lib):
+    """The gate: a question and three answers, whose texts code writes."""
+    # The texts are numbers and signs, the same in every language; code sets them.
+    lib.add_strings({"gateQuestion": {lang: "? = ?" for lang in GATE_LANGS},
+                     "gateAnswer": {lang: "?" for lang in GATE_LANGS}})
+    lib.text("gateQuestionText", "gateQuestion", "en", size=64, bold=True, align="center", width=GATE_W - 60)
+    lib.text("gateAnswerText", "gateAnswer", "en", size=56, bold=True, align="center", width=150)
+    card = [shape(rrect(-GATE_W / 2 + 10, -GATE_H / 2 + 14, GATE_W, GATE_H, 44), fill="#000000", opacity=0.18),
+            shape(rrect(-GATE_W / 2, -GATE_H / 2, GATE_W, GATE_H, 44),
+                  fill=linear(0, -GATE_H / 2, 0, GATE_H / 2, [(0, "#FFFFFF"), (1, "#EFFAF6")]),
+                  stroke="#1E9E7A", width=7)]
+    lib.art("gateCard", card)
+    lib.art("gateButtonArt", [shape(rrect(-80, -60, 160, 120, 34), fill="#6CC8A8", stroke="#1E9E7A", width=6)])
+    for n in (1, 2, 3):
+        b = Clip("gateOption%d" % n)
+        b.put("art", "gateButtonArt")
+        b.put("text", "gateAnswerText", "opt%dTxt" % n, x=-75, y=-36)
+        lib.clip(b)
+    gate = Clip("parentalGate", cls="parentalControl")
+    gate.put("card", "gateCard")
+    gate.put("question", "gateQuestionText", "questionTxt", x=-GATE_W / 2 + 30, y=-GATE_H / 2 + 40)
+    for n in (1, 2, 3):
+        gate.put("opt%d" % n, "gateOption%d" % n, "opt%d" % n, x=-200 + (n - 1) * 200, y=70)
+    lib.clip(gate)
 
 
 LETTERS = {

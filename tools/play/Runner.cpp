@@ -81,6 +81,7 @@ public:
                                              : engine::KeyEvent::Key::Other);
             break;
         case K::Deactivate: session_->deactivate(); break;
+        case K::Set: set(s); break;
         case K::Activate: session_->activate(); break;
         case K::Expect: {
             Value found = probe(*session_, mark_, s.condition.subject);
@@ -132,6 +133,19 @@ private:
         engine::Rect box = found.object->bounds(nullptr);
         if (box.empty) return found.object->localToGlobal({0, 0});
         return {box.x + box.width / 2, box.y + box.height / 2};
+    }
+
+    void set(const Step& s) {
+        auto found = findObject(session_->backend().stage(), session_->root(), s.place.path);
+        if (!found.object) throw StepError(found.error);
+        if (s.text == "visible") {
+            if (s.value.kind != Value::Kind::Bool) throw StepError("visible is true or false, not " + s.value.show());
+            found.object->setVisible(s.value.boolean);
+        } else {
+            if (s.value.kind != Value::Kind::Number) throw StepError(s.text + " is a number, not " + s.value.show());
+            if (s.text == "x") found.object->setX(s.value.number);
+            else found.object->setY(s.value.number);
+        }
     }
 
     void touch(const Step& s) {

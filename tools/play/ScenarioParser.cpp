@@ -397,6 +397,14 @@ Step parseStep(Reader& r, const std::string& command) {
         s.text = r.word("back, menu or other");
         if (s.text != "back" && s.text != "menu" && s.text != "other")
             throw StepError("a key is back, menu or other, not \"" + s.text + "\"");
+    } else if (command == "set") {
+        // Puts an object where a test needs it: "set menuPubPHP y 0".
+        s.kind = K::Set;
+        s.place.path = r.word("an object path");
+        s.text = r.word("x, y or visible");
+        if (s.text != "x" && s.text != "y" && s.text != "visible")
+            throw StepError("set takes x, y or visible, not \"" + s.text + "\"");
+        s.value = r.value(false);
     } else if (command == "deactivate") {
         s.kind = K::Deactivate;
     } else if (command == "activate") {

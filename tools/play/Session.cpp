@@ -47,6 +47,16 @@ std::string imageBody(const HttpAnswer& a) {
     return std::string(bytes.begin(), bytes.end());
 }
 
+// "{server}" in an answer stands for the server's own address, so that a
+// feed can name pictures the same server gives.
+std::string withServer(std::string body, std::string base) {
+    if (!base.empty() && base.back() == '/') base.pop_back();
+    const std::string mark = "{server}";
+    for (size_t at = body.find(mark); at != std::string::npos; at = body.find(mark, at + base.size()))
+        body.replace(at, mark.size(), base);
+    return body;
+}
+
 }  // namespace
 
 Session::Session(const SessionSetup& setup, TraceWriter* trace)
@@ -61,7 +71,7 @@ Session::Session(const SessionSetup& setup, TraceWriter* trace)
             support::HttpRoute r;
             r.status = a.status;
             r.contentType = a.contentType;
-            r.body = a.imageWidth > 0 ? imageBody(a) : a.body;
+            r.body = a.imageWidth > 0 ? imageBody(a) : withServer(a.body, server_->url(""));
             r.delay = std::chrono::milliseconds(a.delayMs);
             r.neverAnswer = a.never;
             server_->route(a.path, r);

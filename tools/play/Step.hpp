@@ -73,7 +73,7 @@ struct Step {
         // set-up
         Scene, Language, Seed, Flag, Photos, Http, Host, FailLoad, Content,
         // play
-        Start, Frames, Wait, Until, Touch, Tap, Drag, Pointer, Key, Deactivate, Activate,
+        Start, Frames, Wait, Until, Touch, Tap, Drag, Pointer, Key, Deactivate, Activate, Set,
         Expect, Mark, Screenshot, Tour, Print,
     };
     Kind kind = Kind::Start;

@@ -1,0 +1,23 @@
+#pragma once
+
+#include <string>
+
+#include "engine/display/Container.hpp"
+
+namespace engine {
+
+// Shows a picture fetched from a URL at its own size, its top-left corner at
+// the origin, once it has arrived; until then, or when it cannot be had, it
+// shows nothing and so catches no touches. It sends "complete" when the
+// picture is shown and "loadFailed" when there is none.
+class Loader : public Container {
+public:
+    void load(const std::string& url);
+    const std::string& url() const { return url_; }
+
+private:
+    std::string url_;
+    unsigned serial_ = 0;  // only the latest request may fill the loader
+};
+
+}  // namespace engine
