@@ -27,14 +27,8 @@ public:
 
 HeadlessSound::HeadlessSound(std::filesystem::path assetRoot) : root_(std::move(assetRoot)) {}
 
-int HeadlessSound::loadCount(const std::string& path) const {
-    auto it = loads_.find(path);
-    return it == loads_.end() ? 0 : it->second;
-}
-
 std::shared_ptr<engine::Sound> HeadlessSound::load(const std::string& path) {
     auto sound = std::make_shared<engine::Sound>(path);
-    loads_[path]++;
     loadOrder_.push_back(path);
     if (auto* rt = Runtime::current()) rt->post([this, sound] { finishLoad(sound); });
     return sound;

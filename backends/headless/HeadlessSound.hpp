@@ -39,7 +39,6 @@ public:
     void failPath(const std::string& path) { failing_.insert(path); }
 
     const std::vector<SoundPlay>& plays() const { return plays_; }
-    int loadCount(const std::string& path) const;
     // Every file asked for, in the order asked.
     const std::vector<std::string>& loadOrder() const { return loadOrder_; }
     int stopAllCount() const { return stopAllCount_; }
@@ -55,7 +54,6 @@ private:
     std::filesystem::path root_;
     std::set<std::string> failing_;
     std::map<std::string, double> lengths_;  // decoded lengths by path; < 0: does not decode
-    std::map<std::string, int> loads_;
     std::vector<std::string> loadOrder_;
     std::vector<SoundPlay> plays_;
     std::vector<std::shared_ptr<Channel>> channels_;  // held until they end

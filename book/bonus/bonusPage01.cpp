@@ -133,10 +133,7 @@ void bonusPage01::runTextPage(int drawing) {
 }
 
 void bonusPage01::moveParentText(const std::string& label) {
-    auto* screen = parent();
-    if (!screen) return;
-    for (auto layer : Languages::layerNames)
-        if (auto* text = screen->child<engine::Clip>(layer)) text->gotoAndStop(label);
+    if (auto* screen = parent()) Languages::moveLayers(*screen, label);
 }
 
 void bonusPage01::TextPage01() { moveParentText(page1); }

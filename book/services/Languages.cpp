@@ -1,6 +1,5 @@
 #include "book/services/Languages.hpp"
 
-#include "engine/core/FieldTable.hpp"
 #include "engine/events/Event.hpp"
 
 namespace book {
@@ -12,13 +11,17 @@ constexpr int english = 1;
 
 void Languages::setUp(const std::string& deviceLanguage) {
     langueCourante = deviceLanguage;
-    engine::FieldTable::global().expose("Languages.langueCourante", &langueCourante);
 }
 
 int Languages::layerIndex(std::string_view languageCode) {
     for (size_t i = 0; i < codes.size(); ++i)
         if (codes[i] == languageCode) return static_cast<int>(i);
     return english;
+}
+
+void Languages::moveLayers(engine::Container& screen, const std::string& label) {
+    for (auto layer : layerNames)
+        if (auto* text = screen.child<engine::Clip>(layer)) text->gotoAndStop(label);
 }
 
 void Languages::onCreated() {

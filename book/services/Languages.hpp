@@ -23,6 +23,8 @@ public:
     static void setUp(const std::string& deviceLanguage);
     // Index into layerNames for a language code: exact match, English otherwise.
     static int layerIndex(std::string_view languageCode);
+    // Moves a screen's eight layers to one text state, fr first.
+    static void moveLayers(engine::Container& screen, const std::string& label);
 
     void onCreated() override;
 

@@ -1,6 +1,5 @@
 #include "book/services/soundLumoV06.hpp"
 
-#include "engine/core/FieldTable.hpp"
 #include "engine/runtime/Runtime.hpp"
 
 namespace book {
@@ -42,7 +41,6 @@ void soundLumoV06::setUp() {
 #undef LUMO_SOUND_LOGGED
 #undef LUMO_SOUND
     bulleVisible = true;
-    engine::FieldTable::global().expose("soundLumoV06.bulleVisible", &bulleVisible);
 }
 
 #define LUMO_SOUND(entry, suffix, file) \

@@ -10,15 +10,15 @@ namespace book {
 
 namespace {
 
-std::string stateLabel(const PageSpec& spec, const char* state) {
+std::string stateLabel(const PageSettings& page, const char* state) {
     char label[48];
-    std::snprintf(label, sizeof label, "histoire%02dpage%02d_%s", spec.story, spec.page, state);
+    std::snprintf(label, sizeof label, "histoire%02dpage%02d_%s", page.story, page.page, state);
     return label;
 }
 
 }  // namespace
 
-StoryPage::StoryPage(PageSpec spec) : spec_(std::move(spec)) {
+StoryPage::StoryPage(PageSettings settings) : settings_(std::move(settings)) {
     fields().expose("pageA", &pageA);
     fields().expose("pageB", &pageB);
     fields().expose("pageA2", &pageA2);
@@ -31,19 +31,16 @@ void StoryPage::onCreated() {
 
 void StoryPage::showPage() {
     stop();
-    pageA = spec_.firstLabel.empty() ? stateLabel(spec_, "A") : spec_.firstLabel;
-    pageB = spec_.finalLabel.empty() ? stateLabel(spec_, "B") : spec_.finalLabel;
-    if (spec_.hasA2) pageA2 = stateLabel(spec_, "A2");
-    if (spec_.hasC) pageC = stateLabel(spec_, "C");
+    pageA = settings_.firstLabel.empty() ? stateLabel(settings_, "A") : settings_.firstLabel;
+    pageB = settings_.finalLabel.empty() ? stateLabel(settings_, "B") : settings_.finalLabel;
+    if (settings_.hasA2) pageA2 = stateLabel(settings_, "A2");
+    if (settings_.hasC) pageC = stateLabel(settings_, "C");
     moveText(pageA);
-    if (spec_.delayMs > 0) timerStarWin = engine::Timer::create(spec_.delayMs, 1);
+    if (settings_.delayMs > 0) timerStarWin = engine::Timer::create(settings_.delayMs, 1);
     setUpPuzzle();
 }
 
-void StoryPage::moveText(const std::string& label) {
-    for (auto layer : Languages::layerNames)
-        if (auto* text = child<engine::Clip>(layer)) text->gotoAndStop(label);
-}
+void StoryPage::moveText(const std::string& label) { Languages::moveLayers(*this, label); }
 
 void StoryPage::startTimerStarWin() {
     if (!timerStarWin) return;
@@ -59,7 +56,7 @@ void StoryPage::timerStarWinComplete(engine::Event&) {
 
 void StoryPage::starWinArrow() {
     if (auto* star = child<engine::Clip>("starWin")) star->gotoAndPlay(2);
-    if (spec_.lastPage)
+    if (settings_.lastPage)
         soundLumoV06::playfinChapitre();
     else
         soundLumoV06::playstarWin();

@@ -10,7 +10,7 @@
 namespace book {
 
 // What a page declares about itself; the template does the rest.
-struct PageSpec {
+struct PageSettings {
     int story = 1;
     int page = 1;
     // From the puzzle's trigger to the star; 0 for a page that completes directly.
@@ -30,10 +30,9 @@ struct PageSpec {
 // arrow hint that reward a solved puzzle.
 class StoryPage : public engine::Clip {
 public:
-    explicit StoryPage(PageSpec spec);
+    explicit StoryPage(PageSettings settings);
     void onCreated() override;
 
-    const PageSpec& spec() const { return spec_; }
 
     std::string pageA;
     std::string pageB;
@@ -68,7 +67,7 @@ protected:
 private:
     void showPage();
 
-    PageSpec spec_;
+    PageSettings settings_;
 };
 
 }  // namespace book

@@ -120,7 +120,7 @@ def build_entries(lib, moods):
     def inner(top, bottom):
         return linear(0, y0, 0, y0 + h, [(0, top), (1, bottom)])
 
-    specs = []
+    entries = []
     # 1: bedtime and the cuddly toy
     art1 = entry_card(STORY_COLORS[0], inner("#3B3F8C", "#7C6CC0"))
     art1 += [shape(props.circle(44, -58, 14), fill="#FFF1A8"), shape(props.circle(51, -62, 12), fill="#4A4A99"),
@@ -128,12 +128,12 @@ def build_entries(lib, moods):
              shape(props.star(-18, -70, 5, 5, 2, round_=0.5), fill="#FFF1A8"),
              kit.fill(rrect(-70, 8, 140, 36, 10), "#8FB8E8", 3), kit.fill(rrect(-6, 12, 72, 30, 8), "#F7B267", 3)]
     art1 += props.teddy(38, 16, 0.6)
-    specs.append((art1, [("lumo", "Content", -30, 34, 0.42)]))
+    entries.append((art1, [("lumo", "Content", -30, 34, 0.42)]))
     # 2: the rabbit and the squirrel's treasure hunt
     art2 = entry_card(STORY_COLORS[1], inner("#8FD3F7", "#E6F7FF"))
     art2 += [shape(rrect(x0, 8, w, y0 + h - 8, (0, 0, 18, 18)), fill="#F6D58E")]
     art2 += props.chest(4, 40, 0.42)
-    specs.append((art2, [("lapin", "Rire", -46, 44, 0.33), ("ecureuil", "Content", 44, 44, 0.33)],
+    entries.append((art2, [("lapin", "Rire", -46, 44, 0.33), ("ecureuil", "Content", 44, 44, 0.33)],
                   props.pirate_hat(44, -8, 0.5)))
     # 3: the haunted house, the witch and the ghosts
     art3 = entry_card(STORY_COLORS[2], inner("#3B2A66", "#A47BC8"))
@@ -141,19 +141,19 @@ def build_entries(lib, moods):
              kit.fill(props.polygon([(-18, -32), (25, -70), (68, -32)]), "#4B3B73", 3),
              kit.fill(rrect(14, -4, 20, 36, (10, 10, 0, 0)), "#FFD966", 2.5)]
     art3 += props.ghost(-42, -6, 0.55) + props.witch_hat(36, -66, 0.42) + props.pumpkin(54, 48, 0.42)
-    specs.append((art3, [("cochon", "Etonne", -30, 48, 0.3)]))
+    entries.append((art3, [("cochon", "Etonne", -30, 48, 0.3)]))
     # 4: the knight's castle and the dragon egg
     art4 = entry_card(STORY_COLORS[3], inner("#A8DDF7", "#E4F6D8"))
     art4 += props.castle(18, 12, 0.3) + props.dragon_egg(44, 46, 0.55)
-    specs.append((art4, [("lumo", "Etonne", -36, 46, 0.36)], props.helmet(-36, -10, 0.5)))
+    entries.append((art4, [("lumo", "Etonne", -36, 46, 0.36)], props.helmet(-36, -10, 0.5)))
     # 5: the fox's garden, its doors and the rocket
     art5 = entry_card(STORY_COLORS[4], inner("#BDE8FF", "#C8EBB0"))
     art5 += props.door(-44, 24, 0.5, "#5DA9E9") + props.rocket(40, 40, 0.6)
-    specs.append((art5, [("renard", "Content", -6, 48, 0.33)]))
+    entries.append((art5, [("renard", "Content", -6, 48, 0.33)]))
 
     out = []
-    for i, spec in enumerate(specs):
-        art, chars = spec[0], spec[1]
+    for i, entry in enumerate(entries):
+        art, chars = entry[0], entry[1]
         n = i + 1
         lib.art("menuEntry%dArt" % n, art)
         lib.art("menuEntry%dBadge" % n, props.number_badge(n, STORY_COLORS[i]))
@@ -161,8 +161,8 @@ def build_entries(lib, moods):
         c.put("card", "menuEntry%dArt" % n)
         for j, (name, mood, x, y, s) in enumerate(chars):
             c.put("character%d" % j, moods[name][mood], x=x, y=y, scale=s)
-        if len(spec) > 2:
-            lib.art("menuEntry%dFront" % n, spec[2])
+        if len(entry) > 2:
+            lib.art("menuEntry%dFront" % n, entry[2])
             c.put("front", "menuEntry%dFront" % n)
         c.put("badge", "menuEntry%dBadge" % n, x=0, y=92)
         lib.clip(c)

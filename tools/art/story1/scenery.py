@@ -173,16 +173,22 @@ def meadow_outline(top=MEADOW_TOP):
     return polygon(pts)
 
 
-def meadow():
-    out = [shape(meadow_outline(), fill=linear(0, MEADOW_TOP - 40, 0, 800, [(0, "#6CC46A"), (0.5, "#4FA552"),
-                                                                             (1, "#3C8A45")]),
-                 stroke="#2F6B38", width=4)]
+def meadow_blades():
+    """The tufts of grass, the same in daylight and under the x-ray."""
     blades = Path()
     for i in range(26):
         x = MEADOW_X0 + 30 + i * 29
         y = 520 + (i * 41) % 220
         blades.move(x - 8, y + 40).quad(x - 4, y + 10, x + 6, y - 8)
         blades.move(x + 4, y + 40).quad(x + 8, y + 18, x + 18, y + 6)
+    return blades
+
+
+def meadow():
+    out = [shape(meadow_outline(), fill=linear(0, MEADOW_TOP - 40, 0, 800, [(0, "#6CC46A"), (0.5, "#4FA552"),
+                                                                             (1, "#3C8A45")]),
+                 stroke="#2F6B38", width=4)]
+    blades = meadow_blades()
     out.append(line_shape(blades, "#8ADB7E", 5))
     for x, y, c in [(600, 560, "#FFE066"), (1160, 520, "#FF9FB8"), (820, 700, "#B7A6FF"), (1040, 640, "#FFE066")]:
         out += props.flower(x, y, c, 1.1)
@@ -193,12 +199,7 @@ def xray_meadow():
     """The grass as the x-ray shows it: see-through blue with bright outlines."""
     out = [shape(meadow_outline(), fill=linear(0, MEADOW_TOP, 0, 800, [(0, "#1C3C6E"), (1, "#0E2247")]),
                  stroke="#7FE7FF", width=4)]
-    blades = Path()
-    for i in range(26):
-        x = MEADOW_X0 + 30 + i * 29
-        y = 520 + (i * 41) % 220
-        blades.move(x - 8, y + 40).quad(x - 4, y + 10, x + 6, y - 8)
-        blades.move(x + 4, y + 40).quad(x + 8, y + 18, x + 18, y + 6)
+    blades = meadow_blades()
     out.append(shape(blades, fill="none", stroke="#5FD0F0", width=3, opacity=0.7))
     grid = Path()
     for y in range(460, 800, 40):
