@@ -34,18 +34,13 @@
 
 namespace book {
 
-namespace {
-Book* currentBook = nullptr;
-}
-
 Book::Book(engine::Runtime& runtime, const std::filesystem::path& assetRoot, const BookOptions& options)
-    : assetRoot_(assetRoot), previous_(currentBook) {
+    : assetRoot_(assetRoot) {
     const auto contentDir = options.contentDir.empty() ? assetRoot / "book" : options.contentDir;
     const engine::ClassRegistry& registry = options.classes ? *options.classes : classes();
     auto library = engine::loadLibrary(contentDir);
     engine::checkBaseClasses(*library, registry);
     symbols_ = std::make_shared<engine::SymbolContext>(library, registry);
-    currentBook = this;
 
     // Every start begins from the device's language, a full bank and no
     // quit bank yet; the build flags keep their values.
@@ -59,10 +54,6 @@ Book::Book(engine::Runtime& runtime, const std::filesystem::path& assetRoot, con
     runtime.stage().addChild(root);
     runtime.drainCues();
 }
-
-Book::~Book() { currentBook = previous_; }
-
-Book* Book::current() { return currentBook; }
 
 void Book::exposeGlobals() {
     RefsX::expose();
