@@ -25,7 +25,7 @@ def steel(path, cx, cy, r, width=3.5):
 # ---- Lumo's armour, in the kit's units around each piece's own middle --------
 # Where each piece sits on Lumo, in the kit's units (feet at 0, 0).
 ARMOUR_AT = {
-    "casque": (0, -204),
+    "casque": (0, -212),
     "torse": (0, -54),
     "epauletteD": (-40, -88),
     "epauletteG": (40, -88),
@@ -346,7 +346,7 @@ def crown(s=1.0):
                   fill="#FFFFFF", stroke=OUT, width=2)]
 
 
-def heart_art(s=22, color="#FF7F9A"):
+def heart_art(s=30, color="#FF7F9A"):
     return [shape(heart(0, 0, s), fill=color, stroke="#C94C6A", width=3),
             shape(ellipse(-s * 0.4, -s * 0.3, s * 0.2, s * 0.13, rot=-30), fill="#FFFFFF", opacity=0.7)]
 
