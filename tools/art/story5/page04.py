@@ -13,8 +13,8 @@ LUMO = (250, GROUND + 20)
 S = 1.15
 DRAGON = (800, GROUND + 6)
 DRAGON_S = 0.95
-# the feet: (name, x of the heel under the hem, mirrored)
-FEET = [("Renard", "renard", 640, True), ("Lapin", "lapin", 800, False), ("Ecureuil", "ecureuil", 930, False)]
+# the feet: (name, character, x under the hem)
+FEET = [("Renard", "renard", 640), ("Lapin", "lapin", 800), ("Ecureuil", "ecureuil", 930)]
 FRIENDS = [("renard", 670), ("lapin", 815), ("ecureuil", 950)]
 FRIEND_S = 1.05
 FOOT_Y = GROUND + 26
@@ -48,14 +48,14 @@ def build(lib, moods, template):
 
     page.put("dragonImg", dragon_clip(lib), "ACTdragonHist05Page04_img", x=DRAGON[0], y=DRAGON[1])
     # the feet stick out from under the hem, and slip back under it when tickled
-    for cap, name, x, mirrored in FEET:
-        page.put("foot" + cap, foot_clip(lib, cap, name, mirrored), "ACTpied%s_img" % cap, x=x, y=FOOT_Y)
+    for cap, name, x in FEET:
+        page.put("foot" + cap, foot_clip(lib, cap, name), "ACTpied%s_img" % cap, x=x, y=FOOT_Y)
     dragon_hit = (ellipse(-250, -320, 110, 90) + ellipse(0, -170, 200, 130)).scale(DRAGON_S)
     page.put("dragonActor", pages.tap_actor(lib, "ACTdragonHist05Page04", dragon_hit), "ACTdragonHist05Page04_serpent",
              x=DRAGON[0], y=DRAGON[1])
-    for cap, name, x, mirrored in FEET:
+    for cap, _, x in FEET:
         page.put("footArea" + cap, pages.touch_area(lib, "s5p4FootArea", ellipse(0, -20, 66, 48)), "ACTpied%s" % cap,
-                 x=x + (-20 if mirrored else 20), y=FOOT_Y)
+                 x=x, y=FOOT_Y)
 
     lumo = knight.knight_img(lib, moods, "s5p4LumoImg", S, ["Etonne"])
     glad = knight.knight_img(lib, moods, "s5p4LumoGladImg", S, ["Content"])
@@ -71,23 +71,22 @@ def build(lib, moods, template):
     return page.id
 
 
-def foot_clip(lib, cap, name, mirrored):
+def foot_clip(lib, cap, name):
     """Frame 1 the foot sticks out and waits; from frame 2 it wriggles, giggles and slides back under the hem,
     gone from frame 16."""
     art = "s5p4Foot" + cap
     lib.art(art, scenery.foot(name))
-    sx = -1 if mirrored else 1
     c = Clip("s5p4Foot%sImg" % cap, frames=HIDDEN, stops=[1, HIDDEN])
     lay = c.layer("foot")
-    lay.key(1, art, scaleX=sx * FOOT_S, scaleY=FOOT_S)
+    lay.key(1, art, scale=FOOT_S)
     for f, r, dx in [(2, -14, 0), (4, 12, 4), (6, -12, -4), (8, 10, 2)]:
-        lay.key(f, art, scaleX=sx * FOOT_S, scaleY=FOOT_S, rotation=r * sx, x=dx, tween=True)
-    lay.key(10, art, scaleX=sx * FOOT_S, scaleY=FOOT_S, rotation=0, tween=True)
-    lay.key(15, art, scaleX=sx * FOOT_S * 0.8, scaleY=FOOT_S * 0.5, y=-30, alpha=0)
+        lay.key(f, art, scale=FOOT_S, rotation=r, x=dx, tween=True)
+    lay.key(10, art, scale=FOOT_S, rotation=0, tween=True)
+    lay.key(15, art, scaleX=FOOT_S * 0.8, scaleY=FOOT_S * 0.5, y=-30, alpha=0)
     lay.empty(HIDDEN)
     giggle = c.layer("giggle")
-    giggle.key(2, "s5p4Giggle", x=14 * sx, y=-50, scale=0.6, tween=True)
-    giggle.key(12, "s5p4Giggle", x=14 * sx, y=-80, scale=1.1, alpha=0)
+    giggle.key(2, "s5p4Giggle", x=14, y=-50, scale=0.6, tween=True)
+    giggle.key(12, "s5p4Giggle", x=14, y=-80, scale=1.1, alpha=0)
     giggle.empty(13)
     lib.clip(c)
     return c.id

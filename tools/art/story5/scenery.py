@@ -424,24 +424,26 @@ def costume_heap():
 
 
 FOOT = {
-    "renard": ("#E8823A", "#FFB47A", "#B45A1E", "#5B3A29"),
+    "renard": ("#6B4532", "#A5745A", "#3F2618", "#F2A27A"),
     "lapin": ("#F5F0EB", "#FFFFFF", "#D6C8BE", "#F9B6C6"),
     "ecureuil": ("#D98541", "#F4B46E", "#AF5F27", "#8A4A1E"),
 }
 
 
 def foot(name):
-    """A foot sticking out from under the costume, its heel at (0, 0), toes to the right."""
+    """A paw sticking out from under the costume towards us, toes down, standing on (0, 0)."""
     base, light, dark, pad = FOOT[name]
-    big = 1.2 if name == "lapin" else 1.0
-    sole = ellipse(14 * big, -14, 40 * big, 22)
-    out = [soft(sole, base, light, dark, 10, -20, 40)]
-    if name == "renard":
-        out.append(shape(ellipse(34, -16, 18, 18), fill=pad))
+    long_ = 1.25 if name == "lapin" else 1.0
+    out = [soft(ellipse(0, -26 * long_, 34, 26 * long_), base, light, dark, 0, -26, 36)]
     toes = Path()
-    for i in range(3):
-        toes = toes + circle((30 + i * 10) * big, -30 + i * 5, 7)
-    out.append(shape(toes, fill=pad, opacity=0.9))
+    for x, y in [(-21, -8), (0, -3), (21, -8)]:
+        toes = toes + circle(x, y, 11)
+    out.append(soft(toes, base, light, dark, 0, -6, 30, 3.5))
+    beans = Path()
+    for x, y in [(-21, -7), (0, -2), (21, -7)]:
+        beans = beans + ellipse(x, y, 5, 4)
+    out.append(shape(beans, fill=pad, opacity=0.9))
+    out.append(shape(ellipse(0, -24 * long_, 13, 10 * long_), fill=pad, opacity=0.85))
     return out
 
 
