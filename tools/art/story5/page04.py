@@ -36,7 +36,7 @@ def build(lib, moods, template):
     heap.put("heap", "s5p4Heap", scale=DRAGON_S)
     lib.clip(heap)
     page.put("heapImg", heap.id, "ACTdragon2Hist05Page04_img", x=DRAGON[0], y=DRAGON[1], visible=False)
-    heap_hit = (ellipse(-250, -70, 70, 60) + rrect(-160, -90, 420, 90, 40)).scale(DRAGON_S)
+    heap_hit = (ellipse(-250, -70, 70, 60) + rrect(-160, -90, 385, 90, 40)).scale(DRAGON_S)
     page.put("heapActor", pages.tap_actor(lib, "ACTdragon2Hist05Page04", heap_hit), "ACTdragon2Hist05Page04_neige",
              x=DRAGON[0], y=DRAGON[1], visible=False)
     for name, x in FRIENDS:
