@@ -110,14 +110,16 @@ def star_burst(sid="starWin", frames=30):
 
 
 def arrow_hint():
-    """Frame 1 empty; from "arrow_indication" a fat arrow nods three times at the Next button."""
+    """Frame 1 empty; from "arrow_indication" a fat arrow slides in beside the Next button, low on the floor
+    where pages keep nothing, and nods at it three times."""
     c = Clip("nextArrowHint", frames=22, stops=[1, 22], labels={"arrow_indication": 2})
     lay = c.layer("arrow")
-    x, y, s = 1126, 664, 1.5
-    lay.key(2, "hintArrow", x=x - 40, y=y - 40, alpha=0, scale=s * 0.7, tween=True)
-    lay.key(6, "hintArrow", x=x, y=y, alpha=1, scale=s, tween=True)
+    # the arrow art points down and to the right; turned a quarter back it points straight at the button
+    x, y, s, turn = 1104, 720, 1.2, -45
+    lay.key(2, "hintArrow", x=x - 60, y=y, alpha=0, scale=s * 0.7, rotation=turn, tween=True)
+    lay.key(6, "hintArrow", x=x, y=y, alpha=1, scale=s, rotation=turn, tween=True)
     for i, f in enumerate(range(10, 22, 4)):
-        d = 0 if i % 2 else -24
-        lay.key(f, "hintArrow", x=x + d, y=y + d, tween=True)
-    lay.key(22, "hintArrow", x=x, y=y)
+        d = 0 if i % 2 else -22
+        lay.key(f, "hintArrow", x=x + d, y=y, scale=s, rotation=turn, tween=True)
+    lay.key(22, "hintArrow", x=x, y=y, scale=s, rotation=turn)
     return c

@@ -1,6 +1,7 @@
 """Page 7: the child grabs the fridge and shakes it; one snack after another
 tumbles out onto the floor until the fridge is empty."""
 
+import characters as kit
 from content import Clip
 from vec import circle, radial, rrect, shape
 from . import parts, scenery
@@ -52,7 +53,8 @@ def build(lib, moods, template):
     lib.clip(magic)
 
     parts.mood_img(lib, moods, "s1p7PigImg", "cochon", S, ["Content", "Etonne"])
-    parts.mood_img(lib, moods, "s1p7LumoImg", "lumo", S, ["Mecontent"])
+    # Lumo reaches out for all the yummy things
+    parts.mood_img(lib, moods, "s1p7LumoImg", "lumo", S, [kit.pose(lib, "lumo", "Content", arms=(60, -112))])
     parts.mood_img(lib, moods, "s1p7Lumo2Img", "lumo", S, ["Triste"])
 
     page = Clip("page07", cls="page07")

@@ -1,6 +1,7 @@
 """Page 8: a midnight feast. The child feeds the ten snacks to Lumo and the
 pig until both are round, full and happy, ready for bed."""
 
+import characters as kit
 from content import Clip
 from vec import circle, invisible, rrect
 from . import parts, scenery
@@ -19,6 +20,7 @@ LUMO_FULL, PIG_FULL = 53, 47
 
 def build(lib, moods, template):
     lib.art("s1Crumbs", scenery.crumbs())
+    lib.art("s1Snore", scenery.snore())
     # a snack's touch area, a plain drawing straight in the snack's clip like the snack itself
     lib.art("s1p8FoodHit", [invisible(circle(0, 0, ITEM_R))])
 
@@ -36,7 +38,7 @@ def build(lib, moods, template):
     page.put("fridgeActor", parts.tap_actor(lib, "ACTfrigoHist01Page08", rrect(-136, -256, 216, 256, 30)),
              "ACTfrigoHist01Page08_panier", x=FRIDGE[0], y=FRIDGE[1])
     for who, (x, y) in (("Lumo", LUMO), ("Cochon", PIG)):
-        mx, my = parts.mouth("lumo" if who == "Lumo" else "cochon", "Mecontent", S)
+        mx, my = parts.mouth("lumo" if who == "Lumo" else "cochon", "Content", S)
         page.put("mouth" + who, parts.hit_area(lib, "s1p8MouthArt", rrect(-75, -60, 150, 120, 40)),
                  "ACThitTest%sHist01Page08" % who, x=x + mx, y=y + my)
     page.put("lumoImg", lumo, "ACTlumoHist01Page08_img", x=LUMO[0], y=LUMO[1])
@@ -62,11 +64,12 @@ def build(lib, moods, template):
 
 
 def eating_clip(lib, moods, sid, name, full):
-    """Frame 1 hungry; from 2 a munching run that settles on a smile and stops; frame `full` round and happy."""
+    """Frame 1 hungry, arms open for the food; from 2 a munching run that settles on a smile and stops; frame
+    `full` round, happy and falling asleep."""
     c = Clip(sid, frames=full, stops=[1, full - 1, full])
     lay = c.layer("pose")
     m = moods[name]
-    lay.key(1, m["Mecontent"], scale=S)
+    lay.key(1, kit.pose(lib, name, "Content", arms=(72, -72)), scale=S)
     f = 2
     chew = 0
     while f + 4 < full - 8:
@@ -77,8 +80,8 @@ def eating_clip(lib, moods, sid, name, full):
         chew += 1
     lay.key(f, m["Rire"], scale=S * 1.02)
     lay.key(full - 1, m["Content"], scale=S)
-    # full and happy: a rounder body, a laugh and hearts
-    lay.key(full, m["Rire"], scaleX=S * 1.1, scaleY=S * 0.98)
+    # full and sleepy: a rounder body, hands on the tummy, eyes shut, hearts and a snore
+    lay.key(full, kit.pose(lib, name, "Dort", arms=(-16, 16)), scaleX=S * 1.1, scaleY=S * 0.98)
     mx, my = parts.mouth(name, "Etonne", S)
     crumbs = c.layer("crumbs")
     crumbs.key(2, "s1Crumbs", x=mx + 20, y=my + 20, tween=True)
@@ -88,5 +91,7 @@ def eating_clip(lib, moods, sid, name, full):
     hearts.key(full, "s1Heart", x=-70, y=-parts.HEIGHT * S - 10, rotation=-15)
     hearts2 = c.layer("hearts2")
     hearts2.key(full, "s1Heart", x=80, y=-parts.HEIGHT * S + 10, scale=0.8, rotation=15)
+    snore = c.layer("snore")
+    snore.key(full, "s1Snore", x=-160, y=-parts.HEIGHT * S + 90)
     lib.clip(c)
     return sid

@@ -512,3 +512,13 @@ def effort_marks():
     for a, b in [((-18, -20), (-30, -34)), ((0, -26), (0, -42)), ((18, -20), (30, -34))]:
         p.move(*a).line(*b)
     return [line_shape(p, OUT, 4.5), fill(drop(44, -10, 7), "#7CC8F2", 2.5)]
+
+
+def snore():
+    """Three z's of growing size rising to the right: someone is asleep."""
+    out = []
+    for i, (x, y, s) in enumerate([(0, 0, 0.7), (26, -30, 0.9), (58, -66, 1.15)]):
+        z = Path().move(x - 10 * s, y - 10 * s).line(x + 10 * s, y - 10 * s).line(x - 10 * s, y + 10 * s).line(
+            x + 10 * s, y + 10 * s)
+        out += [line_shape(z, OUT, 9 * s), line_shape(z, "#FFFFFF" if i % 2 else "#CFE3FF", 4.5 * s)]
+    return out
