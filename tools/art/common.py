@@ -8,6 +8,9 @@ from content import LANGS, LAYER, UPPER, Clip
 
 TEXT_COLOR = "#4A3426"
 CJK = ("ja", "ko", "zh-CN")
+# Line spacing per CJK face, so its lines stand 1.25 em apart whatever the height the face gives a line
+# (Maruberi 1.0 em, NanumSquareRound 1.135, WenKai 1.184); Latin lines of Comic Neue stand 1.15 em apart.
+CJK_SPACING = {"ja": 1.25, "ko": 1.1, "zh-CN": 1.05}
 
 
 def text_id(key, lang):
@@ -21,8 +24,7 @@ def make_texts(lib, table, size, bold=False, color=TEXT_COLOR, align="center", w
     for key in table:
         out[key] = {}
         for lang in LANGS:
-            # the CJK fonts have taller lines than Comic Neue: closer lines keep the same block height
-            spacing = (line_spacing or 1.0) * 0.86 if lang in CJK else line_spacing
+            spacing = (line_spacing or 1.0) * CJK_SPACING[lang] if lang in CJK else line_spacing
             out[key][lang] = lib.text(text_id(key, lang), key, lang, size=size, bold=bold, color=color, align=align,
                                       width=width, line_spacing=spacing)
     return out
