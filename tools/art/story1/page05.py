@@ -11,7 +11,7 @@ PAIR = (1000, GROUND)        # the pair's place at the start: the pig's feet
 LUMO_DX = -145               # Lumo, in front of the pig
 RANGE = 350                  # how far the pair can be pulled to the left
 S = 1.15
-FRIDGE = (150, GROUND)
+FRIDGE = (parts.FRIDGE_X, GROUND)
 RUG = (PAIR[0] - RANGE + LUMO_DX / 2, GROUND + 22)
 
 

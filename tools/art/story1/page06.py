@@ -7,11 +7,11 @@ from vec import ellipse, rrect
 from . import parts, scenery
 from .parts import GROUND
 
-LUMO = (470, GROUND)
+LUMO = (500, GROUND)
 LUMO_S = 1.5
 PIG = (880, GROUND)
 PIG_S = 1.25
-FRIDGE = (1150, GROUND)
+FRIDGE = (parts.FRIDGE_X, GROUND)
 
 
 def build(lib, moods, template):

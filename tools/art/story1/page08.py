@@ -7,10 +7,10 @@ from vec import circle, invisible, rrect
 from . import parts, scenery
 from .parts import GROUND
 
-LUMO = (290, GROUND)
+LUMO = (305, GROUND)
 PIG = (990, GROUND)
 S = 1.35
-FRIDGE = (1170, 560)
+FRIDGE = (parts.FRIDGE_X, GROUND)   # where it stood before page 7, open and empty now
 ITEMS = 10
 # where the snacks lie on the floor: two rows between the two hungry friends
 SPOTS = [(445 + 98 * (i % 5), 640 if i < 5 else 738) for i in range(ITEMS)]
@@ -26,7 +26,7 @@ def build(lib, moods, template):
 
     fridge = Clip("s1p8FridgeImg")
     for layer, art in (("inside", "s1FridgeInside"), ("door", "s1FridgeDoor"), ("emptied", "s1FridgeEmptied")):
-        fridge.put(layer, art, scale=0.8)
+        fridge.put(layer, art)
     lib.clip(fridge)
 
     lumo = eating_clip(lib, moods, "s1p8LumoImg", "lumo", LUMO_FULL)
@@ -35,7 +35,7 @@ def build(lib, moods, template):
     page = Clip("page08", cls="page08")
     page.put("background", "s1Kitchen")
     page.put("fridgeImg", fridge.id, "ACTfrigoHist01Page08_img", x=FRIDGE[0], y=FRIDGE[1])
-    page.put("fridgeActor", parts.tap_actor(lib, "ACTfrigoHist01Page08", rrect(-136, -256, 216, 256, 30)),
+    page.put("fridgeActor", parts.tap_actor(lib, "ACTfrigoHist01Page08", rrect(-170, -320, 270, 320, 30)),
              "ACTfrigoHist01Page08_panier", x=FRIDGE[0], y=FRIDGE[1])
     for who, (x, y) in (("Lumo", LUMO), ("Cochon", PIG)):
         mx, my = parts.mouth("lumo" if who == "Lumo" else "cochon", "Content", S)
@@ -92,6 +92,6 @@ def eating_clip(lib, moods, sid, name, full):
     hearts2 = c.layer("hearts2")
     hearts2.key(full, "s1Heart", x=80, y=-parts.HEIGHT * S + 10, scale=0.8, rotation=15)
     snore = c.layer("snore")
-    snore.key(full, "s1Snore", x=-160, y=-parts.HEIGHT * S + 90)
+    snore.key(full, "s1Snore", x=120, y=-parts.HEIGHT * S + 110)
     lib.clip(c)
     return sid

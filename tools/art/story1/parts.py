@@ -10,6 +10,7 @@ from content import LANGS, UPPER, Clip
 from vec import ellipse, invisible, linear, rrect, shape
 
 GROUND = 657          # the floor line of every page
+FRIDGE_X = 175        # where the kitchen's fridge stands, on every page that shows it in its place
 TEXT_X, TEXT_W = 170, 940
 TEXT_SIZE = 34
 CARD_TOP, CARD_H = 14, 138

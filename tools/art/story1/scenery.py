@@ -159,13 +159,24 @@ MEADOW_X0, MEADOW_X1, MEADOW_TOP = 490, 1280, 430
 
 
 def meadow_outline(top=MEADOW_TOP):
-    """The tall grass as one closed shape: blades along the top, down to the bottom of the stage."""
-    pts = [(MEADOW_X0 - 60, 800), (MEADOW_X0 - 40, top + 300), (MEADOW_X0 - 14, top + 170), (MEADOW_X0, top + 80)]
-    x, i = MEADOW_X0, 0
+    """The tall grass as one closed shape: blades along its whole edge, the grass rising from the lawn on the
+    left in a soft mound, down to the bottom of the stage."""
+    def rise(x):
+        """How far below `top` the grass begins at x: low at the left, where the tall grass starts."""
+        t = min(1.0, max(0.0, (x - MEADOW_X0) / 360))
+        return 150 * (1 - t) ** 2
+
+    # the left side: blades leaning out, from the lawn up to the top
+    pts = [(MEADOW_X0 - 70, 800)]
+    for i in range(7):
+        y = 770 - i * (770 - top - 170) / 7
+        x = MEADOW_X0 - 70 + i * 9
+        pts += [(x, y), (x - 26 - (i % 3) * 8, y - 26), (x + 6, y - 22)]
+    x, i = MEADOW_X0 - 10, 0
     while x < MEADOW_X1:
         h = 48 + (i * 37) % 40
         lean = 10 if i % 2 else -8
-        base = top + 40 + (i * 23) % 30
+        base = top + 40 + (i * 23) % 30 + rise(x)
         pts += [(x + 6, base), (x + 18 + lean, base - h), (x + 30, base)]
         x += 34
         i += 1
