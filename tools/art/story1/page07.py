@@ -10,12 +10,12 @@ from .parts import GROUND
 LUMO = (210, GROUND)
 PIG = (1070, GROUND)
 S = 1.2
-FRIDGE = (640, 470)          # the middle of the fridge, the point it turns about
+FRIDGE = (640, GROUND - scenery.FRIDGE_H / 2)   # the middle of the fridge, the point it turns about
 ITEMS = 10
 
 
 def build(lib, moods, template):
-    lib.art("s1p7Background", scenery.kitchen(window=False))
+    lib.art("s1p7Background", scenery.kitchen())
     lib.art("s1p7MagicGlow", [shape(circle(0, 0, 290), fill=radial(
         0, 0, 290, [(0, "#FFFFFF", 0.95), (0.55, "#FFD6F5", 0.7), (1, "#FFD6F5", 0)]))])
 

@@ -25,7 +25,7 @@ def build(lib, moods, template):
     lib.art("s1p8FoodHit", [invisible(circle(0, 0, ITEM_R))])
 
     fridge = Clip("s1p8FridgeImg")
-    for layer, art in (("inside", "s1FridgeInside"), ("door", "s1FridgeDoor"), ("emptied", "s1FridgeEmptied")):
+    for layer, art in (("shadow", "s1FridgeShadow"), ("inside", "s1FridgeInside"), ("door", "s1FridgeDoor"), ("emptied", "s1FridgeEmptied")):
         fridge.put(layer, art)
     lib.clip(fridge)
 

@@ -351,10 +351,10 @@ SHELF_SPOTS = [(-52, -226), (0, -226), (52, -226), (-52, -148), (0, -148), (52, 
 
 
 def fridge_inside():
-    """The open fridge without its door: body, lit inside and shelves, standing on (0, 0)."""
+    """The open fridge without its door: body, lit inside and shelves, standing on (0, 0). Its shadow is apart
+    (fridge_shadow), since a fridge that is turned over leaves its shadow on the floor."""
     w, h = FRIDGE_W, FRIDGE_H
-    out = [shape(ellipse(-30, 2, w * 0.8, 14), fill="#000000", opacity=0.15),
-           fill(rrect(-w / 2, -h, w, h, 34), "#DCEFFA", W),
+    out = [fill(rrect(-w / 2, -h, w, h, 34), "#DCEFFA", W),
            fill(rrect(-w / 2 + 14, -h + 16, w - 28, h - 30, 24),
                 radial(0, -h * 0.7, h * 0.9, [(0, "#FFFDF0"), (1, "#CFE6F5")]), 3.5)]
     shelves = Path()
@@ -362,6 +362,11 @@ def fridge_inside():
         shelves = shelves + rrect(-w / 2 + 16, y, w - 32, 8, 4)
     out.append(shape(shelves, fill="#A9CDE3", stroke=OUT, width=2.5))
     return out
+
+
+def fridge_shadow():
+    """The open fridge's shadow on the floor, under its feet at (0, 0)."""
+    return [shape(ellipse(-30, 2, FRIDGE_W * 0.8, 14), fill="#000000", opacity=0.15)]
 
 
 def fridge_door():
