@@ -488,7 +488,7 @@ def build(lib):
     c.put("bonusPage01", "bonusPage", "bonusPage01")
     for lang in LANGS:
         c.put("text_" + LAYER[lang], ids[lang], "text_" + LAYER[lang], x=190,
-              y=26 if lang in common.CJK else 34)
+              y=common.text_top(lang, 44, 60))
     c.put("languages", "Languages")
     # The flash covers the board but not the buttons, and lies under the veil: while
     # it fades, the home icon and the camera still answer and the veil takes every click.

@@ -11,6 +11,14 @@ CJK = ("ja", "ko", "zh-CN")
 # Line spacing per CJK face, so its lines stand 1.25 em apart whatever the height the face gives a line
 # (Maruberi 1.0 em, NanumSquareRound 1.135, WenKai 1.184); Latin lines of Comic Neue stand 1.15 em apart.
 CJK_SPACING = {"ja": 1.25, "ko": 1.1, "zh-CN": 1.05}
+# The height of one line in each language's face, in ems.
+LINE_EM = {"ja": 1.0, "ko": 1.135, "zh-CN": 1.184}
+LATIN_LINE_EM = 1.15
+
+
+def text_top(lang, size, middle):
+    """Where a one-line text of this size starts so that its line is centred on `middle`."""
+    return middle - size * LINE_EM.get(lang, LATIN_LINE_EM) / 2
 
 
 def text_id(key, lang):

@@ -27,9 +27,8 @@ def build(lib, moods):
     title_ids = {}
     for lang in LANGS:
         group = Clip("menuTitleGroup" + UPPER[lang])
-        cjk = lang in common.CJK
-        group.put("name", texts["menu_title"][lang], x=-380, y=-96 if cjk else -86)
-        group.put("subtitle", subs["menu_subtitle"][lang], x=-380, y=30 if cjk else 20)
+        group.put("name", texts["menu_title"][lang], x=-380, y=common.text_top(lang, 92, -33))
+        group.put("subtitle", subs["menu_subtitle"][lang], x=-380, y=common.text_top(lang, 32, 38))
         lib.clip(group)
         sid = "menuTexte" + UPPER[lang]
         c = Clip(sid, frames=40, cls=sid, stops=[1, 40])
