@@ -358,9 +358,14 @@ def lift_at(keys, f):
     return 0
 
 
-def living_pose(lib, k, sid, face, arms, tilt, stretch, glow, blink):
+RUB = 14             # how far hands that rub swing to and fro, in degrees
+RUB_STEP = 10        # frames from one end of a rub to the other
+
+
+def living_pose(lib, k, sid, face, arms, tilt, stretch, glow, blink, rub=False):
     """A clip of one pose that breathes and blinks; feet at (0, 0). arms: the turns of the viewer's left and
-    right arm (positive swings the left arm out and the right arm in)."""
+    right arm (positive swings the left arm out and the right arm in); rub: the hands go to and fro, the two
+    in turn, as when rubbing a tummy."""
     name = k.name
     z = SIZE.get(name, 1.0)
     frames = CYCLE[name]
@@ -375,8 +380,14 @@ def living_pose(lib, k, sid, face, arms, tilt, stretch, glow, blink):
               ("armRight", name + "_arm", -sx * z, sy * stretch * z, arms[1]),
               ("head", name + "_head", px * z, py * stretch * z, tilt),
               ("face", face, px * z, py * stretch * z, tilt)]
-    for layer, symbol, x, y, rot in moving:
+    for i, (layer, symbol, x, y, rot) in enumerate(moving):
         lay = c.layer(layer)
+        if rub and i < 2:
+            steps = list(range(1, frames, RUB_STEP)) + [frames]
+            for n, f in enumerate(steps):
+                turn = RUB if (n + i) % 2 and f != frames else 0
+                lay.key(f, symbol, x=x, y=y - lift_at(keys, f) * z, rotation=rot + turn, scale=z, tween=f != frames)
+            continue
         for f, lift in keys:
             lay.key(f, symbol, x=x, y=y - lift * z, rotation=rot, scale=z, tween=f != frames)
     if blink:
@@ -421,10 +432,10 @@ def build(lib, names=NAMES):
 FACES = {"Dort": sleepy_face_art}
 
 
-def pose(lib, name, face, arms=None, tilt=None, stretch=None, glow=True):
+def pose(lib, name, face, arms=None, tilt=None, stretch=None, glow=True, rub=False):
     """A pose of its own for a page whose action the six moods do not show: a mood's face (or "Dort", asleep)
     with the arms turned as given (left, right; see living_pose), the head tilted, the body stretched; the
-    mood's values where none is given. glow=False leaves Lumo's light out, for a page that puts it behind
+    mood's values where none is given; rub=True moves the hands to and fro. glow=False leaves Lumo's light out, for a page that puts it behind
     his neighbours ("lumo_glow" at his feet, scaled as he is). Made once per library and set of values (its id
     names the library's file, so books of several files never clash); returns its id. Like the moods it
     breathes and blinks, feet at (0, 0), at the kit's size."""
@@ -436,9 +447,9 @@ def pose(lib, name, face, arms=None, tilt=None, stretch=None, glow=True):
     stretch = mood_stretch if stretch is None else stretch
     sid = "%s_%s_pose_%s_%d_%d_%d_%d%s" % (os.path.splitext(lib.filename)[0], name, face, round(arms[0]),
                                            round(arms[1]), round(tilt), round(stretch * 100),
-                                           "" if glow and glow_art else "_noglow")
+                                           "" if glow and glow_art else "_noglow") + ("_rub" if rub else "")
     if sid in lib.ids:
         return sid
     face_id = "%s_face%s" % (name, face)
     blink = "%s_blink%s" % (name, face) if face in POSE and face != "Rire" else None
-    return living_pose(lib, k, sid, face_id, arms, tilt, stretch, glow and bool(glow_art), blink)
+    return living_pose(lib, k, sid, face_id, arms, tilt, stretch, glow and bool(glow_art), blink, rub)

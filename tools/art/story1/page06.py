@@ -27,8 +27,8 @@ def build(lib, moods, template):
     lines.key(20, "s1Rumble", x=92, y=-30, scale=1, alpha=0)
     lib.clip(tummy)
 
-    # both hands on his rumbling tummy
-    tummy_pose = kit.pose(lib, "lumo", "Etonne", arms=(-16, 16))
+    # both hands rubbing his rumbling tummy
+    tummy_pose = kit.pose(lib, "lumo", "Etonne", arms=(-16, 16), rub=True)
     lumo = Clip("s1p6LumoImg", frames=32, stops=[1, 32])
     lay = lumo.layer("pose")
     lay.key(1, tummy_pose, scale=LUMO_S)
