@@ -177,6 +177,12 @@ def card_pictures():
     # 4: the little dragon: Lumo hatches from his egg among the leaves
     art4 = [window_ground("#9ED47B", -2)]
     art4 += props.tree(-50, 4, 0.3)
+    # the hatchling's little dragon wings, behind him
+    for side in (-1, 1):
+        wing = Path().move(14 + side * 8, -30).line(14 + side * 34, -52).quad(14 + side * 30, -40, 14 + side * 36,
+                                                                               -34).quad(14 + side * 26, -30,
+                                                                                         14 + side * 30, -22).close()
+        art4.append(kit.fill(wing, "#6CC870", 2.5))
     shell = Path().move(-30, 0).line(-22, -12).line(-12, -2).line(-2, -14).line(8, -2).line(18, -14).line(
         28, -2).line(32, -8).curve(36, 30, -34, 30, -30, 0).close()
     front4 = [kit.fill(shell.translate(14, 0), "#DDF7E4", 3.5),
