@@ -9,7 +9,7 @@ from pages import GROUND
 
 S = 1.3
 LUMO = (330, GROUND)
-TREE = (990, GROUND)
+TREE = (930, GROUND)
 TREE_S = 0.9
 LEAVES = [(620, 725, -20), (760, 690, 15), (890, 740, -35), (1040, 700, 25)]
 CHEW_END = 17
@@ -30,7 +30,9 @@ def build(lib, moods, template):
     page = Clip("hist04Page02", cls="hist04Page02")
     page.put("background", "s4DayValley")
     page.put("treeImg", tree.id, "ACTarbreHist04Page02_img", x=TREE[0], y=TREE[1])
-    page.put("treeActor", pages.tap_actor(lib, "ACTarbreHist04Page02", rrect(-190, -560, 380, 560, 60)),
+    # the crown and the trunk, clear of the corner where the hint arrow comes
+    tree_hit = rrect(-190, -560, 380, 330, 60) + rrect(-55, -240, 110, 240, 20)
+    page.put("treeActor", pages.tap_actor(lib, "ACTarbreHist04Page02", tree_hit),
              "ACTarbreHist04Page02_feuilleTas", x=TREE[0], y=TREE[1])
     # his head, where the leaves go: only tested against them
     hx, hy = pages.mouth("lumo", "Etonne", S)

@@ -2,7 +2,7 @@
 through it, each along its own track; the more they roll, the muddier."""
 
 from content import Clip
-from vec import circle, rrect
+from vec import circle, ellipse
 import pages
 from . import scenery
 from pages import HEIGHT
@@ -27,7 +27,8 @@ def build(lib, moods, template):
     page = Clip("hist04Page04", cls="hist04Page04")
     page.put("background", "s4DayValley")
     page.put("poolImg", pool.id, "ACTboueHist04Page04_img", x=POOL[0], y=POOL[1])
-    page.put("poolActor", pages.tap_actor(lib, "ACTboueHist04Page04", rrect(-500, -200, 1000, 400, 180)),
+    # most of the mud, clear of the corner where the hint arrow comes
+    page.put("poolActor", pages.tap_actor(lib, "ACTboueHist04Page04", ellipse(-60, -20, 420, 170)),
              "ACTboueHist04Page04_tremper", x=POOL[0], y=POOL[1])
     for name, who, x, y, s, mood, (rx, ry) in ROLLERS:
         mud = Clip("s4p4%sMud" % who, frames=MUD_STAGES, stops=range(1, MUD_STAGES + 1))

@@ -9,7 +9,7 @@ from pages import GROUND
 
 S = 0.95
 BANK = [("lumo", "Lumo", 165, "Rire"), ("lapin", "Lapin", 300, "Content"), ("cochon", "Cochon", 440, "Rire")]
-IN_WATER = {"lumo": (730, 650, "Rire"), "lapin": (890, 636, "Rire"), "cochon": (1050, 650, "Mecontent")}
+IN_WATER = {"lumo": (690, 650, "Rire"), "lapin": (840, 636, "Rire"), "cochon": (990, 650, "Mecontent")}
 SOUNDS = {"lumo": "lumoRire", "lapin": "lapinRire", "cochon": "cochonMecontent"}
 STONE = (560, 760)
 REEDS = [(610, 520, "ACTroseau01Hist04Page05", "chapeau", 200), (1200, 540, "ACTroseau02Hist04Page05",
@@ -52,7 +52,7 @@ def build(lib, moods, template):
         lib.clip(img)
         page.put(name + "BathImg", img.id, "ACT%s02Hist04Page05_img" % name, x=wx, y=wy, visible=False)
         page.put(name + "Bath", pages.tap_actor(lib, "ACT%s02Hist04Page05" % name,
-                                                rrect(-70, -HEAD[name], 140, HEAD[name] - 50, 40)),
+                                                rrect(-70, -HEAD[name], 140, HEAD[name] - 110, 40)),
                  "ACT%s02Hist04Page05_%s" % (name, SOUNDS[name]), x=wx, y=wy, visible=False)
     for name, who, x, mood in BANK:
         cls = "ACT%sHist04Page05" % name
@@ -67,7 +67,8 @@ def build(lib, moods, template):
     return page.id
 
 
-# how high the bathing ones stand out of the water, feet at (0, 0)
+# how high the bathing ones stand out of the water, feet at (0, 0); their touch areas end at the
+# water line, clear of the corner where the hint arrow comes
 HEAD = {"lumo": 250, "lapin": 250, "cochon": 240}
 
 
