@@ -22,19 +22,22 @@ WATER, WATER_LIGHT, WATER_DARK = "#5FB8E6", "#A9E2F7", "#2F86C0"
 
 # ---- Lumo the little dinosaur ---------------------------------------------------
 
+def plate(r):
+    """A soft leaf-shaped back plate standing on (0, 0), its tip up."""
+    return Path().move(-r, 6).quad(-r * 0.9, -r * 1.2, 0, -r * 1.8).quad(r * 0.9, -r * 1.2, r, 6).close()
+
+
 def dino_back():
     """Tail and plates, in Lumo's units (feet at 0, 0): what sticks out behind him."""
     tail = Path().move(18, -58).quad(78, -62, 112, -14).quad(86, -6, 60, -10).quad(30, -14, 12, -24).close()
     out = [soft(tail, "#FFC845", "#FFEBA3", "#F29A2E", 60, -30, 50)]
     plates = Path()
-    for x, y, r in [(50, -58, 11), (76, -48, 10), (98, -30, 8)]:
-        plates = plates + polygon([(x - r, y + 4), (x + 2, y - r * 1.6), (x + r, y + 6)])
-    out.append(fill(plates, PLATE, 3.5))
-    crest = Path()
+    for x, y, r, tilt in [(48, -58, 11, 10), (74, -48, 10, 30), (96, -30, 8, 50)]:
+        plates = plates + plate(r).rotate(tilt).translate(x, y)
     # plates peeking round the head, from the back of his neck up each side
-    for x, y, r, tilt in [(-50, -150, 14, -70), (50, -150, 14, 70), (-38, -182, 13, -40), (38, -182, 13, 40)]:
-        crest = crest + polygon([(-r, 6), (0, -r * 1.7), (r, 6)]).rotate(tilt).translate(x, y)
-    out.append(fill(crest, PLATE, 3.5))
+    for x, y, r, tilt in [(-50, -150, 14, -70), (50, -150, 14, 70), (-36, -184, 14, -38), (36, -184, 14, 38)]:
+        plates = plates + plate(r).rotate(tilt).translate(x, y)
+    out.append(soft(plates, PLATE, "#B5E8A8", PLATE_DARK, 0, -120, 120, 3.5))
     return out
 
 
@@ -217,6 +220,10 @@ def leafy_tree(bare=False):
     for x0, y0, x1, y1 in [(-20, -280, -140, -380), (20, -290, 150, -370), (0, -320, -30, -440), (10, -310, 70, -450)]:
         branches = branches + Path().move(x0 - 8, y0).line(x1, y1).line(x0 + 8, y0).close()
     out.append(fill(branches, "#8A5A3A", 4))
+    twigs = Path()
+    for x, y, a in [(-140, -380, -1), (150, -370, 1), (-30, -440, -1), (70, -450, 1)]:
+        twigs.move(x, y).line(x + a * 26, y - 30).move(x, y).line(x - a * 8, y - 38).move(x, y).line(x + a * 34, y)
+    out.append(line_shape(twigs, "#8A5A3A", 7))
     if bare:
         heap = blob(0, -6, 170, 34, n=12, jitter=0.15, seed=8)
         out.append(soft(heap, "#6CC46A", "#A4E08E", "#3C8A45", 0, -10, 170))
