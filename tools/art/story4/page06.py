@@ -19,6 +19,7 @@ SNORE_END = 40
 def build(lib, moods, template):
     lib.art("s4p6Background", scenery.dusk_valley())
     lib.art("s4p6Zzz", scenery.zzz())
+    lib.art("s4p6SleepyLids", scenery.sleepy_lids("lumo", "Normal", S))
     lib.clip(awake_clip(moods))
     lib.clip(asleep_clip(lib, moods))
 
@@ -62,7 +63,7 @@ def build(lib, moods, template):
 
 
 def awake_clip(moods):
-    """Frame 1 awake; from 2 a big yawn, arms up and mouth wide, and back."""
+    """Frame 1 sleepy-eyed; from 2 a big yawn, arms up and mouth wide, and back."""
     m = moods["lumo"]
     c = Clip("s4p6LumoImg", frames=YAWN_END, stops=[1, YAWN_END])
     lay = c.layer("pose")
@@ -70,6 +71,11 @@ def awake_clip(moods):
     lay.key(2, m["Etonne"], scaleX=S * 0.97, scaleY=S * 1.02, tween=True)
     lay.key(9, m["Etonne"], scaleX=S * 0.95, scaleY=S * 1.07, tween=True)
     lay.key(14, m["Normal"], scale=S)
+    # heavy eyelids before and after the yawn
+    lids = c.layer("lids")
+    lids.key(1, "s4p6SleepyLids")
+    lids.empty(2)
+    lids.key(14, "s4p6SleepyLids")
     return c
 
 

@@ -71,6 +71,20 @@ def shadow(rx=80, ry=14):
     return [shape(ellipse(0, 0, rx, ry), fill="#000000", opacity=0.15)]
 
 
+def sleepy_lids(name, mood, s):
+    """Heavy lids over the top half of a character's eyes."""
+    k = kit.PARTS[name]()[0]
+    z = kit.SIZE.get(name, 1.0)
+    r = k.eye_r * z * s * 1.25
+    out = []
+    for ex, ey in pages.eyes(name, mood, s):
+        lid = Path().move(ex - r, ey + r * 0.1).curve(ex - r, ey - r * 1.35, ex + r, ey - r * 1.35, ex + r,
+                                                       ey + r * 0.1).quad(ex, ey - r * 0.1, ex - r, ey + r * 0.1)
+        out.append(shape(lid.close(), fill=k.base))
+        out.append(line_shape(Path().move(ex - r, ey + r * 0.1).quad(ex, ey - r * 0.1, ex + r, ey + r * 0.1), OUT, 4))
+    return out
+
+
 def zzz():
     out = []
     for i, (x, y, s) in enumerate([(0, 0, 1.0), (34, -40, 1.3), (76, -90, 1.6)]):
