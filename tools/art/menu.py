@@ -174,15 +174,13 @@ def card_pictures():
         art3.append(kit.fill(ellipse(x, y, 6, 8), "#A0673A", 2))
     bush3 = [kit.fill(props.blob(48, 2, 30, 18, n=8, seed=41), "#4FA552", 3),
              kit.fill(props.blob(66, 8, 16, 14, n=7, seed=42), "#5DB85E", 3)]
-    # 4: the little dragon: Lumo hatches from his egg among the leaves
+    # 4: the little dinosaur: Lumo hatches from his egg among the leaves
     art4 = [window_ground("#9ED47B", -2)]
     art4 += props.tree(-50, 4, 0.3)
-    # the hatchling's little dragon wings, behind him
-    for side in (-1, 1):
-        wing = Path().move(14 + side * 8, -30).line(14 + side * 34, -52).quad(14 + side * 30, -40, 14 + side * 36,
-                                                                               -34).quad(14 + side * 26, -30,
-                                                                                         14 + side * 30, -22).close()
-        art4.append(kit.fill(wing, "#6CC870", 2.5))
+    # the hatchling's soft back plates, behind him
+    for dx, dy, r in [(-6, -50, 7), (2, -58, 8), (12, -60, 8), (22, -56, 7)]:
+        art4.append(kit.fill(props.polygon([(14 + dx - r, dy + r), (14 + dx, dy - r), (14 + dx + r, dy + r)]),
+                             "#6CC870", 2.5))
     shell = Path().move(-30, 0).line(-22, -12).line(-12, -2).line(-2, -14).line(8, -2).line(18, -14).line(
         28, -2).line(32, -8).curve(36, 30, -34, 30, -30, 0).close()
     front4 = [kit.fill(shell.translate(14, 0), "#DDF7E4", 3.5),
