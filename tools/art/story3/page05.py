@@ -7,7 +7,7 @@ import pages
 from pages import GROUND
 from . import scenery
 
-DOOR = (895, GROUND)
+DOOR = (960, GROUND)           # right of where Lumo ends, so the door can still be knocked
 LUMO_END = (858, 490)         # where Lumo's slide ends; his feet are on the ground there
 LUMO_START = (1773, 370)
 LUMO_S = 1.15
@@ -32,7 +32,7 @@ def build(lib, moods, template):
     page = Clip("hist03Page05", cls="hist03Page05")
     page.put("background", "s3p5Wood")
     page.put("houseImg", "s3p5HouseImg", "ACTmaisonHist03Page05_img")
-    page.put("houseActor", pages.tap_actor(lib, "ACTmaisonHist03Page05", rrect(750, 190, 270, 450, 30)),
+    page.put("houseActor", pages.tap_actor(lib, "ACTmaisonHist03Page05", rrect(840, 190, 300, 360, 30)),
              "ACTmaisonHist03Page05_arbre2")
     page.put("doorImg", "s3p5DoorImg", "ACTporteHist03Page05_img", x=DOOR[0], y=DOOR[1])
     page.put("doorActor", pages.tap_actor(lib, "ACTporteHist03Page05", rrect(0, -250, 130, 250, 30)),
@@ -75,7 +75,7 @@ def witch_lumo(lib, moods, sid, mood):
 
 def build_parts(lib, moods):
     house = Clip("s3p5HouseImg")
-    house.put("cottage", "s3Cottage", x=-150)
+    house.put("cottage", "s3Cottage", x=-85)
     lib.clip(house)
     door = Clip("s3p5DoorImg")
     door.put("door", "s3Door")
