@@ -28,14 +28,15 @@ def build(lib, moods, template):
     page.put("background", "s3NightWood")
     page.put("pine", "s3PineTree", x=PINE[0], y=PINE[1], scale=PINE_S)
     for n, (x, y) in enumerate(CONES, start=1):
-        name = "ACTpin%sHist03Page03" % ("" if n == 1 else n)
-        page.put("coneImg%d" % n, "s3p3ConeImg", name + "_img", x=x, y=y)
-        page.put("cone%d" % n, "ACTpinHist03Page03", name + "_muffin", x=x, y=y)
+        page.put("coneImg%d" % n, "s3p3ConeImg", cone_name(n) + "_img", x=x, y=y)
     page.put("pigImg", "s3p3PigImg", "ACTcochonHist03Page03_img", x=PIG[0], y=PIG[1])
     page.put("pigActor", pages.tap_actor(lib, "ACTcochonHist03Page03", pages.body_hit(PIG_S, 100, 122)),
              "ACTcochonHist03Page03_mouhahaha", x=PIG[0], y=PIG[1])
     page.put("bushLeft", "s3p3ClumpLeft", "ACTfeuillageGHist03Page03", x=BUSH_X, y=GROUND + 10)
     page.put("bushRight", "s3p3ClumpRight", "ACTfeuillageDHist03Page03", x=BUSH_X, y=GROUND + 10)
+    # the cones' touch areas lie over the clumps, which reach up to them once pushed aside
+    for n, (x, y) in enumerate(CONES, start=1):
+        page.put("cone%d" % n, "ACTpinHist03Page03", cone_name(n) + "_muffin", x=x, y=y)
     page.put("rabbitImg", "s3p3RabbitImg", "ACTlapinHist03Page03_img", x=RABBIT[0], y=RABBIT[1])
     page.put("rabbitActor", pages.tap_actor(lib, "ACTlapinHist03Page03", pages.body_hit(S, 84, 120)),
              "ACTlapinHist03Page03_lapinTriste", x=RABBIT[0], y=RABBIT[1])
@@ -46,6 +47,10 @@ def build(lib, moods, template):
     template.finish(page)
     lib.clip(page)
     return page.id
+
+
+def cone_name(n):
+    return "ACTpin%sHist03Page03" % ("" if n == 1 else n)
 
 
 def build_parts(lib, moods):

@@ -60,7 +60,7 @@ def build(lib, moods, template):
 
 def lumo_hit():
     """Lumo's touch area, his picture's origin being above his feet (see witch_lumo)."""
-    return pages.body_hit(LUMO_S).translate(0, GROUND - LUMO_END[1])
+    return pages.body_hit(LUMO_S, 72, 122).translate(0, GROUND - LUMO_END[1])
 
 
 def witch_lumo(lib, moods, sid, mood):

@@ -11,7 +11,9 @@ from pages import GROUND
 from . import page05, scenery
 
 MOUTH = (770, 500)            # the cauldron's mouth: bubbles rise from x 700 to 840 at y 499
-LUMO = (960, page05.LUMO_END[1])
+# Lumo stands on a stool to reach into the cauldron: his feet on its seat
+STOOL = (985, GROUND)
+LUMO = (985, page05.LUMO_END[1] - 70)
 FRIENDS = [("lapin", 110, "ACTlapinHist03Page05", "ACTlapinHist03Page06", ("lapinTriste", "lapinRire")),
            ("cochon", 280, "ACTcochonHist03Page05", "ACTcochonHist03Page06", ("cochonTriste", "cochonRire")),
            ("renard", 450, "ACTrenardHist03Page05", "ACTrenardHist03Page06", ("renardTriste", "renardRire"))]
@@ -31,6 +33,7 @@ def build(lib, moods, template):
     lib.art("s3SplashDrop", scenery.splash_drop())
     lib.art("s3SweetPile", scenery.sweet_pile())
     lib.art("s3Spoon", scenery.spoon())
+    lib.art("s3Stool", scenery.stool())
     for i in range(6):
         lib.art("s3Sweet%d" % i, scenery.sweet(i))
     for n, (_, colour, kind) in enumerate(POTIONS, start=1):
@@ -45,6 +48,7 @@ def build(lib, moods, template):
             else pages.body_hit(S)
         for sound in sounds:
             page.put(who + sound, pages.tap_actor(lib, cls, body), "%s_%s" % (name, sound), x=x, y=GROUND)
+    page.put("stool", "s3Stool", x=STOOL[0], y=STOOL[1])
     page.put("lumoImg", "s3p6LumoImg", "ACTlumoHist03Page05_img", x=LUMO[0], y=LUMO[1])
     lumo = pages.tap_actor(lib, "ACTlumoHist03Page05", page05.lumo_hit())
     page.put("lumoWitch", lumo, "ACTlumoHist03Page05_hihihiSorciere", x=LUMO[0], y=LUMO[1])
@@ -76,7 +80,7 @@ def build_parts(lib, moods):
     spoon = stir.layer("spoon")
     for f in range(1, STIR + 1, 6):
         a = (f - 1) / STIR * 6.283
-        spoon.key(f, "s3Spoon", x=-52 + 12 * math.cos(a), y=100 + 6 * math.sin(a), rotation=135 + 6 * math.sin(a),
+        spoon.key(f, "s3Spoon", x=-44 + 10 * math.cos(a), y=82 + 5 * math.sin(a), rotation=100 + 6 * math.sin(a),
                   tween=True)
     lib.clip(stir)
     page05.witch_lumo(lib, moods, "s3p6LumoDone", "Rire")
@@ -111,6 +115,7 @@ def build_parts(lib, moods):
         lay.empty(18)
     lib.clip(splash)
 
+    # the sweets land round the cauldron's foot, clear of the friends' touch areas
     burst = Clip("s3p6SweetsBurst", frames=80, cls="ACTbonbon", stops=[1, 80])
     flash = burst.layer("flash")
     flash.key(2, "s3Sparkle", y=-140, scale=1, tween=True)
@@ -123,7 +128,7 @@ def build_parts(lib, moods):
         lay.key(2, "s3Sweet%d" % (i % 6), y=-140, scale=0.4, tween=True)
         lay.key(14 + i % 4, "s3Sweet%d" % (i % 6), x=math.cos(a) * far * 0.7, y=-140 + math.sin(a) * far,
                 scale=1.1, rotation=180, tween=True)
-        lay.key(34 + i % 5, "s3Sweet%d" % (i % 6), x=math.cos(a) * far * 0.75, y=-10 - (i % 4) * 16, rotation=360)
+        lay.key(34 + i % 5, "s3Sweet%d" % (i % 6), x=math.cos(a) * far * 0.55, y=-10 - (i % 4) * 16, rotation=360)
     lib.clip(burst)
 
     ground = Clip("s3p6SweetsGround")

@@ -317,9 +317,9 @@ def sweet_pile():
 
 def bubble():
     """A bubble, drawn white so a tint colours it whole: a pale body, a rim and a glint."""
-    return [shape(circle(0, 0, 16), fill="#FFFFFF", opacity=0.45),
-            shape(circle(0, 0, 16), fill="none", stroke="#FFFFFF", width=3.5),
-            shape(circle(-5, -6, 4.5), fill="#FFFFFF")]
+    return [shape(circle(0, 0, 22), fill="#FFFFFF", opacity=0.45),
+            shape(circle(0, 0, 22), fill="none", stroke="#FFFFFF", width=4),
+            shape(circle(-7, -8, 6), fill="#FFFFFF")]
 
 
 def splash_drop():
@@ -350,6 +350,14 @@ def laugh_tears():
 
 def witch_hat_art(s=1.0):
     return props.witch_hat(0, 0, s)
+
+
+def stool():
+    """A wooden stool standing on (0, 0), its seat 70 up."""
+    return [shape(ellipse(0, 0, 70, 10), fill="#000000", opacity=0.2),
+            fill(polygon([(-52, 0), (-40, -62), (-28, -62), (-38, 0)]), "#8A5A3A", 3.5),
+            fill(polygon([(52, 0), (40, -62), (28, -62), (38, 0)]), "#8A5A3A", 3.5),
+            fill(rrect(-66, -80, 132, 20, 8), "#B07A52", 4)]
 
 
 def spoon():
