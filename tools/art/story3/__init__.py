@@ -41,6 +41,11 @@ def shared_art(lib):
     lib.art("s3Rock", scenery.rock())
     lib.art("s3PineTree", scenery.pine_tree())
     lib.art("s3PineCone", scenery.pine_cone())
+    # a hanging cone sways on its stalk, asking to be tapped
+    sway = Clip("s3ConeSway", frames=48, stops=[])
+    sway.layer("cone").key(1, "s3PineCone", rotation=-6, tween=True).key(24, "s3PineCone", rotation=6, tween=True).key(
+        48, "s3PineCone", rotation=-6)
+    lib.clip(sway)
     lib.art("s3Sparkle", scenery.sparkle())
     lib.art("s3Fright", scenery.fright_marks())
     lib.art("s3WitchHat", scenery.witch_hat_art(1.0))

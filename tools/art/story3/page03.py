@@ -55,7 +55,7 @@ def cone_name(n):
 
 def build_parts(lib, moods):
     cone = Clip("s3p3ConeImg")
-    cone.put("cone", "s3PineCone")
+    cone.put("cone", "s3ConeSway")
     lib.clip(cone)
     tap = pages.ActorClip("ACTpinHist03Page03", base="ClickableObjects", cls="ACTpinHist03Page03")
     tap.put("hit", pages.hit_area(lib, "s3ConeHit", rrect(-46, -4, 92, 96, 30)))

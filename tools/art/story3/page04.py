@@ -75,7 +75,7 @@ def build_parts(lib, moods):
     for n, ((hx, hy), (rx, ry)) in enumerate(CONES, start=1):
         c = Clip("s3p4Cone%d" % n, frames=40, stops=[1, 40])
         lay = c.layer("cone")
-        lay.key(1, "s3PineCone")
+        lay.key(1, "s3ConeSway")
         lay.key(2, "s3PineCone", tween=True)
         # down onto the head, then off it to the ground beside the pig
         lay.key(2 + HIT_FRAMES - 1, "s3PineCone", x=PIG[0] - hx + (n - 2) * 18, y=HEAD_Y - 70 - hy, rotation=30,
