@@ -61,9 +61,11 @@ def build_parts(lib, moods):
     tap.put("hit", pages.hit_area(lib, "s3ConeHit", rrect(-46, -4, 92, 96, 30)))
     lib.clip(tap)
 
-    for sid, art in (("s3p3ClumpLeft", "s3ClumpLeft"), ("s3p3ClumpRight", "s3ClumpRight")):
-        c = Clip(sid)
-        c.put("leaves", art)
+    # the clumps rustle: someone is moving behind them
+    for sid, art, side in (("s3p3ClumpLeft", "s3ClumpLeft", -1), ("s3p3ClumpRight", "s3ClumpRight", 1)):
+        c = Clip(sid, frames=36, stops=[])
+        c.layer("leaves").key(1, art, tween=True).key(4, art, rotation=2 * side, tween=True).key(
+            8, art, rotation=-side, tween=True).key(12, art, tween=True).key(36, art)
         lib.clip(c)
 
     m = moods["cochon"]
