@@ -10,7 +10,7 @@ import pages
 from pages import GROUND
 from . import page05, scenery
 
-MOUTH = (770, 500)            # the cauldron's mouth: bubbles rise from x 700 to 840 at y 499
+MOUTH = (770, 535)            # the cauldron's brew, just under where the bubbles start (x 700 to 840, y 499)
 # Lumo stands on a stool to reach into the cauldron: his feet on its seat
 STOOL = (985, GROUND)
 LUMO = (985, page05.LUMO_END[1] - 70)
@@ -80,7 +80,7 @@ def build_parts(lib, moods):
     spoon = stir.layer("spoon")
     for f in range(1, STIR + 1, 6):
         a = (f - 1) / STIR * 6.283
-        spoon.key(f, "s3Spoon", x=-44 + 10 * math.cos(a), y=82 + 5 * math.sin(a), rotation=100 + 6 * math.sin(a),
+        spoon.key(f, "s3Spoon", x=-44 + 10 * math.cos(a), y=82 + 5 * math.sin(a), rotation=80 + 6 * math.sin(a),
                   tween=True)
     lib.clip(stir)
     page05.witch_lumo(lib, moods, "s3p6LumoDone", "Rire")
