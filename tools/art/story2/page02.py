@@ -63,7 +63,7 @@ def build(lib, moods, template):
     page.put("sandActor", pages.tap_actor(lib, "ACTsableHist02Page02", rrect(-100, -130, 200, 140, 30)),
              "ACTsableHist02Page02_nuage", x=SAND[0], y=SAND[1] - 30)
     # the landing places: invisible, on the rings of shells
-    zone = pages.hit_area(lib, "s2p2LandingZone", ellipse(0, -20, 80, 40))
+    zone = pages.box_area(lib, "s2p2LandingZone", ellipse(0, -20, 80, 40))
     for layer, name, at in (("lumoZone", "ACTdestinationFinalHist02Page02", LUMO_SPOT),
                             ("rabbitZone", "ACTdestinationFinalLapinHist02Page02", RABBIT_SPOT)):
         c = Clip("s2p2Zone_" + name)

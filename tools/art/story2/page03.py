@@ -59,10 +59,10 @@ def build(lib, moods, template):
         c.put("path", art)
         lib.clip(c)
     check = Clip("s2p3CheckPoint")
-    check.put("box", pages.hit_area(lib, "s2p3CheckBox", rrect(-CHECK / 2, -CHECK / 2, CHECK, CHECK)))
+    check.put("box", pages.box_area(lib, "s2p3CheckBox", rrect(-CHECK / 2, -CHECK / 2, CHECK, CHECK)))
     lib.clip(check)
     follower = Clip("s2p3Follower")
-    follower.put("box", pages.hit_area(lib, "s2p3FollowerBox", rrect(-FOLLOWER / 2, -FOLLOWER / 2, FOLLOWER,
+    follower.put("box", pages.box_area(lib, "s2p3FollowerBox", rrect(-FOLLOWER / 2, -FOLLOWER / 2, FOLLOWER,
                                                                       FOLLOWER)))
     lib.clip(follower)
     ids = {name: wiggle(lib, "s2p3Fig_" + name, art) for name, art in

@@ -23,7 +23,7 @@ def build(lib, moods, template):
     chest.layer("chest").key(1, "s2ChestClosed").key(2, "s2ChestOpen")
     lib.clip(chest)
     hole = Clip("s2p5Keyhole")
-    hole.put("area", pages.hit_area(lib, "s2p5KeyholeArea", rrect(-34, -40, 68, 80, 14)))
+    hole.put("area", pages.box_area(lib, "s2p5KeyholeArea", rrect(-34, -40, 68, 80, 14)))
     lib.clip(hole)
     pages.mood_img(lib, moods, "s2p5LumoImg", "lumo", S, ["Mecontent", "Content"])
     pages.mood_img(lib, moods, "s2p5RabbitImg", "lapin", S, ["Normal", "Content"])

@@ -68,7 +68,7 @@ def build(lib, moods, template):
     for layer, name, (x, y) in (("lumoZone", "ACTzoneLumoHist02Page06", LUMO),
                                 ("rabbitZone", "ACTzoneLapinHist02Page06", RABBIT)):
         zone = Clip("s2p6Zone_" + name)
-        zone.put("area", pages.hit_area(lib, "s2p6ZoneArea", rrect(-95, -250, 190, 250, 40)))
+        zone.put("area", pages.box_area(lib, "s2p6ZoneArea", rrect(-95, -250, 190, 250, 40)))
         lib.clip(zone)
         page.put(layer, zone.id, name, x=x, y=y)
     for who, spots in (("Lumo", BEFORE_LUMO), ("Lapin", BEFORE_RABBIT)):
