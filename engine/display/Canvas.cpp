@@ -15,7 +15,10 @@ Canvas::Canvas(Rect area, double pixelsPerUnit)
       height_(std::max(1, static_cast<int>(std::ceil(area.height * scale_)))),
       surface_(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width_, height_)) {}
 
-Canvas::~Canvas() { cairo_surface_destroy(surface_); }
+Canvas::~Canvas() {
+    cairo_surface_destroy(surface_);
+    if (masked_) cairo_surface_destroy(masked_);
+}
 
 void Canvas::beginFill(Color color, double alpha) {
     color_ = color;
@@ -32,6 +35,7 @@ cairo_t* Canvas::context() const {
 
 void Canvas::painted(Rect r) {
     cairo_surface_mark_dirty(surface_);
+    ++version_;
     painted_ = painted_.unite(r.intersect(area_));
 }
 
@@ -59,6 +63,7 @@ void Canvas::clear() {
     cairo_paint(cr);
     cairo_destroy(cr);
     cairo_surface_mark_dirty(surface_);
+    ++version_;
     painted_ = {};
 }
 
@@ -71,6 +76,41 @@ bool Canvas::hitContent(Point local) const {
     const unsigned char* row = cairo_image_surface_get_data(surface_) + py * cairo_image_surface_get_stride(surface_);
     std::uint32_t argb = reinterpret_cast<const std::uint32_t*>(row)[px];
     return (argb >> 24) != 0;
+}
+
+cairo_surface_t* Canvas::raster(const Matrix& device, int& x, int& y) const {
+    if (painted_.empty) return nullptr;
+    constexpr double e = 1e-9;
+    if (std::abs(device.a - scale_) > e || std::abs(device.d - scale_) > e || std::abs(device.b) > e ||
+        std::abs(device.c) > e)
+        return nullptr;
+    Point corner = device.apply(Point{area_.x, area_.y});
+    if (std::abs(corner.x - std::round(corner.x)) > e || std::abs(corner.y - std::round(corner.y)) > e)
+        return nullptr;
+    x = static_cast<int>(std::round(corner.x));
+    y = static_cast<int>(std::round(corner.y));
+    cairo_surface_flush(surface_);
+    return surface_;
+}
+
+cairo_surface_t* Canvas::masked(cairo_surface_t* source, const Masking& how) const {
+    if (masked_ && maskedHow_ == how && maskedVersion_ == version_) return masked_;
+    if (!masked_ || maskedHow_.box[2] != how.box[2] || maskedHow_.box[3] != how.box[3]) {
+        if (masked_) cairo_surface_destroy(masked_);
+        masked_ = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, how.box[2], how.box[3]);
+    }
+    cairo_t* cr = cairo_create(masked_);
+    cairo_set_operator(cr, CAIRO_OPERATOR_SOURCE);
+    cairo_set_source_rgba(cr, 0, 0, 0, 0);
+    cairo_paint(cr);
+    cairo_set_operator(cr, CAIRO_OPERATOR_OVER);
+    cairo_set_source_surface(cr, source, how.sx - how.box[0], how.sy - how.box[1]);
+    cairo_surface_flush(surface_);
+    cairo_mask_surface(cr, surface_, how.mx - how.box[0], how.my - how.box[1]);
+    cairo_destroy(cr);
+    maskedHow_ = how;
+    maskedVersion_ = version_;
+    return masked_;
 }
 
 void Canvas::paintContent(cairo_t* cr, const Matrix& device) const {

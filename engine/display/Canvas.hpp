@@ -34,6 +34,21 @@ public:
     Rect contentBounds() const override { return painted_; }
     bool hitContent(Point local) const override;
     void paintContent(cairo_t* cr, const Matrix& device) const override;
+    // The pixels themselves and the device pixel they go to, when `device`
+    // maps them one to one onto whole device pixels; else nullptr.
+    cairo_surface_t* raster(const Matrix& device, int& x, int& y) const;
+
+    // A source drawing seen through this canvas's paint over a device box:
+    // kept, and made again only when the paint, the source or the box
+    // changes, so an unchanged trail over an unchanged drawing is one blit.
+    // `source` at (sx, sy), this canvas's raster at (mx, my), the box is x, y, w, h.
+    struct Masking {
+        const void* source = nullptr;
+        int sx = 0, sy = 0, mx = 0, my = 0;
+        int box[4] = {0, 0, 0, 0};
+        bool operator==(const Masking&) const = default;
+    };
+    cairo_surface_t* masked(cairo_surface_t* source, const Masking& how) const;
 
 private:
     // A context on the pixels in local units, the fill colour set.
@@ -48,6 +63,11 @@ private:
     Color color_;
     double alpha_ = 1;
     Rect painted_;
+    // Counts every change of the pixels, for the kept masking.
+    unsigned long version_ = 0;
+    mutable cairo_surface_t* masked_ = nullptr;
+    mutable Masking maskedHow_;
+    mutable unsigned long maskedVersion_ = 0;
 };
 
 }  // namespace engine

@@ -73,6 +73,19 @@ TEST(Canvas, MasksAnObjectWherePaintLies) {
     auto picture = s.backend.render();
     EXPECT_PRED2(near, picture->pixel(50, 50), kRed);
     EXPECT_PRED2(near, picture->pixel(120, 50), kWhite);
+
+    // What the mask shows is kept between frames, and follows new paint and moves.
+    mask->drawCircle(120, 50, 15);
+    picture = s.backend.render();
+    EXPECT_PRED2(near, picture->pixel(120, 50), kRed);
+    EXPECT_PRED2(near, picture->pixel(50, 50), kRed);
+    mask->setX(30);
+    picture = s.backend.render();
+    EXPECT_PRED2(near, picture->pixel(50, 50), kWhite);
+    EXPECT_PRED2(near, picture->pixel(80, 50), kRed);
+    EXPECT_PRED2(near, picture->pixel(150, 50), kRed);
+    mask->clear();
+    EXPECT_PRED2(near, s.backend.render()->pixel(150, 50), kWhite);
 }
 
 TEST(Canvas, KeepsTheSamePixelsHoweverMuchIsPainted) {

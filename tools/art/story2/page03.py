@@ -94,7 +94,8 @@ def build(lib, moods, template):
     page.put("background", "s2p3Table")
     page.put("board", board.id, "board")
     page.put("grey", "s2p3GreyPath", "cheminGris")
-    page.put("red", "s2p3RedPath", "cheminRouge")
+    # a drawing rather than a clip, so the red path is shown from its kept raster under the trail
+    page.put("red", "s2p3PathRed", "cheminRouge")
     for n, (x, y) in enumerate(scenery.checkpoint_spots(10), start=1):
         page.put("check%02d" % n, check.id, "checkPoint%02d" % n, x=x, y=y)
     page.put("ship", simple("ACTclearAllhist02Page03", "s2p3Ship", rrect(-55, -95, 110, 110, 20)),
