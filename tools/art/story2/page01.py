@@ -75,13 +75,15 @@ def rowing(lib, moods):
     body.key(2, moods["lapin"]["Content"], scale=RABBIT_S)
     body.key(41, moods["lapin"]["Normal"], scale=RABBIT_S)
     body.key(42, moods["lapin"]["Content"], scale=RABBIT_S)
-    body.key(100, moods["lapin"]["Mecontent"], scale=RABBIT_S)
+    body.key(100, moods["lapin"]["Triste"], scale=RABBIT_S)  # puffed out
     oar = c.layer("oar")
     ox, oy = OAR
     for f, turn, tween in [(1, REST, False), (2, REST, True), (10, BACK, True), (24, PULL, True), (40, REST, False),
                            (41, REST, False), (42, REST, True), (56, BACK, True), (70, BACK, True), (88, PULL, True),
-                           (104, PULL + 10, True), (116, 80, False)]:
-        oar.key(f, "s2Oar", x=ox, y=oy, rotation=turn, tween=tween)
+                           (104, PULL + 10, True), (116, 88, False)]:
+        # the last pull ends with the oar shipped, lying along the gunwale
+        drop = 0 if f < 104 else (60 if f == 116 else 0)
+        oar.key(f, "s2Oar", x=ox - drop * 0.6, y=oy + drop, rotation=turn, tween=tween)
     # the blade's splash as it bites the water: with the first cue's sound and with the last stroke's
     for name, start in (("splash1", 6), ("splash2", 84)):
         lay = c.layer(name)
