@@ -75,7 +75,7 @@ def rowing(lib, moods):
     body.key(2, moods["lapin"]["Content"], scale=RABBIT_S)
     body.key(41, moods["lapin"]["Normal"], scale=RABBIT_S)
     body.key(42, moods["lapin"]["Content"], scale=RABBIT_S)
-    body.key(100, moods["lapin"]["Triste"], scale=RABBIT_S)  # puffed out
+    body.key(100, moods["lapin"]["Mecontent"], scale=RABBIT_S)  # tired and grumpy
     oar = c.layer("oar")
     ox, oy = OAR
     for f, turn, tween in [(1, REST, False), (2, REST, True), (10, BACK, True), (24, PULL, True), (40, REST, False),
@@ -85,8 +85,8 @@ def rowing(lib, moods):
         drop = 0 if f < 104 else (60 if f == 116 else 0)
         oar.key(f, "s2Oar", x=ox - drop * 0.6, y=oy + drop, rotation=turn, tween=tween)
     # the blade's splash as it bites the water: with the first cue's sound and with the last stroke's
-    for name, start in (("splash1", 6), ("splash2", 84)):
+    for name, start, dx in (("splash1", 6, 60), ("splash2", 84, -60)):
         lay = c.layer(name)
-        lay.key(start, "s2Splash", x=ox - 60, y=oy + 200, scale=0.5, tween=True)
-        lay.key(start + 10, "s2Splash", x=ox - 80, y=oy + 180, scale=1.2, alpha=0).empty(start + 11)
+        lay.key(start, "s2Splash", x=ox + dx, y=oy + 190, scale=0.5, tween=True)
+        lay.key(start + 10, "s2Splash", x=ox + dx * 1.2, y=oy + 170, scale=1.2, alpha=0).empty(start + 11)
     lib.clip(c)
