@@ -37,13 +37,19 @@ def build(lib, moods, template):
     pages.mood_img(lib, moods, "s2p6LumoImg", "lumo", S, ["Mecontent", "Rire"])
     pages.mood_img(lib, moods, "s2p6RabbitImg", "lapin", S, ["Mecontent", "Rire"])
     mx, my = pages.mouth("lumo", "Rire", S)
+    # both munch: one sweet at Lumo's mouth, one at the rabbit's, half a bite apart
     munch = Clip("s2p6Munch", frames=36, stops=[])
-    lay = munch.layer("sweet")
-    lay.key(1, "s2SweetSmall1", x=mx + 34, y=my + 20, rotation=-20, tween=True)
-    lay.key(12, "s2SweetSmall1", x=mx + 14, y=my + 4, rotation=-10, scale=0.8, tween=True)
-    lay.key(18, "s2SweetSmall1", x=mx + 10, y=my + 2, scale=0.55, alpha=0.6, tween=True)
-    lay.key(24, "s2SweetSmall1", x=mx + 34, y=my + 20, rotation=-20, scale=0.2, alpha=0, tween=True)
-    lay.key(36, "s2SweetSmall1", x=mx + 34, y=my + 20, rotation=-20)
+    rx, ry = pages.mouth("lapin", "Rire", S)
+    for name, sweet, (ox, oy), side, delay in (("lumo", "s2SweetSmall1", (mx, my), 1, 0),
+                                                ("rabbit", "s2SweetSmall4", (RABBIT[0] - LUMO[0] + rx, ry), -1, 6)):
+        lay = munch.layer(name)
+        lay.key(1 + delay, sweet, x=ox + 34 * side, y=oy + 20, rotation=-20 * side, tween=True)
+        lay.key(12 + delay, sweet, x=ox + 14 * side, y=oy + 4, rotation=-10 * side, scale=0.8, tween=True)
+        lay.key(18 + delay, sweet, x=ox + 10 * side, y=oy + 2, scale=0.55, alpha=0.6, tween=True)
+        lay.key(24 + delay, sweet, x=ox + 34 * side, y=oy + 20, rotation=-20 * side, scale=0.2, alpha=0,
+                tween=delay == 0)
+        if delay == 0:
+            lay.key(36, sweet, x=ox + 34 * side, y=oy + 20, rotation=-20 * side)
     lib.clip(munch)
 
     page = Clip("hist02Page06", cls="hist02Page06")
