@@ -8,7 +8,7 @@ import math
 import props
 from characters import OUT, W, fill, soft
 from props import STAGE_H, STAGE_W
-from vec import Path, blob, circle, ellipse, line_shape, linear, mix, polygon, radial, rrect, shape, smooth, star
+from vec import Path, blob, circle, drop, ellipse, line_shape, linear, mix, polygon, radial, rrect, shape, smooth, star
 
 SEA_TOP = 420          # the horizon on the open sea
 SAND_TOP = 500         # where the beach begins on the island's pages
@@ -193,6 +193,7 @@ def x_mark(s=1.0):
 
 def little_lumo():
     return [shape(circle(0, -34, 38), fill=radial(0, -34, 46, [(0, "#FFF6B0", 0.9), (1, "#FFE066", 0)])),
+            fill(drop(0, -66, 9), "#FFB43A", 2.5),
             fill(ellipse(0, -30, 24, 28), "#FFE066", 3.5),
             shape(circle(-8, -36, 4) + circle(8, -36, 4), fill=OUT),
             line_shape(Path().move(-8, -22).quad(0, -14, 8, -22), OUT, 3)]
