@@ -1,5 +1,7 @@
 #include "book/needs/ContentNeeds.hpp"
 
+#include <stdexcept>
+
 #include "book/Book.hpp"
 #include "book/services/Languages.hpp"
 #include "book/stories/StoryPage.hpp"
@@ -105,35 +107,14 @@ void addPage(const std::string& cls, const StoryPage& page, ContentNeeds& out) {
     for (const auto& file : page.lookups().soundFiles) out.soundFiles.push_back(file);
 }
 
-// A page drawn by the content alone, without a class of its own: the
-// template's star, hint and first and final states.
-void addPlaceholder(const std::string& cls, int story, int page, ContentNeeds& out) {
-    SymbolNeeds s{.className = cls};
-    s.children = {{"starWin", 1}, {"next_arrow_indication", 1}};
-    s.childFrames["starWin"] = 2;
-    s.childLabels["next_arrow_indication"] = {"arrow_indication"};
-    const std::string stem = "histoire" + twoDigits(story);
-    // The second clip of story 4's first page has its own two states.
-    if (cls == "hist04Page01C_D")
-        needTextLayers(s, {stem + "page01_C", stem + "Page01_D"});
-    else
-        needTextLayers(s, {stem + "page" + twoDigits(page) + "_A", stem + "page" + twoDigits(page) + "_B"});
-    out.book.push_back(std::move(s));
-}
-
 void addPages(ContentNeeds& out) {
-    const auto stories = pageClasses();
-    for (size_t story = 0; story < stories.size(); ++story) {
-        int page = 0;
-        for (const std::string& cls : stories[story]) {
-            if (cls != "hist04Page01C_D") ++page;
+    for (const auto& story : pageClasses())
+        for (const std::string& cls : story) {
             const auto made = Book::classes().create(cls);
-            if (const auto* storyPage = dynamic_cast<const StoryPage*>(made.get()))
-                addPage(cls, *storyPage, out);
-            else
-                addPlaceholder(cls, static_cast<int>(story) + 1, page, out);
+            const auto* page = dynamic_cast<const StoryPage*>(made.get());
+            if (!page) throw std::logic_error("the book registers no page class \"" + cls + "\"");
+            addPage(cls, *page, out);
         }
-    }
 }
 
 std::vector<std::string> bonusPages() {

@@ -7,6 +7,7 @@
 #include <optional>
 
 #include "engine/display/ArtShape.hpp"
+#include "engine/display/Canvas.hpp"
 #include "engine/display/Container.hpp"
 #include "engine/display/Shape.hpp"
 #include "engine/display/Stage.hpp"
@@ -70,6 +71,8 @@ Raster rasterOf(const DisplayObject& o, const Matrix& device) {
         if (art->art()) r.surface = art->art()->raster(device, r.x, r.y);
     } else if (auto* shape = dynamic_cast<const Shape*>(&o)) {
         r.surface = shape->graphics().raster(device, r.x, r.y);
+    } else if (auto* canvas = dynamic_cast<const Canvas*>(&o)) {
+        r.surface = canvas->raster(device, r.x, r.y);
     }
     return r;
 }
@@ -121,7 +124,13 @@ void paintObject(cairo_t* cr, const DisplayObject& o, const Matrix& device, cons
     } else {
         const DisplayObject& maskObject = *o.mask();
         Raster mask = alpha < 1 ? Raster{} : rasterOf(maskObject, frame.rootDevice * maskObject.matrixTo(frame.root));
-        if (mask.surface) {
+        auto* canvas = dynamic_cast<const Canvas*>(&maskObject);
+        if (mask.surface && canvas && own.surface && !o.tint()) {
+            // A trail painted into a canvas over a kept drawing: kept as it is seen.
+            Canvas::Masking how{own.surface, own.x, own.y, mask.x, mask.y, {box[0], box[1], box[2], box[3]}};
+            cairo_set_source_surface(cr, canvas->masked(own.surface, how), box[0], box[1]);
+            cairo_paint(cr);
+        } else if (mask.surface) {
             cairo_mask_surface(cr, mask.surface, mask.x, mask.y);
         } else {
             Layer layer(Layer::Kind::Alpha, box[0], box[1], box[2], box[3]);

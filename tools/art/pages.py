@@ -56,6 +56,13 @@ def touch_area(lib, sid, path):
     return sid
 
 
+def box_area(lib, sid, path):
+    """An invisible drawing with a box but no touches, made once: a zone only tested for overlap."""
+    if sid not in lib.ids:
+        lib.art(sid, [shape(path, fill=None)])
+    return sid
+
+
 def body_hit(s=1.0, w=92, h=122):
     """An oval around a standing character of scale s, feet at (0, 0)."""
     return ellipse(0, -HEIGHT * s / 2 - 6 * s, w * s, h * s)
