@@ -7,7 +7,7 @@ import math
 
 import characters as kit
 import common
-from content import LANGS, UPPER, Clip
+from content import LANGS, UPPER, Clip, read_table
 from vec import ellipse, invisible, linear, rrect, shape
 
 GROUND = 657          # the floor line of every page
@@ -173,3 +173,44 @@ def text_state_clips(lib, story, labels, texts, table):
         lib.clip(c)
         ids[lang] = sid
     return ids
+
+
+# ---- a story ---------------------------------------------------------------
+
+def story_labels(story, count, extra=None):
+    """The text states of a story's pages 1 to count, page by page: A, the page's own extra states
+    (extra: {page: ["A2"]}) and B, as "histoire02page03_A"."""
+    extra = extra or {}
+    return ["histoire%02dpage%02d_%s" % (story, n, state)
+            for n in range(1, count + 1) for state in ["A"] + extra.get(n, []) + ["B"]]
+
+
+def story_text(story, labels):
+    """The rows of text/storyN.tsv for the labels, which must be exactly its rows."""
+    table = read_table("story%d" % story)
+    missing = [label for label in labels if label not in table]
+    extra = [key for key in table if key not in labels]
+    if missing or extra:
+        raise SystemExit("text/story%d.tsv: rows missing: %s; rows not used: %s" % (story, missing, extra))
+    return {label: table[label] for label in labels}
+
+
+def build_story(lib, moods, story, page_modules, labels, shared_art=None, page_moods=None):
+    """A story's text layers, its template, the art its pages share (shared_art(lib)) and its pages, drawn
+    with the kit's moods or the story's own (page_moods(lib, moods)), on the frames of its story clip;
+    returns the clip's id."""
+    table = story_text(story, labels)
+    texts = common.make_texts(lib, table, size=TEXT_SIZE, bold=True, color=common.TEXT_COLOR, width=TEXT_W,
+                              line_spacing=1.0)
+    template = Template(lib, story, text_state_clips(lib, story, labels, texts, table))
+    if shared_art:
+        shared_art(lib)
+    if page_moods:
+        moods = page_moods(lib, moods)
+    page_ids = [page.build(lib, moods, template) for page in page_modules]
+    clip = Clip("histoire%03dStory" % story, frames=len(page_ids), stops=range(1, len(page_ids) + 1))
+    lay = clip.layer("page")
+    for frame, page in enumerate(page_ids, start=1):
+        lay.key(frame, page)
+    lib.clip(clip)
+    return clip.id

@@ -10,27 +10,11 @@ build(lib, moods) adds the story's text, art and pages to a library and
 returns the id of the story clip. Text: text/story3.tsv, one row per text
 state label."""
 
-import common
-from content import Clip, read_table
+from content import Clip
 import pages
 from . import page01, page02, page03, page04, page05, page06, scenery
 
 PAGES = [page01, page02, page03, page04, page05, page06]
-STORY_CLIP = "histoire003Story"
-
-
-def labels():
-    return ["histoire03page%02d_%s" % (n, state) for n in range(1, len(PAGES) + 1) for state in ("A", "B")]
-
-
-def strings():
-    table = read_table("story3")
-    wanted = labels()
-    missing = [label for label in wanted if label not in table]
-    extra = [key for key in table if key not in wanted]
-    if missing or extra:
-        raise SystemExit("text/story3.tsv: rows missing: %s; rows not used: %s" % (missing, extra))
-    return {label: table[label] for label in wanted}
 
 
 def shared_art(lib):
@@ -57,16 +41,4 @@ def shared_art(lib):
 
 
 def build(lib, moods):
-    table = strings()
-    texts = common.make_texts(lib, table, size=pages.TEXT_SIZE, bold=True, color=common.TEXT_COLOR,
-                              width=pages.TEXT_W, line_spacing=1.0)
-    text_ids = pages.text_state_clips(lib, 3, labels(), texts, table)
-    template = pages.Template(lib, 3, text_ids)
-    shared_art(lib)
-    page_ids = [page.build(lib, moods, template) for page in PAGES]
-    clip = Clip(STORY_CLIP, frames=len(page_ids), stops=range(1, len(page_ids) + 1))
-    lay = clip.layer("page")
-    for frame, page in enumerate(page_ids, start=1):
-        lay.key(frame, page)
-    lib.clip(clip)
-    return clip.id
+    return pages.build_story(lib, moods, 3, PAGES, pages.story_labels(3, len(PAGES)), shared_art)

@@ -11,32 +11,13 @@ build(lib, moods) adds the story's text, art and pages to a library and
 returns the id of the story clip. Text: text/story4.tsv, one row per text
 state label."""
 
-import common
-from content import Clip, read_table
 import pages
 from . import page01, page01cd, page02, page03, page04, page05, page06, scenery
 
 PAGES = [page01, page01cd, page02, page03, page04, page05, page06]
-STORY_CLIP = "histoire004Story"
-
-
-def labels():
-    out = ["histoire04page01_A", "histoire04page01_B",
-           # the second clip of page 1 has a first and a final state of its own, spelled so
-           "histoire04page01_C", "histoire04Page01_D"]
-    for n in range(2, 7):
-        out += ["histoire04page%02d_%s" % (n, state) for state in ("A", "B")]
-    return out
-
-
-def strings():
-    table = read_table("story4")
-    wanted = labels()
-    missing = [label for label in wanted if label not in table]
-    extra = [key for key in table if key not in wanted]
-    if missing or extra:
-        raise SystemExit("text/story4.tsv: rows missing: %s; rows not used: %s" % (missing, extra))
-    return {label: table[label] for label in wanted}
+# the second clip of page 1 has a first and a final state of its own, spelled so
+LABELS = (["histoire04page01_A", "histoire04page01_B", "histoire04page01_C", "histoire04Page01_D"]
+          + ["histoire04page%02d_%s" % (n, state) for n in range(2, 7) for state in ("A", "B")])
 
 
 def shared_art(lib):
@@ -46,17 +27,4 @@ def shared_art(lib):
 
 
 def build(lib, moods):
-    table = strings()
-    texts = common.make_texts(lib, table, size=pages.TEXT_SIZE, bold=True, color=common.TEXT_COLOR,
-                              width=pages.TEXT_W, line_spacing=1.0)
-    text_ids = pages.text_state_clips(lib, 4, labels(), texts, table)
-    template = pages.Template(lib, 4, text_ids)
-    shared_art(lib)
-    dino = scenery.dino_moods(lib, moods)
-    page_ids = [page.build(lib, dino, template) for page in PAGES]
-    clip = Clip(STORY_CLIP, frames=len(page_ids), stops=range(1, len(page_ids) + 1))
-    lay = clip.layer("page")
-    for frame, page in enumerate(page_ids, start=1):
-        lay.key(frame, page)
-    lib.clip(clip)
-    return clip.id
+    return pages.build_story(lib, moods, 4, PAGES, LABELS, shared_art, scenery.dino_moods)
