@@ -29,8 +29,8 @@ public:
     virtual void load(const std::string& url, std::function<void(std::shared_ptr<BitmapData>)> done) = 0;
 };
 
-// Opens http and https URLs in the system browser. Anything else is refused:
-// links come from outside input.
+// Opens well-formed http and https URLs in the system browser. Anything else
+// is refused: links come from outside input.
 class Browser {
 public:
     virtual ~Browser() = default;
@@ -41,6 +41,8 @@ protected:
     virtual void openChecked(const std::string& url) = 0;
 };
 
+// An http or https URL with a host, made only of the characters a URL may
+// hold as they are (no space, quote, control or non-ASCII byte).
 bool isWebUrl(const std::string& url);
 
 }  // namespace engine
