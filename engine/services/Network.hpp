@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -26,7 +27,10 @@ public:
 class ImageLoader {
 public:
     virtual ~ImageLoader() = default;
-    virtual void load(const std::string& url, std::function<void(std::shared_ptr<BitmapData>)> done) = 0;
+    // A picture whose header claims more than `maxPixels` pixels is refused
+    // before it is decoded, as one that failed: done(nullptr).
+    virtual void load(const std::string& url, std::int64_t maxPixels,
+                      std::function<void(std::shared_ptr<BitmapData>)> done) = 0;
 };
 
 // Opens well-formed http and https URLs in the system browser. Anything else
