@@ -3,7 +3,6 @@
 #include <cmath>
 #include <cstdint>
 
-#include "book/Book.hpp"
 #include "book/shell/RefsX.hpp"
 #include "engine/display/TextField.hpp"
 #include "engine/runtime/Runtime.hpp"
@@ -132,8 +131,8 @@ void menuPubPHP::BTNcloseClick(TouchEvent&) {
 }
 
 void menuPubPHP::setUpParentalControl() {
-    if (auto* book = Book::current())
-        Pcontrol = std::dynamic_pointer_cast<engine::Clip>(book->symbols().instantiateClass("parentalControl"));
+    if (const auto* symbols = context())
+        Pcontrol = std::dynamic_pointer_cast<engine::Clip>(symbols->instantiateClass("parentalControl"));
     questions = {"3 x 4 = ? ", "12 / 3 = ? ", "2 x (3 + 4) = ? "};
     answers = {{{"12", "7", "15"}, {"4", "6", "9"}, {"14", "10", "24"}}};
     charge_question();

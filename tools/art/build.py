@@ -41,16 +41,18 @@ def book():
     promo = Library("promo.json")
     story_lib = Library("stories.json")
     root = Library("root.json")
+    story_ids, drawn = stories.build(story_lib, moods)
     ids = {
         "menu": menu.build(menu_lib, moods),
         "options": panels.build_options(options),
         "bonus": bonus_screen.build(bonus),
         "promo": panels.build_promo(promo),
-        "stories": stories.build(story_lib, moods),
+        "stories": story_ids,
         "logo": panels.build_logo(root, moods),
     }
     panels.build_root(root, ids)
-    return [kit, shared, menu_lib, options, bonus, promo, story_lib, root]
+    placeholders = [story_lib] if story_lib.ids else []
+    return [kit, shared, menu_lib, options, bonus, promo] + placeholders + drawn + [root]
 
 
 def main():

@@ -1,16 +1,19 @@
-"""The five story clips. Story 1 is drawn page by page (the story1 package);
-the others hold placeholder pages: a themed background, the characters of
-the story in changing moods, the page text in eight languages, the star
-burst and the page-turn hint."""
+"""The five story clips. A story drawn page by page is a package of its own
+(story1/ ...) with build(lib, moods) and a library file of its own
+(story1.json ...); the others hold placeholder pages: a themed background,
+the characters of the story in changing moods, the page text in eight
+languages, the star burst and the page-turn hint."""
+
+import importlib
+import importlib.util
 
 import characters as kit
 import common
 import props
-import story1
-from content import LANGS, Clip, read_table
+from content import LANGS, Clip, Library, read_table
 from vec import rrect, shape, linear
 
-# placeholder pages per story, with the page classes in frame order
+# the page classes of each story in frame order, for the placeholders
 PAGES = {
     2: ["hist02Page%02d" % p for p in range(1, 7)],
     3: ["hist03Page%02d" % p for p in range(1, 7)],
@@ -56,11 +59,11 @@ def page_states(story):
     return out
 
 
-def strings():
-    """One row per state label, composed from the story table."""
+def strings(numbers):
+    """One row per state label of the placeholder stories, composed from the story table."""
     t = read_table("stories")
     rows = {}
-    for story in PAGES:
+    for story in numbers:
         title = t["story%02d" % story]
         for page, labels in page_states(story):
             for label in labels:
@@ -80,8 +83,29 @@ def props_for(story):
     return props.rocket(860, GROUND, 1.4) + props.door(1010, GROUND - 8, 0.9, "#E0675A")
 
 
+def drawn_stories():
+    """The stories drawn page by page: {number: package}."""
+    return {n: importlib.import_module("story%d" % n) for n in range(1, 6)
+            if importlib.util.find_spec("story%d" % n)}
+
+
 def build(lib, moods):
-    rows = strings()
+    """Builds every story; returns ({story: clip id}, [the drawn stories' libraries])."""
+    drawn = drawn_stories()
+    story_ids = {}
+    libs = []
+    for n, package in drawn.items():
+        own = Library("story%d.json" % n)
+        story_ids[n] = package.build(own, moods)
+        libs.append(own)
+    placeholders = [n for n in PAGES if n not in drawn]
+    if placeholders:
+        story_ids.update(build_placeholders(lib, moods, placeholders))
+    return story_ids, libs
+
+
+def build_placeholders(lib, moods, numbers):
+    rows = strings(numbers)
     texts = common.make_texts(lib, rows, size=46, bold=True, color=common.TEXT_COLOR, width=TEXT_W,
                               line_spacing=1.05)
     lib.art("pageTextCard", [shape(rrect(TEXT_X - 24, TEXT_Y - 8, TEXT_W + 68, 142, 40), fill="#000000",
@@ -90,8 +114,9 @@ def build(lib, moods):
                                    fill=linear(0, TEXT_Y - 18, 0, TEXT_Y + 124, [(0, "#FFFDF4"), (1, "#FFF1D2")]),
                                    stroke="#E8B66A", width=5)])
     lib.art("pageShadow", [shape(props.ellipse(0, 0, 80, 14), fill="#000000", opacity=0.15)])
-    story_ids = {1: story1.build(lib, moods)}
-    for story, classes in PAGES.items():
+    story_ids = {}
+    for story in numbers:
+        classes = PAGES[story]
         states = page_states(story)
         labels = [label for _, ls in states for label in ls]
         layer_ids = common.text_state_clips(lib, "textHist%02dGlobal" % story, labels, texts)

@@ -12,7 +12,8 @@ state label."""
 
 import common
 from content import Clip, read_table
-from . import page01, page02, page03, page04, page05, page06, page07, page08, parts, scenery
+import pages
+from . import page01, page02, page03, page04, page05, page06, page07, page08, scenery
 
 PAGES = [page01, page02, page03, page04, page05, page06, page07, page08]
 # text states of each page beyond A and B
@@ -58,15 +59,15 @@ def shared_art(lib):
 
 def build(lib, moods):
     table = strings()
-    texts = common.make_texts(lib, table, size=parts.TEXT_SIZE, bold=True, color=common.TEXT_COLOR,
-                              width=parts.TEXT_W, line_spacing=1.0)
-    text_ids = parts.text_state_clips(lib, labels(), texts, table)
-    template = parts.Template(lib, text_ids)
+    texts = common.make_texts(lib, table, size=pages.TEXT_SIZE, bold=True, color=common.TEXT_COLOR,
+                              width=pages.TEXT_W, line_spacing=1.0)
+    text_ids = pages.text_state_clips(lib, 1, labels(), texts, table)
+    template = pages.Template(lib, 1, text_ids)
     shared_art(lib)
-    pages = [page.build(lib, moods, template) for page in PAGES]
-    clip = Clip(STORY_CLIP, frames=len(pages), stops=range(1, len(pages) + 1))
+    page_ids = [page.build(lib, moods, template) for page in PAGES]
+    clip = Clip(STORY_CLIP, frames=len(page_ids), stops=range(1, len(page_ids) + 1))
     lay = clip.layer("page")
-    for frame, page in enumerate(pages, start=1):
+    for frame, page in enumerate(page_ids, start=1):
         lay.key(frame, page)
     lib.clip(clip)
     return clip.id

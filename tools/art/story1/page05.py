@@ -3,8 +3,9 @@ might. The child pulls them both out, over to the rug."""
 
 from content import Clip
 from vec import rrect
-from . import parts, scenery
-from .parts import GROUND
+import pages
+from . import scenery
+from pages import GROUND
 
 PAIR = (1000, GROUND)        # the pair's place at the start: the pig's feet
 LUMO_DX = -145               # Lumo, in front of the pig
@@ -23,29 +24,29 @@ def build(lib, moods, template):
     pair = Clip("s1p5Pair")
     pair.put("pig", moods["cochon"]["Etonne"], scale=S)
     pair.put("lumo", moods["lumo"]["Mecontent"], x=LUMO_DX, scale=S, rotation=-9)
-    pair.put("effort", "s1p5Effort", x=LUMO_DX - 20, y=-parts.HEIGHT * S - 16)
-    pair.put("hit", parts.hit_area(lib, "s1hit_pair", rrect(LUMO_DX - 100, -260, 100 - LUMO_DX + 70, 262, 60)))
+    pair.put("effort", "s1p5Effort", x=LUMO_DX - 20, y=-pages.HEIGHT * S - 16)
+    pair.put("hit", pages.hit_area(lib, "s1hit_pair", rrect(LUMO_DX - 100, -260, 100 - LUMO_DX + 70, 262, 60)))
     lib.clip(pair)
 
-    parts.mood_img(lib, moods, "s1p5LumoImg", "lumo", S, ["Rire"])
-    parts.mood_img(lib, moods, "s1p5PigImg", "cochon", S, ["Rire"])
+    pages.mood_img(lib, moods, "s1p5LumoImg", "lumo", S, ["Rire"])
+    pages.mood_img(lib, moods, "s1p5PigImg", "cochon", S, ["Rire"])
 
     end_x = PAIR[0] - RANGE
     page = Clip("page05", cls="page05")
     page.put("background", "s1p5Background")
     page.put("rug", "s1p5Rug", x=RUG[0], y=RUG[1])
     # the goal lies under everything: it is only ever tested for overlap with the pair
-    page.put("goal", parts.hit_area(lib, "s1p5GoalArt", rrect(-60, -200, 120, 200)), "stopDragZone",
+    page.put("goal", pages.hit_area(lib, "s1p5GoalArt", rrect(-60, -200, 120, 200)), "stopDragZone",
              x=RUG[0] - 130, y=GROUND)
-    page.put("zone", parts.hit_area(lib, "s1p5ZoneArt", rrect(0, -1, RANGE, 2)), "zone01", x=end_x, y=PAIR[1])
+    page.put("zone", pages.hit_area(lib, "s1p5ZoneArt", rrect(0, -1, RANGE, 2)), "zone01", x=end_x, y=PAIR[1])
     page.put("fridgeImg", "s1FridgeImg", "ACTfrigo_img", x=FRIDGE[0], y=FRIDGE[1])
-    page.put("fridgeActor", parts.tap_actor(lib, "ACTfrigo", rrect(-100, -320, 200, 320, 30)), "ACTfrigo_panier",
+    page.put("fridgeActor", pages.tap_actor(lib, "ACTfrigo", rrect(-100, -320, 200, 320, 30)), "ACTfrigo_panier",
              x=FRIDGE[0], y=FRIDGE[1])
     page.put("lumoImg", "s1p5LumoImg", "ACTlumoHist01Page05_img", x=end_x + LUMO_DX, y=GROUND, visible=False)
-    page.put("lumoActor", parts.tap_actor(lib, "ACTlumoHist01Page05", parts.body_hit(S)),
+    page.put("lumoActor", pages.tap_actor(lib, "ACTlumoHist01Page05", pages.body_hit(S)),
              "ACTlumoHist01Page05_lumoNormal", x=end_x + LUMO_DX, y=GROUND, visible=False)
     page.put("pigImg", "s1p5PigImg", "ACTcochonHist01Page05_img", x=end_x, y=GROUND, visible=False)
-    page.put("pigActor", parts.tap_actor(lib, "ACTcochonHist01Page05", parts.body_hit(S, 100, 122)),
+    page.put("pigActor", pages.tap_actor(lib, "ACTcochonHist01Page05", pages.body_hit(S, 100, 122)),
              "ACTcochonHist01Page05_cochonContent", x=end_x, y=GROUND, visible=False)
     page.put("pair", pair.id, "ACTlumoEtCochon", x=PAIR[0], y=PAIR[1])
     page.put("doorPost", "s1p5DoorPost")

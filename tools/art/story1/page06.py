@@ -3,8 +3,9 @@ growl; the pig has an idea: the fridge!"""
 
 from content import Clip
 from vec import ellipse, rrect
-from . import parts, scenery
-from .parts import GROUND
+import pages
+from . import scenery
+from pages import GROUND
 
 LUMO = (470, GROUND)
 LUMO_S = 1.5
@@ -19,7 +20,7 @@ def build(lib, moods, template):
     # the tummy: a touch area over Lumo's belly with growl lines that beckon
     belly_x, belly_y = 0, -0.86 * 52 * LUMO_S
     tummy = Clip("s1p6Tummy", frames=30, stops=[])
-    tummy.put("hit", parts.hit_area(lib, "s1hit_tummy", ellipse(0, 0, 64, 62)))
+    tummy.put("hit", pages.hit_area(lib, "s1hit_tummy", ellipse(0, 0, 64, 62)))
     lines = tummy.layer("lines")
     lines.key(1, "s1Rumble", x=76, y=-30, scale=0.6, alpha=0, tween=True)
     lines.key(10, "s1Rumble", x=84, y=-30, scale=0.9, alpha=0.9, tween=True)
@@ -48,21 +49,21 @@ def build(lib, moods, template):
 
     lib.art("s1p6Idea", scenery.idea_bulb())
     # frame 2: the pig has an idea
-    parts.mood_img(lib, moods, "s1p6PigImg", "cochon", PIG_S, ["Etonne", "Content"],
-                   extras={"idea": [(2, "s1p6Idea", {"x": 70, "y": -parts.HEIGHT * PIG_S - 10})]})
+    pages.mood_img(lib, moods, "s1p6PigImg", "cochon", PIG_S, ["Etonne", "Content"],
+                   extras={"idea": [(2, "s1p6Idea", {"x": 70, "y": -pages.HEIGHT * PIG_S - 10})]})
 
     page = Clip("page06", cls="page06")
     page.put("background", "s1Kitchen")
     page.put("fridgeImg", "s1FridgeImg", "ACTfrigoHist01Page06_img", x=FRIDGE[0], y=FRIDGE[1])
-    page.put("fridgeActor", parts.tap_actor(lib, "ACTfrigoHist01Page06", rrect(-100, -320, 200, 320, 30)),
+    page.put("fridgeActor", pages.tap_actor(lib, "ACTfrigoHist01Page06", rrect(-100, -320, 200, 320, 30)),
              "ACTfrigoHist01Page06_panier", x=FRIDGE[0], y=FRIDGE[1])
     page.put("pigImg", "s1p6PigImg", "ACTcochonHist01Page06_img", x=PIG[0], y=PIG[1])
-    page.put("pigSurprised", parts.tap_actor(lib, "ACTcochonHist01Page06", parts.body_hit(PIG_S, 100, 122)),
+    page.put("pigSurprised", pages.tap_actor(lib, "ACTcochonHist01Page06", pages.body_hit(PIG_S, 100, 122)),
              "ACTcochonHist01Page06_cochonEtonne", x=PIG[0], y=PIG[1])
-    page.put("pigGlad", parts.tap_actor(lib, "ACTcochon2Hist01Page06", parts.body_hit(PIG_S, 100, 122)),
+    page.put("pigGlad", pages.tap_actor(lib, "ACTcochon2Hist01Page06", pages.body_hit(PIG_S, 100, 122)),
              "ACTcochonHist01Page06_cochonContent", x=PIG[0], y=PIG[1], visible=False)
     page.put("lumoImg", lumo.id, "ACTlumoHist01Page06_img", x=LUMO[0], y=LUMO[1])
-    page.put("lumoActor", parts.tap_actor(lib, "ACTlumoHist01Page06", parts.body_hit(LUMO_S)),
+    page.put("lumoActor", pages.tap_actor(lib, "ACTlumoHist01Page06", pages.body_hit(LUMO_S)),
              "ACTlumoHist01Page06_lumoMecontent", x=LUMO[0], y=LUMO[1])
     page.put("tummy", tummy.id, "ACTlumoVentreHist01Page06", x=LUMO[0] + belly_x, y=LUMO[1] + belly_y)
     template.finish(page)

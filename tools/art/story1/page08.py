@@ -3,8 +3,9 @@ pig until both are round, full and happy, ready for bed."""
 
 from content import Clip
 from vec import circle, invisible, rrect
-from . import parts, scenery
-from .parts import GROUND
+import pages
+from . import scenery
+from pages import GROUND
 
 LUMO = (290, GROUND)
 PIG = (990, GROUND)
@@ -33,25 +34,25 @@ def build(lib, moods, template):
     page = Clip("page08", cls="page08")
     page.put("background", "s1Kitchen")
     page.put("fridgeImg", fridge.id, "ACTfrigoHist01Page08_img", x=FRIDGE[0], y=FRIDGE[1])
-    page.put("fridgeActor", parts.tap_actor(lib, "ACTfrigoHist01Page08", rrect(-136, -256, 216, 256, 30)),
+    page.put("fridgeActor", pages.tap_actor(lib, "ACTfrigoHist01Page08", rrect(-136, -256, 216, 256, 30)),
              "ACTfrigoHist01Page08_panier", x=FRIDGE[0], y=FRIDGE[1])
     for who, (x, y) in (("Lumo", LUMO), ("Cochon", PIG)):
-        mx, my = parts.mouth("lumo" if who == "Lumo" else "cochon", "Mecontent", S)
-        page.put("mouth" + who, parts.hit_area(lib, "s1p8MouthArt", rrect(-75, -60, 150, 120, 40)),
+        mx, my = pages.mouth("lumo" if who == "Lumo" else "cochon", "Mecontent", S)
+        page.put("mouth" + who, pages.hit_area(lib, "s1p8MouthArt", rrect(-75, -60, 150, 120, 40)),
                  "ACThitTest%sHist01Page08" % who, x=x + mx, y=y + my)
     page.put("lumoImg", lumo, "ACTlumoHist01Page08_img", x=LUMO[0], y=LUMO[1])
-    page.put("lumoHungry", parts.tap_actor(lib, "ACTlumoHist01Page08", parts.body_hit(S)),
+    page.put("lumoHungry", pages.tap_actor(lib, "ACTlumoHist01Page08", pages.body_hit(S)),
              "ACTlumoHist01Page08_lumoMecontent", x=LUMO[0], y=LUMO[1])
-    page.put("lumoFull", parts.tap_actor(lib, "ACTlumo02Hist01Page08", parts.body_hit(S)),
+    page.put("lumoFull", pages.tap_actor(lib, "ACTlumo02Hist01Page08", pages.body_hit(S)),
              "ACTlumoHist01Page08_lumoContent", x=LUMO[0], y=LUMO[1], visible=False)
     page.put("pigImg", pig, "ACTcochonHist01Page08_img", x=PIG[0], y=PIG[1])
-    page.put("pigHungry", parts.tap_actor(lib, "ACTcochonHist01Page08", parts.body_hit(S, 100, 122)),
+    page.put("pigHungry", pages.tap_actor(lib, "ACTcochonHist01Page08", pages.body_hit(S, 100, 122)),
              "ACTcochonHist01Page08_cochonMecontent", x=PIG[0], y=PIG[1])
-    page.put("pigFull", parts.tap_actor(lib, "ACTcochon02Hist01Page08", parts.body_hit(S, 100, 122)),
+    page.put("pigFull", pages.tap_actor(lib, "ACTcochon02Hist01Page08", pages.body_hit(S, 100, 122)),
              "ACTcochonHist01Page08_cochonContent", x=PIG[0], y=PIG[1], visible=False)
     for n, (x, y) in enumerate(SPOTS, start=1):
         cls = "dropedItem%02d" % n
-        item = parts.ActorClip(cls, base="DragAndDrop", cls=cls)
+        item = pages.ActorClip(cls, base="DragAndDrop", cls=cls)
         item.put("food", "s1Food%d" % n, rotation=(n * 37) % 30 - 15)
         item.put("hit", "s1p8FoodHit")
         lib.clip(item)
@@ -79,14 +80,14 @@ def eating_clip(lib, moods, sid, name, full):
     lay.key(full - 1, m["Content"], scale=S)
     # full and happy: a rounder body, a laugh and hearts
     lay.key(full, m["Rire"], scaleX=S * 1.1, scaleY=S * 0.98)
-    mx, my = parts.mouth(name, "Etonne", S)
+    mx, my = pages.mouth(name, "Etonne", S)
     crumbs = c.layer("crumbs")
     crumbs.key(2, "s1Crumbs", x=mx + 20, y=my + 20, tween=True)
     crumbs.key(20, "s1Crumbs", x=mx + 40, y=my + 110, alpha=0)
     crumbs.empty(21)
     hearts = c.layer("hearts")
-    hearts.key(full, "s1Heart", x=-70, y=-parts.HEIGHT * S - 10, rotation=-15)
+    hearts.key(full, "s1Heart", x=-70, y=-pages.HEIGHT * S - 10, rotation=-15)
     hearts2 = c.layer("hearts2")
-    hearts2.key(full, "s1Heart", x=80, y=-parts.HEIGHT * S + 10, scale=0.8, rotation=15)
+    hearts2.key(full, "s1Heart", x=80, y=-pages.HEIGHT * S + 10, scale=0.8, rotation=15)
     lib.clip(c)
     return sid

@@ -1,6 +1,7 @@
-"""What every page of story 1 is made of: actor clips with a base behaviour,
+"""What every story page is made of: actor clips with a base behaviour,
 invisible touch areas, character poses placed at a size, and the template
-members (text card and layers, language element, star burst, arrow hint)."""
+members (text card and layers, language element, star burst, arrow hint).
+Story 1 is drawn with these; the other stories use the same."""
 
 import math
 
@@ -53,13 +54,13 @@ def body_hit(s=1.0, w=92, h=122):
 def tap_actor(lib, cls, hit_path, base="ClickableObjects"):
     """An actor clip of class `cls` that is only an invisible touch area; its picture is its `_img` sibling."""
     c = ActorClip(cls, base=base, cls=cls)
-    c.put("hit", hit_area(lib, "s1hit_" + cls, hit_path))
+    c.put("hit", hit_area(lib, "hit_" + cls, hit_path))
     return once(lib, c)
 
 
-def centred(lib, moods, name, mood, s):
+def centred(lib, moods, name, mood, s, story=1):
     """A pose of a character drawn around its middle, to spin or fly it."""
-    sid = "s1centre_%s_%s_%d" % (name, mood, round(s * 100))
+    sid = "s%dcentre_%s_%s_%d" % (story, name, mood, round(s * 100))
     if sid not in lib.ids:
         c = Clip(sid)
         c.put("pose", moods[name][mood], y=HEIGHT * s / 2, scale=s)
@@ -111,16 +112,17 @@ def mouth(name, mood, s):
 class Template:
     """The members every page carries, put on top of the page's own layers."""
 
-    def __init__(self, lib, text_ids):
+    def __init__(self, lib, story, text_ids):
         self.text_ids = text_ids
-        lib.art("s1TextCard", [
+        self.card = "s%dTextCard" % story
+        lib.art(self.card, [
             shape(rrect(TEXT_X - 22, CARD_TOP + 8, TEXT_W + 44, CARD_H, 40), fill="#000000", opacity=0.14),
             shape(rrect(TEXT_X - 30, CARD_TOP, TEXT_W + 60, CARD_H, 40),
                   fill=linear(0, CARD_TOP, 0, CARD_TOP + CARD_H, [(0, "#FFFDF4"), (1, "#FFF0CC")]),
                   stroke="#E8B66A", width=5)])
 
     def finish(self, page):
-        page.put("card", "s1TextCard")
+        page.put("card", self.card)
         common.put_text_layers(page, self.text_ids, TEXT_X, 0)
         page.put("languages", "Languages", "languages")
         page.put("starWin", "starWin", "starWin", x=640, y=360)
@@ -136,11 +138,11 @@ def text_lines(text):
     return lines
 
 
-def text_state_clips(lib, labels, texts, table):
-    """textHist01GlobalFR .. ZH: one labelled frame per text state, the text centred in the card."""
+def text_state_clips(lib, story, labels, texts, table):
+    """textHist0NGlobalFR .. ZH: one labelled frame per text state, the text centred in the card."""
     ids = {}
     for lang in LANGS:
-        sid = "textHist01Global" + UPPER[lang]
+        sid = "textHist%02dGlobal" % story + UPPER[lang]
         c = Clip(sid, frames=len(labels), cls=sid, stops=range(1, len(labels) + 1),
                  labels={label: i + 1 for i, label in enumerate(labels)})
         lay = c.layer("text")
