@@ -42,6 +42,10 @@ void StoryPage::showPage() {
     if (settings_.hasC) pageC = label("C");
     moveText(pageA);
     if (settings_.delayMs > 0) timerStarWin = engine::Timer::create(settings_.delayMs, 1);
+    // The star and the arrow reward the child; they must not stand in the
+    // way of the actors they play over.
+    starWin.takeNoTouches();
+    next_arrow_indication.takeNoTouches();
     setUpPuzzle();
 }
 
