@@ -46,6 +46,15 @@ def hit_area(lib, sid, path):
     return sid
 
 
+def touch_area(lib, sid, path):
+    """A plain clip that is only an invisible touch area, for a page that listens to its touches itself."""
+    if sid not in lib.ids:
+        c = Clip(sid)
+        c.put("hit", hit_area(lib, "hit_" + sid, path))
+        lib.clip(c)
+    return sid
+
+
 def body_hit(s=1.0, w=92, h=122):
     """An oval around a standing character of scale s, feet at (0, 0)."""
     return ellipse(0, -HEIGHT * s / 2 - 6 * s, w * s, h * s)
