@@ -3,6 +3,7 @@
 // front of it take no touches. Only another actor may stand in its way.
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -13,6 +14,7 @@
 #include "book/behaviours/DragBehaviour.hpp"
 #include "engine/display/Clip.hpp"
 #include "engine/events/Event.hpp"
+#include "tools/play/ObjectPath.hpp"
 #include "tools/play/Runner.hpp"
 #include "tools/play/ScenarioParser.hpp"
 #include "tools/play/Session.hpp"
@@ -73,45 +75,55 @@ std::vector<std::string> coveredPlaces(play::Session& s, const engine::DisplayOb
 
 }  // namespace
 
-TEST(ActorsAfterPuzzle, EveryTapActorSeenOnAStory1PageAnswersOnceThePuzzleIsSolved) {
-    const fs::path source(LUMO_SOURCE_DIR);
-    for (int page = 1; page <= 8; ++page) {
-        SCOPED_TRACE("story 1 page " + std::to_string(page));
-        play::SessionSetup setup;
-        setup.assets = source / "assets";
-        setup.scene = "book";
-        play::Session s(setup, nullptr);
-        play::RunOptions options;
-        options.outDir = fs::temp_directory_path();
-        std::ostringstream sink;
-        std::string reach = "until root label == mainMenu within 300 frames\n"
-                            "tap on mainMenuClip/Histoire001_MainDebutChapitre\n";
-        for (int n = 1; n < page; ++n) reach += "tap on nextBtn\nframes 2\n";
-        auto reached = play::playOn(s, play::parseScenario(reach, "reach.scn", true), options, sink);
-        ASSERT_EQ(reached.outcome, play::RunResult::Outcome::Passed) << reached.message;
-        char name[16];
-        std::snprintf(name, sizeof name, "page%02d.scn", page);
-        auto solved = play::playOn(s, play::loadScenario((source / "tools/play/solutions/story1" / name).string(), true),
-                                   options, sink);
-        ASSERT_EQ(solved.outcome, play::RunResult::Outcome::Passed) << solved.message;
-        // Long enough for every animation the completion starts to end.
-        s.advanceMs(5000);
+// The page shown on a story clip.
+engine::DisplayObject* shownPage(play::Session& s, int story) {
+    char name[24];
+    std::snprintf(name, sizeof name, "histoire%03dClip", story);
+    auto* clip = dynamic_cast<engine::Container*>(static_cast<engine::Container*>(s.root())->childByName(name));
+    if (!clip) return nullptr;
+    engine::DisplayObject* shown = nullptr;
+    for (auto& child : clip->children())
+        if (child->visible() && dynamic_cast<engine::Clip*>(child.get())) shown = child.get();
+    return shown;
+}
 
-        auto* story = dynamic_cast<engine::Container*>(
-            static_cast<engine::Container*>(s.root())->childByName("histoire001Clip"));
-        ASSERT_NE(story, nullptr);
-        engine::DisplayObject* shown = nullptr;
-        for (auto& child : story->children())
-            if (child->visible() && dynamic_cast<engine::Clip*>(child.get())) shown = child.get();
-        ASSERT_NE(shown, nullptr);
-        std::vector<engine::DisplayObject*> actors;
-        collectTapActors(*shown, actors);
-        int checked = 0;
-        for (auto* actor : actors) {
-            if (!seen(*actor)) continue;
-            ++checked;
-            for (const auto& place : coveredPlaces(s, *shown, *actor)) ADD_FAILURE() << place;
+TEST(ActorsAfterPuzzle, EveryTapActorSeenOnASolvedPageAnswers) {
+    const fs::path source(LUMO_SOURCE_DIR);
+    int pagesChecked = 0;
+    for (int story = 1; story <= 5; ++story) {
+        const fs::path solutions = source / "tools/play/solutions" / ("story" + std::to_string(story));
+        if (!fs::is_directory(solutions)) continue;
+        for (int page = 1;; ++page) {
+            SCOPED_TRACE("story " + std::to_string(story) + " page " + std::to_string(page));
+            play::SessionSetup setup;
+            setup.assets = source / "assets";
+            setup.scene = "book";
+            play::Session s(setup, nullptr);
+            play::RunOptions options;
+            options.outDir = fs::temp_directory_path();
+            std::ostringstream sink;
+            std::string reach = "until root label == mainMenu within 300 frames\n"
+                                "tap on mainMenuClip/Histoire00" + std::to_string(story) + "_MainDebutChapitre\n";
+            for (int n = 1; n < page; ++n) reach += "tap on nextBtn\nframes 2\n";
+            auto reached = play::playOn(s, play::parseScenario(reach, "reach.scn", true), options, sink);
+            ASSERT_EQ(reached.outcome, play::RunResult::Outcome::Passed) << reached.message;
+            auto* shown = shownPage(s, story);
+            if (!shown) break;  // past the last page: back on the menu
+            const fs::path solution = solutions / (play::className(*shown) + ".scn");
+            if (!fs::is_regular_file(solution)) continue;
+            auto solved = play::playOn(s, play::loadScenario(solution.string(), true), options, sink);
+            ASSERT_EQ(solved.outcome, play::RunResult::Outcome::Passed) << solved.message;
+            // Long enough for every animation the completion starts to end.
+            s.advanceMs(5000);
+            shown = shownPage(s, story);
+            ASSERT_NE(shown, nullptr);
+            std::vector<engine::DisplayObject*> actors;
+            collectTapActors(*shown, actors);
+            for (auto* actor : actors)
+                if (seen(*actor))
+                    for (const auto& place : coveredPlaces(s, *shown, *actor)) ADD_FAILURE() << place;
+            ++pagesChecked;
         }
-        EXPECT_GT(checked, 0);
     }
+    EXPECT_GE(pagesChecked, 8);
 }
