@@ -32,4 +32,4 @@ if command -v clang++ >/dev/null; then
     rm -rf "$found"
   done
 fi
-echo "All tests passed (optimised and sanitized builds)."
+echo "All tests passed (optimised and sanitized builds, and the fuzz targets where clang is)."
