@@ -155,8 +155,12 @@ SymbolNeeds bonusScreen() {
 SymbolNeeds bonusBoard() {
     SymbolNeeds s{.className = "bonusPage01"};
     s.children = {{"board", 1}, {"colors", 1}, {"crayon", 1}, {"resetPage", 1}};
-    for (int drawing = 1; drawing <= 6; ++drawing) s.children.emplace_back("go" + twoDigits(drawing), 1);
-    s.childFrames = {{"board", 6}};
+    for (int drawing = 1; drawing <= 6; ++drawing) {
+        s.children.emplace_back("go" + twoDigits(drawing), 1);
+        // frame 2 marks the drawing shown
+        s.childFrames["go" + twoDigits(drawing)] = 2;
+    }
+    s.childFrames["board"] = 6;
     return s;
 }
 

@@ -77,7 +77,7 @@ Raster rasterOf(const DisplayObject& o, const Matrix& device) {
 void paintObject(cairo_t* cr, const DisplayObject& o, const Matrix& device, const Frame& frame, bool isRoot) {
     if (!o.visible() || o.alpha() <= 0) return;
     if (!isRoot && o.isMask()) return;
-    bool group = o.alpha() < 1 || o.tint() || o.mask();
+    bool group = o.alpha() < 1 || o.tint() || o.mask() || o.blend() != DisplayObject::Blend::Normal;
     if (!group) {
         paintOwn(cr, o, device, frame);
         return;
@@ -112,6 +112,8 @@ void paintObject(cairo_t* cr, const DisplayObject& o, const Matrix& device, cons
         cairo_set_source_surface(cr, content->surface(), 0, 0);
     }
 
+    // The object is drawn as a whole first, so a blend meets only what lies below it, never its own strokes.
+    if (o.blend() == DisplayObject::Blend::Multiply) cairo_set_operator(cr, CAIRO_OPERATOR_MULTIPLY);
     if (tintAsSource) {
         cairo_mask_surface(cr, own.surface, own.x, own.y);
     } else if (!o.mask()) {

@@ -11,6 +11,7 @@ from content import LANGS, UPPER, Clip
 from vec import ellipse, invisible, linear, rrect, shape
 
 GROUND = 657          # the floor line of every page
+FRIDGE_X = 175        # where the kitchen's fridge stands, on every page that shows it in its place
 TEXT_X, TEXT_W = 170, 940
 TEXT_SIZE = 34
 CARD_TOP, CARD_H = 14, 138
@@ -79,11 +80,12 @@ def centred(lib, moods, name, mood, s, story=1):
 
 def mood_img(lib, moods, sid, name, s, frame_moods, extras=None):
     """An image clip of a character: one mood per frame, each frame a stop. The instance stays at scale 1
-    (the tap bounce sets its scale), so the size is inside. extras: {layer: [(frame, symbol, props)]}."""
+    (the tap bounce sets its scale), so the size is inside. A frame is a mood's name or a pose of the kit's
+    `pose`. extras: {layer: [(frame, symbol, props)]}."""
     c = Clip(sid, frames=len(frame_moods), stops=range(1, len(frame_moods) + 1))
     lay = c.layer("pose")
     for i, mood in enumerate(frame_moods):
-        lay.key(i + 1, moods[name][mood], "pose", scale=s)
+        lay.key(i + 1, moods[name].get(mood, mood), "pose", scale=s)
     for layer_name, keys in (extras or {}).items():
         more = c.layer(layer_name)
         for frame, symbol, props_ in keys:

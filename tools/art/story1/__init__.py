@@ -48,6 +48,7 @@ def shared_art(lib):
     fridge.put("fridge", "s1FridgeClosed")
     lib.clip(fridge)
     lib.art("s1FridgeInside", scenery.fridge_inside())
+    lib.art("s1FridgeShadow", scenery.fridge_shadow())
     lib.art("s1FridgeDoor", scenery.fridge_door())
     lib.art("s1FridgeEmptied", scenery.fridge_emptied())
     for n in range(1, 11):

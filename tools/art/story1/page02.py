@@ -42,13 +42,14 @@ def build(lib, moods, template):
              "ACThitTestEcureuil", x=SQUIRREL[0], y=SQUIRREL[1])
     page.put("treeImg", tree.id, "ACTtreePage02_img", x=TREE[0], y=TREE[1])
     page.put("treeActor", pages.tap_actor(lib, "treePage02", tree_hit), "ACTtreePage02_arbre", x=TREE[0], y=TREE[1])
+    # Lumo beside the squirrel and the light of his flight go under it, so they shine behind it, not over its fur
+    page.put("flight", flight_clip(lib), "ACTlumoVolePage02")
+    page.put("lumoContent", lumo_content.id, "ACTlumo02Page02_lumoContent", x=LUMO_NEXT[0], y=LUMO_NEXT[1],
+             visible=False)
     page.put("squirrelImg", squirrel, "ACTecureuilHist01Page02_img", x=SQUIRREL[0], y=SQUIRREL[1])
     page.put("squirrelSad", pages.tap_actor(lib, "ACTecureuilHist01Page02", pages.body_hit(SQ_S, 80, 110)),
              "ACTecureuilHist01Page02_ecureuilTriste", x=SQUIRREL[0], y=SQUIRREL[1])
     page.put("squirrelGlad", glad.id, "ACTecureuilHist01Page02_ecureuilContent", x=SQUIRREL[0], y=SQUIRREL[1],
-             visible=False)
-    page.put("flight", flight_clip(lib), "ACTlumoVolePage02")
-    page.put("lumoContent", lumo_content.id, "ACTlumo02Page02_lumoContent", x=LUMO_NEXT[0], y=LUMO_NEXT[1],
              visible=False)
     page.put("lumo", drag_lumo(lib, moods), "ACTlumoPage02_persoDrag", x=LUMO_START[0],
              y=LUMO_START[1] - pages.HEIGHT * LUMO_S / 2)
@@ -90,7 +91,7 @@ def flight_clip(lib):
                     scale=1.9 - i * 0.15, tween=True)
         lay.key(f0 + len(loop) * 5, sym, x=LUMO_NEXT[0], y=LUMO_NEXT[1] - 110, scale=0.2, alpha=0)
         lay.empty(f0 + len(loop) * 5 + 1)
-    for i, dx in enumerate((-40, 30, 100)):
+    for i, dx in enumerate((-90, -40, 10)):
         lay = c.layer("heart%d" % i)
         f0 = 24 + i * 4
         x = (LUMO_NEXT[0] + SQUIRREL[0]) / 2 + dx

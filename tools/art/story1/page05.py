@@ -1,6 +1,7 @@
 """Page 5: the pig is stuck in the pantry door and Lumo is pulling with all his
 might. The child pulls them both out, over to the rug."""
 
+import characters as kit
 from content import Clip
 from vec import rrect
 import pages
@@ -11,7 +12,7 @@ PAIR = (1000, GROUND)        # the pair's place at the start: the pig's feet
 LUMO_DX = -145               # Lumo, in front of the pig
 RANGE = 350                  # how far the pair can be pulled to the left
 S = 1.15
-FRIDGE = (150, GROUND)
+FRIDGE = (pages.FRIDGE_X, GROUND)
 RUG = (PAIR[0] - RANGE + LUMO_DX / 2, GROUND + 22)
 
 
@@ -21,9 +22,13 @@ def build(lib, moods, template):
     lib.art("s1p5Rug", scenery.rug(0, 0, 210, 42, "#FF9FB8", "#E0507A"))
     lib.art("s1p5Effort", scenery.effort_marks())
 
+    # Lumo leans back and pulls the pig by the hand; his light goes behind the pig
     pair = Clip("s1p5Pair")
-    pair.put("pig", moods["cochon"]["Etonne"], scale=S)
-    pair.put("lumo", moods["lumo"]["Mecontent"], x=LUMO_DX, scale=S, rotation=-9)
+    lean = -12
+    pair.put("glow", "lumo_glow", x=LUMO_DX, scale=S * kit.SIZE["lumo"], rotation=lean)
+    pair.put("pig", kit.pose(lib, "cochon", "Etonne", arms=(78, -120)), scale=S)
+    pair.put("lumo", kit.pose(lib, "lumo", "Content", arms=(-70, -84), tilt=-8, glow=False), x=LUMO_DX, scale=S,
+             rotation=lean)
     pair.put("effort", "s1p5Effort", x=LUMO_DX - 20, y=-pages.HEIGHT * S - 16)
     pair.put("hit", pages.hit_area(lib, "s1hit_pair", rrect(LUMO_DX - 100, -260, 100 - LUMO_DX + 70, 262, 60)))
     lib.clip(pair)

@@ -1,17 +1,18 @@
 """Page 6: a loud rumble: Lumo's tummy is hungry. Each tap on it makes it
 growl; the pig has an idea: the fridge!"""
 
+import characters as kit
 from content import Clip
 from vec import ellipse, rrect
 import pages
 from . import scenery
 from pages import GROUND
 
-LUMO = (470, GROUND)
+LUMO = (500, GROUND)
 LUMO_S = 1.5
 PIG = (880, GROUND)
 PIG_S = 1.25
-FRIDGE = (1150, GROUND)
+FRIDGE = (pages.FRIDGE_X, GROUND)
 
 
 def build(lib, moods, template):
@@ -27,15 +28,16 @@ def build(lib, moods, template):
     lines.key(20, "s1Rumble", x=92, y=-30, scale=1, alpha=0)
     lib.clip(tummy)
 
+    # both hands rubbing his rumbling tummy
+    tummy_pose = kit.pose(lib, "lumo", "Etonne", arms=(-16, 16), rub=True)
     lumo = Clip("s1p6LumoImg", frames=32, stops=[1, 32])
     lay = lumo.layer("pose")
-    lay.key(1, moods["lumo"]["Mecontent"], scale=LUMO_S)
+    lay.key(1, tummy_pose, scale=LUMO_S)
     growl = [(2, 1.08, 0.92, -4), (6, 0.94, 1.06, 4), (10, 1.06, 0.95, -3), (14, 0.96, 1.04, 3), (18, 1.04, 0.97, -2),
              (22, 0.98, 1.02, 1)]
     for f, sx, sy, r in growl:
-        lay.key(f, moods["lumo"]["Etonne"], scaleX=LUMO_S * sx, scaleY=LUMO_S * sy, rotation=r, tween=True)
-    lay.key(26, moods["lumo"]["Etonne"], scale=LUMO_S, rotation=0)
-    lay.key(28, moods["lumo"]["Mecontent"], scale=LUMO_S)
+        lay.key(f, tummy_pose, scaleX=LUMO_S * sx, scaleY=LUMO_S * sy, rotation=r, tween=True)
+    lay.key(26, tummy_pose, scale=LUMO_S, rotation=0)
     grr = lumo.layer("growl")
     grr.key(2, "s1Rumble", x=belly_x + 90, y=belly_y - 20, scale=0.8, tween=True)
     grr.key(14, "s1Rumble", x=belly_x + 110, y=belly_y - 30, scale=1.3, tween=True)

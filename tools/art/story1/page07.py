@@ -1,6 +1,7 @@
 """Page 7: the child grabs the fridge and shakes it; one snack after another
 tumbles out onto the floor until the fridge is empty."""
 
+import characters as kit
 from content import Clip
 from vec import circle, radial, rrect, shape
 import pages
@@ -10,12 +11,12 @@ from pages import GROUND
 LUMO = (210, GROUND)
 PIG = (1070, GROUND)
 S = 1.2
-FRIDGE = (640, 470)          # the middle of the fridge, the point it turns about
+FRIDGE = (640, GROUND - scenery.FRIDGE_H / 2)   # the middle of the fridge, the point it turns about
 ITEMS = 10
 
 
 def build(lib, moods, template):
-    lib.art("s1p7Background", scenery.kitchen(window=False))
+    lib.art("s1p7Background", scenery.kitchen())
     lib.art("s1p7MagicGlow", [shape(circle(0, 0, 290), fill=radial(
         0, 0, 290, [(0, "#FFFFFF", 0.95), (0.55, "#FFD6F5", 0.7), (1, "#FFD6F5", 0)]))])
 
@@ -53,7 +54,8 @@ def build(lib, moods, template):
     lib.clip(magic)
 
     pages.mood_img(lib, moods, "s1p7PigImg", "cochon", S, ["Content", "Etonne"])
-    pages.mood_img(lib, moods, "s1p7LumoImg", "lumo", S, ["Mecontent"])
+    # Lumo reaches out for all the yummy things
+    pages.mood_img(lib, moods, "s1p7LumoImg", "lumo", S, [kit.pose(lib, "lumo", "Content", arms=(60, -112))])
     pages.mood_img(lib, moods, "s1p7Lumo2Img", "lumo", S, ["Triste"])
 
     page = Clip("page07", cls="page07")
