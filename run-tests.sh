@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Builds the book twice (optimised, then with address and undefined-behaviour
-# sanitizers) and runs every test in both builds.
+# sanitizers) and runs every test in both builds; then, when clang is there,
+# runs each fuzz target briefly.
 set -euo pipefail
 cd "$(dirname "$0")"
 jobs=$(nproc)
@@ -18,4 +19,17 @@ build() {
 
 build build -DCMAKE_BUILD_TYPE=RelWithDebInfo
 build build-asan -DCMAKE_BUILD_TYPE=Debug -DLUMO_SANITIZE=ON -DLUMO_BUILD_BENCH=OFF
-echo "All tests passed (optimised and sanitized builds)."
+
+# With clang at hand, the fuzz targets run as libFuzzer targets for a few
+# seconds each from their seed corpus (docs/fuzzing.md: running them for hours).
+if command -v clang++ >/dev/null; then
+  CC=clang CXX=clang++ cmake -S . -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DLUMO_FUZZ=ON \
+    -DLUMO_WERROR=OFF -DLUMO_BUILD_BENCH=OFF >/dev/null
+  cmake --build build-fuzz -j "$jobs" --target feed_fuzz picture_fuzz
+  for target in feed_fuzz picture_fuzz; do
+    found=$(mktemp -d)
+    build-fuzz/fuzz/$target -max_total_time=5 -artifact_prefix=build-fuzz/$target- "$found" "fuzz/corpus/${target%_fuzz}"
+    rm -rf "$found"
+  done
+fi
+echo "All tests passed (optimised and sanitized builds, and the fuzz targets where clang is)."

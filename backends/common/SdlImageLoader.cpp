@@ -6,8 +6,11 @@
 #include <cstdint>
 #include <cstring>
 #include <limits>
+#include <string>
 
+#include "backends/common/PictureHeader.hpp"
 #include "engine/render/BitmapData.hpp"
+#include "engine/runtime/Runtime.hpp"
 
 namespace backends {
 
@@ -16,17 +19,27 @@ SdlImageLoader::SdlImageLoader(std::shared_ptr<CurlHttpClient> http) : http_(std
     IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG);
 }
 
-void SdlImageLoader::load(const std::string& url, std::function<void(std::shared_ptr<engine::BitmapData>)> done) {
-    http_->fetch(url, [post = http_->poster(), done = std::move(done)](engine::HttpResponse response) {
-        auto picture = response.ok ? decode(response.body) : nullptr;
+void SdlImageLoader::load(const std::string& url, std::int64_t maxPixels,
+                          std::function<void(std::shared_ptr<engine::BitmapData>)> done) {
+    http_->fetch(url, [url, maxPixels, post = http_->poster(), done = std::move(done)](engine::HttpResponse response) {
+        std::string refusal;
+        if (auto size = pictureSize(response.body); response.ok && size && size->pixels() > maxPixels)
+            refusal = "picture " + url + " refused: it claims " + std::to_string(size->width) + "x" +
+                      std::to_string(size->height) + " pixels, more than " + std::to_string(maxPixels);
+        auto picture = response.ok ? decode(response.body, maxPixels) : nullptr;
         // SDL keeps error text per thread and frees it only for threads it made.
         SDL_TLSCleanup();
-        post([done, picture = std::move(picture)] { done(picture); });
+        post([done, refusal, picture = std::move(picture)] {
+            if (auto* runtime = engine::Runtime::current(); runtime && !refusal.empty()) runtime->log(refusal);
+            done(picture);
+        });
     });
 }
 
-std::shared_ptr<engine::BitmapData> SdlImageLoader::decode(const std::string& bytes) {
+std::shared_ptr<engine::BitmapData> SdlImageLoader::decode(const std::string& bytes, std::int64_t maxPixels) {
     if (bytes.empty() || bytes.size() > static_cast<size_t>(std::numeric_limits<int>::max())) return nullptr;
+    const auto size = pictureSize(bytes);
+    if (!size || size->width <= 0 || size->height <= 0 || size->pixels() > maxPixels) return nullptr;
     SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
     if (!rw) return nullptr;
     const char* type = IMG_isPNG(rw) ? "PNG" : IMG_isJPG(rw) ? "JPG" : nullptr;

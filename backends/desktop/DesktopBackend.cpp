@@ -192,7 +192,7 @@ void DesktopBackend::setActive(bool active) {
     if (active) {
         runtime_->activate();
     } else {
-        touchIds_.clear();  // the runtime ends every touch on deactivation
+        touchIds_.clear();  // the runtime cancels every touch on deactivation
         runtime_->deactivate();
     }
 }

@@ -38,6 +38,10 @@ void Child::show(bool shown) const {
     if (auto* object = get()) object->setVisible(shown);
 }
 
+void Child::takeNoTouches() const {
+    if (auto* object = get()) object->setTouchEnabled(false);
+}
+
 void Child::gotoAndStop(int frame) const {
     if (auto* c = clip()) c->gotoAndStop(frame);
 }

@@ -55,6 +55,9 @@ public:
     // These do nothing when the child is missing.
     void show(bool shown = true) const;
     void hide() const { show(false); }
+    // For what only decorates (a hint, an animation): it is seen, and a
+    // touch on it goes to what lies beneath.
+    void takeNoTouches() const;
     void gotoAndStop(int frame) const;
     void gotoAndPlay(int frame) const;
     void gotoAndPlay(const std::string& label) const;

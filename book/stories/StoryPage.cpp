@@ -42,6 +42,13 @@ void StoryPage::showPage() {
     if (settings_.hasC) pageC = label("C");
     moveText(pageA);
     if (settings_.delayMs > 0) timerStarWin = engine::Timer::create(settings_.delayMs, 1);
+    // The star and the arrow reward the child, and an actor's picture clip
+    // only shows it (its actor is the touch area): none of them may stand in
+    // the way of the actors they are drawn over.
+    starWin.takeNoTouches();
+    next_arrow_indication.takeNoTouches();
+    for (const auto& child : children())
+        if (child->name().ends_with("_img")) child->setTouchEnabled(false);
     setUpPuzzle();
 }
 

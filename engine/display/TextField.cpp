@@ -3,12 +3,29 @@
 #include <cairo.h>
 #include <pango/pangocairo.h>
 
+#include <set>
+#include <string>
+
+#include "engine/runtime/Runtime.hpp"
+
 namespace engine {
 
 namespace {
 cairo_t* measuringContext() {
     static cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_A8, 1, 1);
     return cairo_create(surface);
+}
+
+// Text that no installed font can show is drawn blank, or as boxes: the
+// debug log says so, once for each font and language.
+void reportUnshownCharacters(PangoLayout* layout, const TextStyle& style, const std::string& language) {
+    const int unknown = pango_layout_get_unknown_glyphs_count(layout);
+    if (unknown == 0) return;
+    static std::set<std::string> reported;
+    if (!reported.insert(style.font + "\n" + language).second) return;
+    if (auto* runtime = Runtime::current())
+        runtime->log("no installed font can show " + std::to_string(unknown) + " character(s) of a text in \"" +
+                     style.font + "\" (language \"" + language + "\"): they are drawn blank");
 }
 }  // namespace
 
@@ -64,6 +81,7 @@ void TextField::layoutInto(cairo_t* cr, bool draw) const {
     int w = 0, h = 0;
     pango_layout_get_size(layout, &w, &h);
     bounds_ = text_.empty() ? Rect{} : Rect::of(0, 0, style_.width, double(h) / PANGO_SCALE);
+    reportUnshownCharacters(layout, style_, language_);
     measured_ = true;
     if (draw) {
         cairo_set_source_rgb(cr, style_.color.red(), style_.color.green(), style_.color.blue());

@@ -48,7 +48,7 @@ TEST(HeadlessNetwork, AnswersArriveWhileTheClockAdvances) {
         EXPECT_TRUE(r.ok) << r.error;
         EXPECT_EQ(r.body, "a=1&b=2");
     });
-    book.runtime().platform().images->load(server.url("/dot.png"), [&](std::shared_ptr<engine::BitmapData> p) {
+    book.runtime().platform().images->load(server.url("/dot.png"), 100, [&](std::shared_ptr<engine::BitmapData> p) {
         ++pictures;
         EXPECT_TRUE(advancing);
         ASSERT_NE(p, nullptr);

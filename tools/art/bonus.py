@@ -28,7 +28,8 @@ THUMB = 0.14                       # drawings on the buttons
 START_COLOR = "#FF3300"            # the pencil's colour at show
 PAINTS = ["#E53935", "#FB8C00", "#FFD600", "#43A047", "#1E88E5", "#8E24AA", "#F06292", "#8D5524", "#262626"]
 FLASH_FRAMES = 12
-SPARKLE = "#FFE93B"                # the shutter sparkle, caught in every snapshot
+SPARKLE = "#FFE93B"                # the shutter sparkle
+FLASH_BORDER = 20                  # the white frame round the screen that every snapshot catches
 SPARKLE_AT = (PAPER_X + PAPER_W - 22, PAPER_Y + 22)
 CAMERA_AT = (1205, 64)
 HOME_AT = (75, 64)
@@ -354,16 +355,20 @@ def flash_sparkle():
 
 
 def photoshot():
-    """Frame 1 empty, at rest; from frame 2 a white flash fades with a sparkle; empty again at the end."""
+    """Frame 1 empty, at rest; frame 2 a white frame round the screen, which the
+    snapshot taken at that moment catches without veiling the colours; from
+    frame 3 a white flash fades with a sparkle; empty again at the end."""
     c = Clip("bonusPhotoshot", frames=FLASH_FRAMES, stops=[1, FLASH_FRAMES])
+    border = c.layer("border")
+    border.key(2, "bonusFlashBorder")
+    border.empty(3)
     flash = c.layer("flash")
-    flash.key(2, "bonusFlashWhite", alpha=0.2, tween=True)
     flash.key(3, "bonusFlashWhite", alpha=0.85, tween=True)
     flash.key(FLASH_FRAMES - 1, "bonusFlashWhite", alpha=0)
     flash.empty(FLASH_FRAMES)
     spark = c.layer("sparkle")
     x, y = SPARKLE_AT
-    spark.key(2, "bonusFlashSparkle", x=x, y=y, scale=0.9, tween=True)
+    spark.key(3, "bonusFlashSparkle", x=x, y=y, scale=0.9, tween=True)
     spark.key(6, "bonusFlashSparkle", x=x, y=y, scale=1.5, rotation=30, alpha=0.9, tween=True)
     spark.key(FLASH_FRAMES - 1, "bonusFlashSparkle", x=x, y=y, scale=0.4, rotation=60, alpha=0)
     spark.empty(FLASH_FRAMES)
@@ -480,6 +485,9 @@ def build(lib):
     veil.put("art", "bonusVeilArt")
     lib.clip(veil)
     lib.art("bonusFlashWhite", [shape(props.FULL, fill="#FFFFFF")])
+    half = FLASH_BORDER / 2
+    lib.art("bonusFlashBorder", [shape(rrect(half, half, props.STAGE_W - FLASH_BORDER, props.STAGE_H - FLASH_BORDER, 0),
+                                       fill="none", stroke="#FFFFFF", width=FLASH_BORDER, join="miter")])
     lib.art("bonusFlashSparkle", flash_sparkle())
     lib.clip(photoshot())
 

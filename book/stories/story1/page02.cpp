@@ -12,6 +12,8 @@ void page02::setUpPuzzle() {
     ACTlumo02Page02_lumoContent.hide();
     ACTecureuilHist01Page02_ecureuilContent.hide();
     ACTecureuilHist01Page02_ecureuilTriste.show();
+    // The flight ends on the branch, in front of the tree and the squirrel.
+    ACTlumoVolePage02.takeNoTouches();
     if (auto* lumo = ACTlumoPage02_persoDrag.get()) {
         lumo->addListener(events::TouchBegin, this, &page02::onTouchBeginLumo);
         lumo->addListener(events::TouchEnd, this, &page02::onTouchEndLumo);

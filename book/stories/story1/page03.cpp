@@ -40,6 +40,11 @@ void page03::setUpPuzzle() {
     addListener(events::EnterFrame, this, &page03::enterFrameLumoSpin);
 }
 
+bool page03::onGrass(engine::Point stagePoint) const {
+    auto* grass = herbeFull.get();
+    return grass && grass->hitTestPoint(stagePoint, true);
+}
+
 void page03::showEyes(bool shown) {
     lumoYeuxRouge01Hist01Page03.show(shown);
     lumoYeuxRouge02Hist01Page03.show(shown);
@@ -56,6 +61,9 @@ void page03::onTouchDown(engine::TouchEvent& event) {
         window->setPosition(curPt);
         window->startTouchDrag(event.touchPointId());
     }
+    // A second finger on the grass takes the x-ray over: one sound loops at a
+    // time, and the channel it replaces would loop on out of reach.
+    xRayOff();
     auto& sounds = *engine::Runtime::current()->platform().sound;
     ecouteur = sounds.play(conteneurSon, controleur);
     if (ecouteur) ecouteur->addListener(events::SoundComplete, this, &page03::boucle);
@@ -76,6 +84,10 @@ void page03::xRayOff() {
 }
 
 void page03::onTouchUp(engine::TouchEvent& event) {
+    // The touch leaves the seen grass also when the eyes' mark comes in front
+    // of it under the finger (a move before the mark has caught up with the
+    // window); the x-ray ends only where the finger is off the drawn grass.
+    if (event.type() == events::TouchOut && onGrass(event.stagePoint())) return;
     showEyes(false);
     restWindow();
     if (auto* window = maskXray.get()) window->stopTouchDrag(event.touchPointId());
@@ -91,8 +103,7 @@ void page03::enterFrameLumoSpin() {
         foundDouDou->addListener(events::TimerComplete, this, &page03::timerFoundDouDou);
         foundDouDou->start();
     }
-    auto* grass = herbeFull.get();
-    if (grass && !grass->hitTestPoint(localToGlobal({eyes->x(), eyes->y()}), true)) {
+    if (herbeFull.get() && !onGrass(localToGlobal({eyes->x(), eyes->y()}))) {
         showEyes(false);
         restWindow();
         xRayOff();

@@ -32,6 +32,8 @@ private:
     void timerFoundDouDou();
 
     void xRayOff();
+    // Whether the drawn grass is under a point of the stage.
+    bool onGrass(engine::Point stagePoint) const;
     void restWindow();
     void showEyes(bool shown);
 

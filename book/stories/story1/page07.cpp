@@ -54,6 +54,9 @@ void page07::timerDropItemListener() {
     auto item = DropedItems.make();
     if (item) {
         if (box) item->setPosition({box->x(), box->y()});
+        // It falls out under the finger holding the fridge: the release there
+        // is the fridge's.
+        item->setTouchEnabled(false);
         addChild(item);
         if (auto* drawing = dynamic_cast<engine::Clip*>(item.get())) drawing->gotoAndStop(dropCount);
         dropedItemList.push_back(item);
