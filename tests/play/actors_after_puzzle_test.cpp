@@ -89,11 +89,10 @@ engine::DisplayObject* shownPage(play::Session& s, int story) {
     return shown;
 }
 
-TEST(ActorsAfterPuzzle, EveryTapActorSeenOnASolvedStory1PageAnswers) {
+TEST(ActorsAfterPuzzle, EveryTapActorSeenOnASolvedPageAnswers) {
     const fs::path source(LUMO_SOURCE_DIR);
     int pagesChecked = 0;
-    // Story 1's pages, against whose story this check was written.
-    for (int story : {1}) {
+    for (int story : {1, 2, 3, 4, 5}) {
         const fs::path solutions = source / "tools/play/solutions" / ("story" + std::to_string(story));
         if (!fs::is_directory(solutions)) continue;
         for (int page = 1;; ++page) {
@@ -128,5 +127,5 @@ TEST(ActorsAfterPuzzle, EveryTapActorSeenOnASolvedStory1PageAnswers) {
             ++pagesChecked;
         }
     }
-    EXPECT_GE(pagesChecked, 8);
+    EXPECT_GE(pagesChecked, 33);
 }

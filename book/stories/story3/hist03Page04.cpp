@@ -39,6 +39,8 @@ void hist03Page04::fall(const Child& cone, bool& fallen, void (hist03Page04::*ha
     soundLumoV06::playsaut();
     fallen = true;
     if (auto* c = cone.get()) c->removeListener(events::TouchTap, this, handler);
+    // A fallen cone is a finished animation lying on the pig: it keeps no touches from him.
+    cone.takeNoTouches();
     if (pommePin1 && pommePin2 && pommePin3)
         ACTcochonHist03Page04_img.gotoAndPlay("perdDent");
     else

@@ -32,6 +32,8 @@ void hist04Page03::onTapLapin(engine::TouchEvent&) {
     ACTlapinHist04Page03_img.gotoAndStop(2);
     if (auto* zone = ACTlapinZoneHist04Page03.get())
         zone->removeListener(events::TouchBegin, this, &hist04Page03::onTapLapin);
+    // Found, the hiding place is scenery again: it keeps no touches from the actors behind it.
+    ACTlapinZoneHist04Page03.takeNoTouches();
     dinoCount += 1;
 }
 
@@ -41,6 +43,7 @@ void hist04Page03::onTapCochon(engine::TouchEvent&) {
     ACTcochonHist04Page03_img.gotoAndStop(2);
     if (auto* zone = ACTcochonZoneHist04Page03.get())
         zone->removeListener(events::TouchBegin, this, &hist04Page03::onTapCochon);
+    ACTcochonZoneHist04Page03.takeNoTouches();
     dinoCount += 1;
 }
 

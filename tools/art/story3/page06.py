@@ -55,7 +55,7 @@ def build(lib, moods, template):
     page.put("lumoGlad", lumo, "ACTlumoHist03Page05_lumoContent", x=LUMO[0], y=LUMO[1])
     page.put("cauldronImg", "s3p6CauldronImg", "ACTchaudronHist03Page06_img", x=MOUTH[0], y=MOUTH[1])
     page.put("rim", "s3p6RimClip", "ACTmarmiteTop", x=MOUTH[0], y=MOUTH[1])
-    page.put("tipZone", pages.hit_area(lib, "s3p6TipZoneArt", rrect(-160, -250, 320, 190)), "zoneRetourneBouteille",
+    page.put("tipZone", pages.box_area(lib, "s3p6TipZoneArt", rrect(-160, -250, 320, 190)), "zoneRetourneBouteille",
              x=MOUTH[0], y=MOUTH[1])
     page.put("mouth", pages.tap_actor(lib, "ACTchaudronHist03Page06", rrect(-150, -50, 300, 200, 40)),
              "ACTchaudronHist03Page06_bulles", x=MOUTH[0], y=MOUTH[1])

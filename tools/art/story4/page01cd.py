@@ -27,12 +27,13 @@ def build(lib, moods, template):
     page.put("background", "s4DayValley")
     page.put("nest", "s4Nest", x=640, y=GROUND + 12, scale=1.15)
     # the hatchling's head and body: only tested against the pieces
-    page.put("zone", pages.hit_area(lib, "s4pCDZoneArt", rrect(-62, -210, 124, 150)), "ACTzoneLumosaure",
+    page.put("zone", pages.box_area(lib, "s4pCDZoneArt", rrect(-62, -210, 124, 150)), "ACTzoneLumosaure",
              x=LUMO[0], y=LUMO[1])
     page.put("lumoImg", "s4pCDLumoImg", "ACTlumoHist04Page01CD_img", x=LUMO[0], y=LUMO[1])
+    page.put("eggBottom", "s4pCDEggBottom", x=640, y=GROUND + 4, scale=1.15)
+    # the touch area over the shell that hides his feet, so all of him answers
     page.put("lumoActor", pages.tap_actor(lib, "ACTlumoHist04Page01C_D", pages.body_hit(S)),
              "ACTlumoHist04Page01CD_lumoContent", x=LUMO[0], y=LUMO[1])
-    page.put("eggBottom", "s4pCDEggBottom", x=640, y=GROUND + 4, scale=1.15)
     for n, ((x, y), points) in enumerate(PIECES, start=1):
         cls = "ACTcoquilleOeuf%02d" % n
         piece = pages.ActorClip(cls, base="DragAndDrop", cls=cls)
