@@ -122,6 +122,8 @@ int main(int argc, char** argv) {
     }
     desktop::DesktopOptions options;
     options.assetRoot = *assets;
+    options.title = "Lumo";
+    options.picturesSubfolder = "Lumo";
     options.fullscreen = args->fullscreen;
     std::string bookError;
     std::shared_ptr<void> book;

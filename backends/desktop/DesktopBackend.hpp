@@ -25,9 +25,13 @@ namespace desktop {
 struct DesktopOptions {
     std::filesystem::path assetRoot;
     bool fullscreen = false;
-    int windowWidth = 1280;  // when not full screen
-    int windowHeight = 800;
-    std::string title = "Lumo";
+    // The window's size when not full screen; 0 fits it to the display it
+    // opens on: the largest of the stage's shape, title bar and all, centred.
+    int windowWidth = 0;
+    int windowHeight = 0;
+    std::string title;
+    // The folder under the user's Pictures that snapshots go to.
+    std::string picturesSubfolder;
     engine::RuntimeConfig config;
 };
 
@@ -70,6 +74,7 @@ public:
 
 private:
     void shutDown();
+    void fitToDisplay();
     void handle(const SDL_Event& e);
     void handleWindow(const SDL_WindowEvent& e);
     void handleKey(const SDL_KeyboardEvent& e);
