@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Builds the book twice (optimised, then with address and undefined-behaviour
-# sanitizers) and runs every test in both builds.
+# Builds the book three times (optimised, with address and undefined-behaviour
+# sanitizers, and as a release is built) and runs every test in each build.
+# Warnings are errors here, as they are not for a user's own build.
 set -euo pipefail
 cd "$(dirname "$0")"
 jobs=$(nproc)
@@ -11,11 +12,12 @@ export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
 
 build() {
   local dir=$1; shift
-  cmake -S . -B "$dir" -G Ninja "$@" >/dev/null
+  cmake -S . -B "$dir" -G Ninja -DLUMO_WERROR=ON "$@" >/dev/null
   cmake --build "$dir" -j "$jobs"
   ctest --test-dir "$dir" --output-on-failure -j "$jobs" --timeout 600
 }
 
 build build -DCMAKE_BUILD_TYPE=RelWithDebInfo
 build build-asan -DCMAKE_BUILD_TYPE=Debug -DLUMO_SANITIZE=ON -DLUMO_BUILD_BENCH=OFF
-echo "All tests passed (optimised and sanitized builds)."
+build build-release -DCMAKE_BUILD_TYPE=Release -DLUMO_BUILD_BENCH=OFF
+echo "All tests passed (optimised, sanitized and release builds)."
