@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Builds the book three times (optimised, with address and undefined-behaviour
-# sanitizers, and as a release is built) and runs every test in each build.
+# sanitizers, and as a release is built) and runs every test in each build;
+# then makes the Debian package from the release build and checks it.
 # Warnings are errors here, as they are not for a user's own build.
 set -euo pipefail
 cd "$(dirname "$0")"
@@ -20,4 +21,6 @@ build() {
 build build -DCMAKE_BUILD_TYPE=RelWithDebInfo
 build build-asan -DCMAKE_BUILD_TYPE=Debug -DLUMO_SANITIZE=ON -DLUMO_BUILD_BENCH=OFF
 build build-release -DCMAKE_BUILD_TYPE=Release -DLUMO_BUILD_BENCH=OFF
+(cd build-release && cpack >/dev/null)
+tools/package/check.sh build-release/lumobook_*.deb
 echo "All tests passed (optimised, sanitized and release builds)."

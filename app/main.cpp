@@ -59,7 +59,7 @@ bool looksLikeAssets(const fs::path& dir) {
     return fs::is_directory(dir / "soundAS", ec);
 }
 
-// Installed: <prefix>/bin/lumobook next to <prefix>/share/lumobook/assets.
+// Installed: <prefix>/games/lumobook next to <prefix>/share/lumobook/assets.
 // Otherwise the source tree it was built from.
 std::optional<fs::path> findAssets(const Args& a) {
     if (a.assets) {
