@@ -15,6 +15,7 @@
 #include "backends/common/SdlImageLoader.hpp"
 #include "backends/common/XdgPictures.hpp"
 #include "backends/desktop/DesktopServices.hpp"
+#include "backends/desktop/LeakChecking.hpp"
 #include "backends/desktop/WindowFit.hpp"
 #include "engine/render/BitmapData.hpp"
 #include "engine/render/Renderer.hpp"
@@ -69,8 +70,8 @@ DesktopBackend::DesktopBackend(DesktopOptions options, std::function<void(engine
     platform.images = std::make_shared<backends::SdlImageLoader>(http_);
     platform.browser = std::make_shared<SdlBrowser>();
     platform.photos = std::make_shared<backends::FolderPhotoLibrary>(backends::bookPicturesFolder(options_.picturesSubfolder));
-    platform.device = std::make_shared<DesktopDevice>([this] { exiting_ = true; });
-    platform.log = std::make_shared<StderrLog>();
+    platform.device = std::make_shared<DesktopDevice>([this] { leave(); });
+    if (options_.echoLog) platform.log = std::make_shared<StderrLog>();
     platform.random = std::make_shared<engine::SeededRandom>(SDL_GetPerformanceCounter());
     runtime_ = std::make_unique<engine::Runtime>(options_.config, std::move(platform));
 
@@ -99,6 +100,7 @@ DesktopBackend::DesktopBackend(DesktopOptions options, std::function<void(engine
     renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
     if (!renderer_) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
     builder.join();
+    pinGlDriver();
     if (!renderer_ || failed) {
         std::string why = renderer_ ? "" : SDL_GetError();
         shutDown();
@@ -139,6 +141,14 @@ void DesktopBackend::shutDown() {
     if (renderer_) SDL_DestroyRenderer(renderer_);
     SDL_DestroyWindow(window_);
     SDL_Quit();
+}
+
+void DesktopBackend::leave() {
+    if (exiting_) return;
+    exiting_ = true;
+    // The book is gone for the user at once, however long shutting down takes.
+    sound_->stopAll();
+    SDL_HideWindow(window_);
 }
 
 void DesktopBackend::run() {

@@ -32,6 +32,7 @@ struct DesktopOptions {
     std::string title;
     // The folder under the user's Pictures that snapshots go to.
     std::string picturesSubfolder;
+    bool echoLog = false;  // the debug log goes to stderr; else nowhere
     engine::RuntimeConfig config;
 };
 
@@ -74,6 +75,7 @@ public:
 
 private:
     void shutDown();
+    void leave();
     void fitToDisplay();
     void handle(const SDL_Event& e);
     void handleWindow(const SDL_WindowEvent& e);
