@@ -95,6 +95,8 @@ int main(int argc, char** argv) {
     options.assetRoot = *assets;
     options.title = "Lumo";
     options.picturesSubfolder = "Lumo";
+    options.photoPrefix = "lumo";
+    options.userAgent = "lumobook/" LUMO_VERSION;
     options.fullscreen = args.fullscreen;
     options.echoLog = args.log;
     std::string bookError;

@@ -57,19 +57,24 @@ DesktopBackend::DesktopBackend(DesktopOptions options, std::function<void(engine
 
     wakeEvent_ = SDL_RegisterEvents(1);
     sound_ = std::make_shared<SdlMixerSound>(options_.assetRoot, wakeEvent_);
-    http_ = std::make_shared<backends::CurlHttpClient>([this](std::function<void()> task) {
-        runtime_->post(std::move(task));
-        SDL_Event wake{};
-        wake.type = wakeEvent_;
-        SDL_PushEvent(&wake);
-    });
+    backends::CurlHttpSettings http;
+    http.userAgent = options_.userAgent;
+    http_ = std::make_shared<backends::CurlHttpClient>(
+        [this](std::function<void()> task) {
+            runtime_->post(std::move(task));
+            SDL_Event wake{};
+            wake.type = wakeEvent_;
+            SDL_PushEvent(&wake);
+        },
+        http);
     engine::Platform platform;
     platform.sound = sound_;
     platform.scenes = std::make_shared<backends::FileSceneLoader>(options_.assetRoot);
     platform.http = http_;
     platform.images = std::make_shared<backends::SdlImageLoader>(http_);
     platform.browser = std::make_shared<SdlBrowser>();
-    platform.photos = std::make_shared<backends::FolderPhotoLibrary>(backends::bookPicturesFolder(options_.picturesSubfolder));
+    platform.photos = std::make_shared<backends::FolderPhotoLibrary>(
+        backends::bookPicturesFolder(options_.picturesSubfolder), options_.photoPrefix);
     platform.device = std::make_shared<DesktopDevice>([this] { leave(); });
     if (options_.echoLog) platform.log = std::make_shared<StderrLog>();
     platform.random = std::make_shared<engine::SeededRandom>(SDL_GetPerformanceCounter());
@@ -100,7 +105,7 @@ DesktopBackend::DesktopBackend(DesktopOptions options, std::function<void(engine
     renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
     if (!renderer_) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
     builder.join();
-    pinGlDriver();
+    keepLibrariesLoaded();
     if (!renderer_ || failed) {
         std::string why = renderer_ ? "" : SDL_GetError();
         shutDown();

@@ -30,8 +30,11 @@ struct DesktopOptions {
     int windowWidth = 0;
     int windowHeight = 0;
     std::string title;
-    // The folder under the user's Pictures that snapshots go to.
+    // The folder under the user's Pictures that snapshots go to, and how
+    // their names begin.
     std::string picturesSubfolder;
+    std::string photoPrefix;
+    std::string userAgent;  // of HTTP requests; empty: none
     bool echoLog = false;  // the debug log goes to stderr; else nowhere
     engine::RuntimeConfig config;
 };

@@ -14,19 +14,17 @@ extern "C" const char* __lsan_default_suppressions() {
 
 namespace desktop {
 
-void pinGlDriver() {
+void keepLibrariesLoaded() {
 #if defined(__SANITIZE_ADDRESS__)
-    std::vector<std::string> drivers;
+    std::vector<std::string> libraries;
     dl_iterate_phdr(
         [](dl_phdr_info* info, size_t, void* found) {
-            std::string name = info->dlpi_name ? info->dlpi_name : "";
-            if (name.find("_dri.so") != std::string::npos || name.find("libGLX_mesa.so") != std::string::npos)
-                static_cast<std::vector<std::string>*>(found)->push_back(name);
+            if (info->dlpi_name && *info->dlpi_name) static_cast<std::vector<std::string>*>(found)->push_back(info->dlpi_name);
             return 0;
         },
-        &drivers);
+        &libraries);
     // Opening a loaded library again with RTLD_NODELETE keeps it for good.
-    for (const auto& name : drivers) dlopen(name.c_str(), RTLD_LAZY | RTLD_NOLOAD | RTLD_NODELETE);
+    for (const auto& name : libraries) dlopen(name.c_str(), RTLD_LAZY | RTLD_NOLOAD | RTLD_NODELETE);
 #endif
 }
 

@@ -7,11 +7,11 @@ namespace desktop {
 // program with a window: the libraries that keep allocations for the life of
 // the process (the session bus, fontconfig, Mesa's GL driver).
 
-// In sanitized builds, keeps the GL driver's libraries (Mesa's *_dri.so and
-// the GLX vendor library) loaded until the process ends, so that the leak
-// checker can still name them at exit and its suppressions can leave out
-// what they keep; SDL would otherwise unload them first. Does nothing in
+// In sanitized builds, keeps every library loaded so far (SDL's video, audio
+// and GL drivers among them) until the process ends, so that what they keep
+// for good is still theirs when the leak checker looks, and not a leak from
+// an unnamed place; SDL would otherwise unload them first. Does nothing in
 // other builds.
-void pinGlDriver();
+void keepLibrariesLoaded();
 
 }  // namespace desktop

@@ -110,7 +110,7 @@ TEST_F(PicturesTest, FindsThePicturesFolderTheWayTheDesktopNamesIt) {
 
 TEST_F(PicturesTest, SnapshotsLandInTheBookFolderAndNeverOverwrite) {
     set("XDG_PICTURES_DIR", (root / "Pictures").string());
-    backends::FolderPhotoLibrary library(backends::bookPicturesFolder("Lumo"));
+    backends::FolderPhotoLibrary library(backends::bookPicturesFolder("Lumo"), "lumo");
     ASSERT_EQ(library.folder(), root / "Pictures" / "Lumo");
     ASSERT_TRUE(library.canAdd());
 
@@ -146,7 +146,7 @@ TEST_F(PicturesTest, CannotAddWhereNothingCanBeWritten) {
     std::ofstream(root / "file") << "x";
     for (const fs::path& folder : {fs::path(), root / "file" / "Lumo"}) {
         SCOPED_TRACE(folder);
-        backends::FolderPhotoLibrary library(folder);
+        backends::FolderPhotoLibrary library(folder, "lumo");
         EXPECT_FALSE(library.canAdd());
         EXPECT_FALSE(library.add(engine::BitmapData(2, 2, 0xFF000000)));
     }
@@ -156,7 +156,7 @@ TEST_F(PicturesTest, ReadOnlyFolderCannotAdd) {
     if (::geteuid() == 0) GTEST_SKIP() << "root writes into read-only folders; the folder-under-a-file case covers it";
     fs::create_directories(root / "Pictures" / "Lumo");
     fs::permissions(root / "Pictures" / "Lumo", fs::perms::owner_read | fs::perms::owner_exec);
-    backends::FolderPhotoLibrary library(root / "Pictures" / "Lumo");
+    backends::FolderPhotoLibrary library(root / "Pictures" / "Lumo", "lumo");
     EXPECT_FALSE(library.canAdd());
     EXPECT_FALSE(library.add(engine::BitmapData(2, 2, 0xFF000000)));
     EXPECT_TRUE(fs::is_empty(root / "Pictures" / "Lumo"));
