@@ -3,8 +3,6 @@
 #include <SDL_image.h>
 #include <cairo.h>
 
-#include <cstdint>
-#include <cstring>
 #include <limits>
 #include <string>
 
@@ -57,21 +55,11 @@ std::shared_ptr<engine::BitmapData> SdlImageLoader::decode(const std::string& by
     // premultiplied ARGB32, the same word layout.
     cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, argb->w, argb->h);
     if (cairo_surface_status(surface) == CAIRO_STATUS_SUCCESS) {
-        unsigned char* dst = cairo_image_surface_get_data(surface);
-        int stride = cairo_image_surface_get_stride(surface);
+        cairo_surface_flush(surface);
         SDL_LockSurface(argb);
-        for (int y = 0; y < argb->h; ++y) {
-            const auto* in = static_cast<const unsigned char*>(argb->pixels) + y * argb->pitch;
-            unsigned char* out = dst + y * stride;
-            for (int x = 0; x < argb->w; ++x) {
-                std::uint32_t v;
-                std::memcpy(&v, in + 4 * x, 4);
-                std::uint32_t a = v >> 24;
-                auto pre = [a](std::uint32_t c) { return (c * a + 127) / 255; };
-                v = a << 24 | pre((v >> 16) & 0xFF) << 16 | pre((v >> 8) & 0xFF) << 8 | pre(v & 0xFF);
-                std::memcpy(out + 4 * x, &v, 4);
-            }
-        }
+        SDL_PremultiplyAlpha(argb->w, argb->h, SDL_PIXELFORMAT_ARGB8888, argb->pixels, argb->pitch,
+                             SDL_PIXELFORMAT_ARGB8888, cairo_image_surface_get_data(surface),
+                             cairo_image_surface_get_stride(surface));
         SDL_UnlockSurface(argb);
         cairo_surface_mark_dirty(surface);
     }

@@ -15,7 +15,7 @@ namespace {
 
 headless::HeadlessOptions networked() {
     headless::HeadlessOptions options;
-    options.network = backends::CurlHttpSettings{1000ms, 2000ms, 64 * 1024};
+    options.network = backends::CurlHttpSettings{1000ms, 2000ms, 64 * 1024, ""};
     return options;
 }
 
