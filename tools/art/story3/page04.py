@@ -22,7 +22,7 @@ FOX = (1150, GROUND)          # his tail stays on the page
 S = 1.05
 LAMP = (790, GROUND)
 BUSHES = [("G", 110), ("D", 300)]
-BRANCH = (400, GROUND + 40)
+BRANCH = (345, GROUND + 52)      # on the grass, clear of the pumpkin
 
 
 def build(lib, moods, template):
