@@ -18,11 +18,11 @@ HIT_FRAMES = 23              # a cone takes this many frames to reach the pig's 
 HEAD_Y = GROUND - 210        # where a falling cone meets the top of the pig's head
 TOOTH = (720, GROUND + 20)
 RABBIT = (930, GROUND)
-FOX = (1190, GROUND)
+FOX = (1150, GROUND)          # his tail stays on the page
 S = 1.05
 LAMP = (790, GROUND)
 BUSHES = [("G", 110), ("D", 300)]
-BRANCH = (400, GROUND + 40)
+BRANCH = (345, GROUND + 52)      # on the grass, clear of the pumpkin
 
 
 def build(lib, moods, template):

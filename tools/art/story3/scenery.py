@@ -197,8 +197,8 @@ def pine_branch():
            line_shape(Path().move(-60, -6).quad(0, -16, 60, -10), "#7A4E34", 7)]
     for i in range(9):
         x = -52 + i * 13
-        out.append(line_shape(Path().move(x, -10).line(x - 10, -30), "#2F6B4F", 5))
-        out.append(line_shape(Path().move(x, -10).line(x - 8, 8), "#3F7F5F", 5))
+        out.append(line_shape(Path().move(x, -10).line(x - 10, -30), "#4E9A6B", 5))
+        out.append(line_shape(Path().move(x, -10).line(x - 8, 8), "#5DAE79", 5))
     return out
 
 

@@ -38,8 +38,9 @@ def build(lib, moods, template):
         "crown": [(1, "s5Crown", {"y": crown_y, "scale": 1.1})],
         "blush": [(2, "s5Blush", {"x": pig_cheeks[0], "y": pig_cheeks[1], "scale": PRINCESS_S})]})
     # frame 2: the kiss has made him pull a face, all red
+    lib.art("s5p6Flush", scenery.flush())
     lumo = knight.knight_img(lib, moods, "s5p6LumoImg", S, ["Content", "Mecontent"],
-                             more={"blush": [(2, "s5Blush", {"x": lumo_cheeks[0], "y": lumo_cheeks[1],
+                             more={"blush": [(2, "s5p6Flush", {"x": lumo_cheeks[0], "y": lumo_cheeks[1],
                                                              "scale": S})]})
 
     page = Clip("hist05Page06", cls="hist05Page06")

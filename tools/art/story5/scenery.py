@@ -355,6 +355,12 @@ def blush():
     return [shape(ellipse(-36, 0, 16, 9) + ellipse(36, 0, 16, 9), fill="#FF5C7A", opacity=0.55)]
 
 
+def flush():
+    """A face gone all red, centred on the cheeks: a red wash over the lower face and burning cheeks."""
+    return [shape(ellipse(0, -4, 54, 30), fill="#FF3D3D", opacity=0.3),
+            shape(ellipse(-36, 0, 20, 12) + ellipse(36, 0, 20, 12), fill="#FF2E55", opacity=0.7)]
+
+
 # ---- the dragon costume and the feet under it -------------------------------------
 
 DRAGON, DRAGON_LIGHT, DRAGON_DARK = "#6CC870", "#B8EDB0", "#3F9A4F"
