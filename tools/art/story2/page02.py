@@ -14,7 +14,7 @@ LUMO = (215, 526)          # standing in the boat
 RABBIT = (362, 526)
 S = 1.0
 LUMO_SPOT = (690, 700)     # the rings of shells where each one lands
-RABBIT_SPOT = (950, 700)
+RABBIT_SPOT = (900, 700)
 SAND = (470, 800)
 
 

@@ -12,7 +12,7 @@ LUMO = (215, 700)
 RABBIT = (960, 690)
 S = 1.05
 PALM = (110, 560)
-MAP = (1010, 768)
+MAP = (1150, 612)
 
 
 def build(lib, moods, template):
