@@ -28,7 +28,7 @@ def shell_ring(color):
 
 def build(lib, moods, template):
     lib.art("s2p2Beach", scenery.beach() + scenery.palm(1180, 560, 1.0, -1) + scenery.starfish(560, 620, 1.1, 20) +
-            scenery.shell(950, 770, 1.2) + scenery.starfish(140, 740, 0.9))
+            scenery.shell(950, 770, 1.2) + scenery.starfish(250, 760, 0.9))
     lib.art("s2p2LumoRing", shell_ring("#FFE066"))
     lib.art("s2p2RabbitRing", shell_ring("#FFB8A8"))
     lib.art("s2p2Heap", scenery.sandcastle())
