@@ -11,9 +11,11 @@ BOAT = (600, 616)
 BOAT_S = 1.3
 LUMO = (470, 572)          # in the boat's bow, the hull hides his feet
 LUMO_S = 1.0
-RABBIT = (742, 520)        # on the stern bench
+RABBIT = (742, 520)        # the rowing clip's place: the oar's and the touch areas' origin
 RABBIT_S = 0.95
-OAR = (36, -96)            # the rabbit's hands, from its feet
+SINK = 28                  # the rabbit sits this far below it, in the boat, the near side hiding his feet
+OAR = (36, -28)            # his right paw, where he holds the oar, from the clip's origin
+RIM = -17                  # the shipped oar lying on the gunwale, from the clip's origin
 REST, BACK, PULL = 24, -34, 52   # the oar's turn at rest, reaching back and at the end of a pull
 FRAMES = 123
 
@@ -21,7 +23,9 @@ FRAMES = 123
 def build(lib, moods, template):
     lib.art("s2p1Sky", scenery.open_sea())
     lib.art("s2Boat", scenery.boat(BOAT_S))
-    lib.art("s2Oar", scenery.oar(250))
+    side = RABBIT[0] - BOAT[0]
+    lib.art("s2p1BoatSide", scenery.boat_side(side - 70, side + 70, -42, BOAT_S))
+    lib.art("s2Oar", scenery.oar(210, grip=0.14))
     lib.art("s2Splash", scenery.splash(1.2))
     lib.art("s2p1Waves", [scenery.waves(-40, 3, seed=1)] +
             [shape(rrect(-720, -30, 1440, 250, 0), fill="#2E8FCF", opacity=0.55)])
@@ -50,7 +54,7 @@ def build(lib, moods, template):
              "ACTbateauHist02Page01_bateau", x=BOAT[0], y=BOAT[1])
     page.put("lumoActor", pages.tap_actor(lib, "ACTlumoHist02Page01", pages.body_hit(LUMO_S, 96, 110)),
              "ACTlumoHist02Page01_lumoContent", x=LUMO[0], y=LUMO[1])
-    # the three strokes' touch areas lie one over the other on the rabbit and its oar
+    # the three strokes' touch areas lie one over the other on the rabbit and his oar
     rabbit_hit = ellipse(20, -110, 110, 130)
     for layer, name in (("stroke1", "ACTlapinHist02Page01"), ("stroke2", "ACTlapin22Hist02Page01"),
                         ("stroke3", "ACTlapin3Hist02Page01")):
@@ -71,22 +75,21 @@ def rowing(lib, moods):
     labels = {"lapinRame": 2, "lapinRame3": 42, "endRame": 108}
     c = Clip("ACTlapinHist02Page01", frames=FRAMES, cls="ACTlapinHist02Page01", stops=[1, FRAMES], labels=labels)
     body = c.layer("rabbit")
-    body.key(1, moods["lapin"]["Normal"], scale=RABBIT_S)
-    body.key(2, moods["lapin"]["Content"], scale=RABBIT_S)
-    body.key(41, moods["lapin"]["Normal"], scale=RABBIT_S)
-    body.key(42, moods["lapin"]["Content"], scale=RABBIT_S)
-    body.key(100, moods["lapin"]["Mecontent"], scale=RABBIT_S)  # tired and grumpy
+    for f, mood in ((1, "Normal"), (2, "Content"), (41, "Normal"), (42, "Content"), (100, "Mecontent")):
+        body.key(f, moods["lapin"][mood], y=SINK, scale=RABBIT_S)   # 100: tired and grumpy
+    # the boat's near side in front of him, behind his oar
+    c.put("boatSide", "s2p1BoatSide", x=BOAT[0] - RABBIT[0], y=BOAT[1] - RABBIT[1])
     oar = c.layer("oar")
     ox, oy = OAR
     for f, turn, tween in [(1, REST, False), (2, REST, True), (10, BACK, True), (24, PULL, True), (40, REST, False),
                            (41, REST, False), (42, REST, True), (56, BACK, True), (70, BACK, True), (88, PULL, True),
                            (104, PULL + 10, True), (116, 88, False)]:
         # the last pull ends with the oar shipped, lying along the gunwale
-        drop = 0 if f < 104 else (60 if f == 116 else 0)
-        oar.key(f, "s2Oar", x=ox - drop * 0.6, y=oy + drop, rotation=turn, tween=tween)
+        oar.key(f, "s2Oar", x=ox, y=RIM if f == 116 else oy, rotation=turn, tween=tween)
     # the blade's splash as it bites the water: with the first cue's sound and with the last stroke's
-    for name, start, dx in (("splash1", 6, 60), ("splash2", 84, -60)):
+    water = BOAT[1] - RABBIT[1] + 10
+    for name, start, dx in (("splash1", 6, 70), ("splash2", 84, -70)):
         lay = c.layer(name)
-        lay.key(start, "s2Splash", x=ox + dx, y=oy + 190, scale=0.5, tween=True)
-        lay.key(start + 10, "s2Splash", x=ox + dx * 1.2, y=oy + 170, scale=1.2, alpha=0).empty(start + 11)
+        lay.key(start, "s2Splash", x=ox + dx, y=water, scale=0.5, tween=True)
+        lay.key(start + 10, "s2Splash", x=ox + dx * 1.2, y=water - 20, scale=1.2, alpha=0).empty(start + 11)
     lib.clip(c)

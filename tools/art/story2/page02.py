@@ -14,7 +14,7 @@ LUMO = (215, 526)          # standing in the boat
 RABBIT = (362, 526)
 S = 1.0
 LUMO_SPOT = (690, 700)     # the rings of shells where each one lands
-RABBIT_SPOT = (950, 700)
+RABBIT_SPOT = (900, 700)
 SAND = (470, 800)
 
 
@@ -28,7 +28,7 @@ def shell_ring(color):
 
 def build(lib, moods, template):
     lib.art("s2p2Beach", scenery.beach() + scenery.palm(1180, 560, 1.0, -1) + scenery.starfish(560, 620, 1.1, 20) +
-            scenery.shell(950, 770, 1.2) + scenery.starfish(140, 740, 0.9))
+            scenery.shell(950, 770, 1.2) + scenery.starfish(250, 760, 0.9))
     lib.art("s2p2LumoRing", shell_ring("#FFE066"))
     lib.art("s2p2RabbitRing", shell_ring("#FFB8A8"))
     lib.art("s2p2Heap", scenery.sandcastle())

@@ -7,16 +7,16 @@ import pages
 import props
 from . import scenery
 
-SPOTS = [(380, 585), (540, 565), (700, 585), (840, 605), (650, 728), (340, 725), (490, 748), (800, 738)]
+SPOTS = [(380, 585), (540, 565), (700, 585), (825, 612), (650, 728), (340, 725), (490, 748), (800, 738)]
 LUMO = (215, 700)
-RABBIT = (960, 690)
+RABBIT = (975, 690)
 S = 1.05
 PALM = (110, 560)
-MAP = (1010, 768)
+MAP = (1150, 612)
 
 
 def build(lib, moods, template):
-    lib.art("s2p4Beach", scenery.beach() + scenery.starfish(300, 780, 0.9, 30) + scenery.shell(1230, 760, 1.1))
+    lib.art("s2p4Beach", scenery.beach() + scenery.starfish(300, 780, 0.9, 30) + scenery.shell(1250, 600, 1.1))
     lib.art("s2p4Mound", scenery.sand_mound())
     lib.art("s2p4Hole", scenery.sand_hole())
     lib.art("s2p4Palm", scenery.palm(0, 0, 1.05))

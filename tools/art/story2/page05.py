@@ -8,14 +8,14 @@ from . import scenery
 
 CHEST = (640, 600)
 KEYHOLE = (640, 464)
-KEYS = [(300, 740), (510, 752), (730, 740), (950, 752)]
+KEYS = [(300, 740), (510, 752), (720, 740), (895, 752)]
 LUMO = (220, 690)
 RABBIT = (960, 690)
 S = 1.05
 
 
 def build(lib, moods, template):
-    lib.art("s2p5Beach", scenery.beach() + scenery.palm(70, 520, 0.8) + scenery.starfish(1220, 780, 0.9, 15))
+    lib.art("s2p5Beach", scenery.beach() + scenery.palm(70, 520, 0.8) + scenery.starfish(1180, 610, 0.9, 15))
     lib.art("s2ChestClosed", scenery.chest_closed(1.0))
     lib.art("s2ChestOpen", scenery.chest_open(1.0))
 

@@ -17,7 +17,7 @@ REST_INDEX = [36, 41, 39, 40, 37, 38]
 # the sweets lying before each one once given
 BEFORE_LUMO = [(318, 742), (372, 752), (426, 740), (344, 778), (398, 784), (452, 774)]
 BEFORE_RABBIT = [(800, 742), (854, 752), (908, 740), (826, 778), (880, 784), (934, 774)]
-DECORATION = [("shell", 120, 770), ("starfish", 560, 760), ("shell", 720, 745), ("starfish", 1220, 760),
+DECORATION = [("shell", 330, 775), ("starfish", 560, 760), ("shell", 720, 745), ("starfish", 1060, 775),
               ("shell", 1150, 790), ("starfish", 60, 640), ("shell", 500, 600), ("starfish", 760, 610),
               ("shell", 1240, 640), ("starfish", 1180, 560), ("shell", 40, 560)]
 

@@ -91,21 +91,39 @@ def starfish(cx, cy, s=1.0, rot=0):
 
 # ---- the boat and its oar ------------------------------------------------------
 
+def hull_paint(s):
+    return linear(0, -70 * s, 0, 18 * s, [(0, "#D98B4A"), (1, "#A85E2C")])
+
+
+def boat_rim(s):
+    return shape(rrect(-196 * s, -82 * s, 392 * s, 18 * s, 8 * s), fill="#8A4F25", stroke=OUT, width=3.5)
+
+
+def boat_plank(x0, x1, s, cap="round"):
+    return shape(Path().move(x0, -34 * s).line(x1, -34 * s), fill="none", stroke="#8A4F25", width=3, cap=cap)
+
+
 def boat(s=1.0):
     """A rowing boat seen from the side, its waterline at y = 0."""
     hull = Path().move(-190 * s, -70 * s).line(190 * s, -70 * s).quad(170 * s, 10 * s, 110 * s, 18 * s)
     hull.line(-110 * s, 18 * s).quad(-170 * s, 10 * s, -190 * s, -70 * s).close()
-    out = [fill(hull, linear(0, -70 * s, 0, 18 * s, [(0, "#D98B4A"), (1, "#A85E2C")]), W)]
-    out.append(shape(rrect(-196 * s, -82 * s, 392 * s, 18 * s, 8 * s), fill="#8A4F25", stroke=OUT, width=3.5))
-    out.append(line_shape(Path().move(-160 * s, -34 * s).line(160 * s, -34 * s), "#8A4F25", 3))
+    out = [fill(hull, hull_paint(s), W), boat_rim(s), boat_plank(-160 * s, 160 * s, s)]
     out.append(shape(circle(0, -44 * s, 14 * s), fill="#FFE066", stroke=OUT, width=3))
     return out
 
 
-def oar(length=170):
-    """An oar held at its middle (0, 0), pointing down to the right; the blade at its far end."""
-    return [fill(rrect(-6, -length * 0.35, 12, length, 6), "#C98246", 3),
-            fill(ellipse(0, length * 0.68, 16, 34), "#E0A060", 3)]
+def boat_side(x0, x1, bottom, s=1.0):
+    """A piece of the boat's near side, from x0 to x1 and down to y = bottom, drawn exactly over boat(s) so
+    whoever sits behind it is in the boat while what they hold stays in front. x0 to x1 lie within the hull."""
+    return [shape(rrect(x0, -70 * s, x1 - x0, bottom + 70 * s, 0), fill=hull_paint(s)),
+            boat_plank(x0, x1, s, cap="butt"), boat_rim(s)]
+
+
+def oar(length=170, grip=0.35):
+    """An oar held at (0, 0), grip of its length from its handle's end, pointing down; the blade at its far
+    end."""
+    return [fill(rrect(-6, -length * grip, 12, length, 6), "#C98246", 3),
+            fill(ellipse(0, length * (1.03 - grip), 16, 34), "#E0A060", 3)]
 
 
 def splash(s=1.0):
