@@ -185,6 +185,12 @@ def cochon_parts():
     return k, [], body, head
 
 
+# violet and chestnut: no friend of Lumo wears them
+PRINCESS_GOWN = ("#B07CE0", "#DDBDF8", "#8453BE")
+PRINCESS_HAIR = ("#8E5236", "#BE7E55", "#663821")
+GOLD = "#FFD24A"
+
+
 def princesse_parts():
     """A little princess: a violet gown to the ground, long chestnut hair and a crown of her own."""
     b, l, d = "#FFD9BE", "#FFEEDF", "#EDB793"          # skin, for the head, the arms and the blink
@@ -224,13 +230,8 @@ def princesse_parts():
     return k, [], body, head
 
 
-PRINCESS_GOWN = ("#B07CE0", "#DDBDF8", "#8453BE")
-PRINCESS_HAIR = ("#8E5236", "#BE7E55", "#663821")
-GOLD = "#FFD24A"
-
-
 def tiara(x, y):
-    """The princess's crown, sitting on (x, y): five golden points with pearls and a blue stone."""
+    """The princess's crown, sitting on (x, y): four golden points with pearls and a blue stone."""
     pts = [(-26, 0), (-30, -24), (-16, -12), (-10, -30), (0, -16), (10, -30), (16, -12), (30, -24), (26, 0)]
     band = smooth([(x + px, y + py) for px, py in pts], tension=0.35)
     pearls = Path()
