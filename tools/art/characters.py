@@ -1,5 +1,5 @@
-"""The character kit: Lumo, the rabbit, the squirrel, the fox and the pig in
-six moods each. A character is a body, two arms, a head and a face per mood;
+"""The character kit: Lumo, the rabbit, the squirrel, the fox, the pig and the
+princess of story 5 in six moods each. A character is a body, two arms, a head and a face per mood;
 moods also bend the arms, tilt the head and stretch the body a little.
 
 Every character stands with its feet at (0, 0) and is about 220 units tall."""
@@ -7,8 +7,8 @@ Every character stands with its feet at (0, 0) and is about 220 units tall."""
 import os
 
 from content import Clip
-from vec import (arc_points, capsule, circle, drop, ellipse, line_shape, mix, polygon, radial, shade, shape,
-                 smooth, star, Path)
+from vec import (arc_points, capsule, circle, drop, ellipse, line_shape, linear, mix, polygon, radial, rrect, shade,
+                 shape, smooth, star, Path)
 
 OUT = "#5B3A29"      # soft brown outline of every character
 W = 4.5              # outline width
@@ -22,7 +22,8 @@ TEAR = "#7CC8F2"
 SIZE = {"lumo": 0.86, "ecureuil": 1.06, "lapin": 0.96}
 
 MOODS = ["Normal", "Etonne", "Content", "Mecontent", "Triste", "Rire"]
-NAMES = ["lumo", "lapin", "ecureuil", "renard", "cochon"]
+NAMES = ["lumo", "lapin", "ecureuil", "renard", "cochon"]   # Lumo and his friends, who meet on the menu
+CAST = NAMES + ["princesse"]                                 # everyone the kit draws
 
 # Per mood: arm swing (degrees, outward), head tilt, body stretch.
 POSE = {
@@ -184,8 +185,66 @@ def cochon_parts():
     return k, [], body, head
 
 
+# violet and chestnut: no friend of Lumo wears them
+PRINCESS_GOWN = ("#B07CE0", "#DDBDF8", "#8453BE")
+PRINCESS_HAIR = ("#8E5236", "#BE7E55", "#663821")
+GOLD = "#FFD24A"
+
+
+def princesse_parts():
+    """A little princess: a violet gown to the ground, long chestnut hair and a crown of her own."""
+    b, l, d = "#FFD9BE", "#FFEEDF", "#EDB793"          # skin, for the head, the arms and the blink
+    k = Kit("princesse", b, l, d, pivot=(0, -108), shoulder=(-27, -94), arm_len=26, arm_r=8,
+            eye_x=18, eye_y=-40, eye_r=11, mouth_y=-17, mouth_w=18, cheek_x=31, cheek_y=-24)
+    gown, gown_l, gown_d = PRINCESS_GOWN
+    hair, hair_l, hair_d = PRINCESS_HAIR
+    # the hair falling down her back, seen on both sides of the gown
+    body = [soft(smooth([(-44, -190), (-64, -130), (-62, -80), (-50, -58), (0, -66), (50, -58), (62, -80),
+                         (64, -130), (44, -190)]), hair, hair_l, hair_d, 0, -130, 80)]
+    body += feet_pair(17, -7, 16, 8, "#7A4AB0", "#5A3290")
+    skirt = smooth([(-22, -84), (-38, -56), (-64, -20), (-34, -9), (0, -13), (34, -9), (64, -20), (38, -56),
+                    (22, -84)], tension=0.8)
+    body.append(soft(skirt, gown, gown_l, gown_d, -10, -60, 70))
+    # a frill along the hem
+    body.append(shape(Path().move(-56, -22).quad(-28, -12, 0, -17).quad(28, -12, 56, -22), fill="none",
+                      stroke=gown_l, width=6))
+    body.append(soft(ellipse(0, -96, 24, 20), gown, gown_l, gown_d, -6, -100, 26))
+    for side in (-1, 1):  # puffed sleeves
+        body.append(soft(circle(side * 25, -96, 13), gown_l, "#FFFFFF", gown, side * 22, -100, 14, 3.5))
+    body.append(fill(rrect(-26, -82, 52, 9, 4.5), GOLD, 3))
+    body.append(fill(circle(0, -78, 6), "#5CC8D8", 2.5))
+    head = [
+        soft(ellipse(0, -52, 58, 56), hair, hair_l, hair_d, 0, -60, 60),
+        soft(circle(0, -46, 47), b, l, d, 0, -46, 48),
+    ]
+    for side in (-1, 1):  # locks framing her face, down to where her back hair goes on
+        head.append(soft(smooth([(side * 40, -72), (side * 60, -34), (side * 60, 4), (side * 50, 18),
+                                 (side * 40, 2), (side * 40, -20), (side * 34, -46)], tension=0.8),
+                         hair, hair_l, hair_d, side * 48, -20, 44))
+    # the fringe over the forehead, in three soft waves
+    fringe = Path().move(-47, -46).curve(-52, -86, -24, -100, 0, -100).curve(24, -100, 52, -86, 47, -46).quad(
+        40, -66, 22, -70).quad(12, -66, 0, -76).quad(-12, -66, -22, -70).quad(-40, -66, -47, -46).close()
+    head.append(soft(fringe, hair, hair_l, hair_d, 0, -90, 40))
+    head.append(shape(Path().move(-20, -92).quad(0, -98, 20, -92), fill="none", stroke=hair_l, width=4))
+    head += tiara(0, -96)
+    return k, [], body, head
+
+
+def tiara(x, y):
+    """The princess's crown, sitting on (x, y): four golden points with pearls and a blue stone."""
+    pts = [(-26, 0), (-30, -24), (-16, -12), (-10, -30), (0, -16), (10, -30), (16, -12), (30, -24), (26, 0)]
+    band = smooth([(x + px, y + py) for px, py in pts], tension=0.35)
+    pearls = Path()
+    for px, py in [(-30, -24), (-10, -30), (10, -30), (30, -24)]:
+        pearls = pearls + circle(x + px, y + py, 3.5)
+    return [fill(band, linear(x, y - 30, x, y, [(0, "#FFF1B0"), (1, "#F0A832")]), 3.5),
+            shape(pearls, fill="#FFFFFF", stroke=OUT, width=2),
+            fill(drop(x, y - 8, 7).rotate(180, x, y - 8), "#5CC8D8", 2.5),
+            shape(circle(x - 2, y - 11, 2), fill="#FFFFFF", opacity=0.8)]
+
+
 PARTS = {"lumo": lumo_parts, "lapin": lapin_parts, "ecureuil": ecureuil_parts, "renard": renard_parts,
-         "cochon": cochon_parts}
+         "cochon": cochon_parts, "princesse": princesse_parts}
 
 
 def arm_art(k):
@@ -331,6 +390,14 @@ def sleepy_face_art(k):
     return out
 
 
+def blushing_face_art(k):
+    """Laughing with her eyes shut, her cheeks gone pink: just after a kiss."""
+    out = face_art(k, "Rire")
+    out += [shape(ellipse(side * k.cheek_x, k.cheek_y, k.eye_r * 1.35, k.eye_r * 0.8), fill="#FF5C7A", opacity=0.6)
+            for side in (-1, 1)]
+    return out
+
+
 # ---- symbols ---------------------------------------------------------------
 # Every pose is alive on its own: it breathes (head, face and arms rise and
 # settle) and blinks now and then, inside its clip, so whatever shows a pose
@@ -339,9 +406,9 @@ def sleepy_face_art(k):
 
 # Where each head's shading sits (in head units), for the skin of the blink.
 HEAD_SHADE = {"lumo": (0, -58, 60), "lapin": (0, -44, 50), "ecureuil": (0, -46, 48), "renard": (0, -48, 56),
-              "cochon": (0, -50, 54)}
+              "cochon": (0, -50, 54), "princesse": (0, -46, 48)}
 # Each character breathes at its own pace, so friends side by side never blink together.
-CYCLE = {"lumo": 120, "lapin": 132, "ecureuil": 114, "renard": 126, "cochon": 138}
+CYCLE = {"lumo": 120, "lapin": 132, "ecureuil": 114, "renard": 126, "cochon": 138, "princesse": 144}
 BREATH = 3.0         # how far the head and arms rise, in character units
 BLINK = 4            # frames a blink lasts
 
@@ -400,7 +467,7 @@ def living_pose(lib, k, sid, face, arms, tilt, stretch, glow, blink, rub=False):
     return c.id
 
 
-def build(lib, names=NAMES):
+def build(lib, names=CAST):
     """Adds the kit to a library; returns the mood symbol ids by character."""
     ids = {}
     for name in names:
@@ -417,7 +484,7 @@ def build(lib, names=NAMES):
             swing, tilt, stretch = POSE[mood]
             moods[mood] = living_pose(lib, k, "%s_%s" % (name, mood), face, (swing, -swing), tilt, stretch,
                                       bool(glow), blink)
-        for face, art in FACES.items():
+        for face, art in {**FACES, **OWN_FACES.get(name, {})}.items():
             lib.art("%s_face%s" % (name, face), art(k))
         m = Clip(name + "_moods", frames=6, stops=range(1, 7), labels={mood: i + 1 for i, mood in enumerate(MOODS)})
         lay = m.layer("pose")
@@ -430,6 +497,8 @@ def build(lib, names=NAMES):
 
 # Faces a pose can wear beyond the six moods.
 FACES = {"Dort": sleepy_face_art}
+# Faces only one character wears.
+OWN_FACES = {"princesse": {"Rougit": blushing_face_art}}
 
 
 def pose(lib, name, face, arms=None, tilt=None, stretch=None, glow=True, rub=False):

@@ -24,8 +24,6 @@ def shared_art(lib):
     lib.art("s5Sparkle", scenery.sparkle())
     lib.art("s5SparkleGold", scenery.sparkle(18, "#FFE066", "#F2A93B"))
     lib.art("s5Heart", scenery.heart_art())
-    lib.art("s5Crown", scenery.crown())
-    lib.art("s5Blush", scenery.blush())
     lib.art("s5Shadow", [shape(ellipse(0, 0, 90, 15), fill="#000000", opacity=0.13)])
 
 

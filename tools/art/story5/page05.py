@@ -22,8 +22,7 @@ def build(lib, moods, template):
     lib.art("s5p5Bat", scenery.sleepy_bat())
 
     princess = Clip("s5p5Princess")
-    princess.put("pose", moods["cochon"]["Rire"], scale=PRINCESS_S)
-    princess.put("crown", "s5Crown", y=-pages.HEIGHT * PRINCESS_S + 14, scale=0.9)
+    princess.put("pose", moods["princesse"]["Rire"], scale=PRINCESS_S)
     lib.clip(princess)
     lib.art("s5p5Doorway", scenery.doorway())
     lib.art("s5p5Leaf", scenery.door_leaf())

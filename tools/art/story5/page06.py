@@ -11,11 +11,11 @@ from . import knight, scenery
 
 LUMO = (470, GROUND + 24)
 S = 1.2
-PRINCESS = (760, GROUND + 24)
+PRINCESS = (740, GROUND + 24)
 PRINCESS_S = 1.2
 BED = (1010, 620)
 WINDOW = (230, 330)
-HEARTS = ((LUMO[0] + PRINCESS[0]) / 2, 380)
+HEARTS = ((LUMO[0] + PRINCESS[0]) / 2, 340)     # between their heads, clear of her crown
 
 
 def build(lib, moods, template):
@@ -30,16 +30,16 @@ def build(lib, moods, template):
     window.put("window", "s5p6Window")
     lib.clip(window)
 
-    crown_y = -pages.HEIGHT * PRINCESS_S + 18
-    pig_cheeks = pages.face_point("cochon", "Rire", PRINCESS_S, 0, kit.PARTS["cochon"]()[0].cheek_y)
     lumo_cheeks = pages.face_point("lumo", "Mecontent", S, 0, kit.PARTS["lumo"]()[0].cheek_y)
     # frame 1 she waits, smiling; frame 2 she has kissed him and laughs, pink cheeks
-    princess = pages.mood_img(lib, moods, "s5p6PrincessImg", "cochon", PRINCESS_S, ["Content", "Rire"], extras={
-        "crown": [(1, "s5Crown", {"y": crown_y, "scale": 1.1})],
-        "blush": [(2, "s5Blush", {"x": pig_cheeks[0], "y": pig_cheeks[1], "scale": PRINCESS_S})]})
+    swing, tilt, _ = kit.POSE["Rire"]
+    kissed = kit.pose(lib, "princesse", "Rougit", arms=(swing, -swing), tilt=tilt)
+    princess = pages.mood_img(lib, moods, "s5p6PrincessImg", "princesse", PRINCESS_S, ["Content", kissed])
     # frame 2: the kiss has made him pull a face, all red
     lib.art("s5p6Flush", scenery.flush())
-    lumo = knight.knight_img(lib, moods, "s5p6LumoImg", S, ["Content", "Mecontent"],
+    # each turns the head towards the other: he to his left, she to her right
+    waiting = kit.pose(lib, "lumo", "Content", tilt=-kit.POSE["Content"][1])
+    lumo = knight.knight_img(lib, moods, "s5p6LumoImg", S, [waiting, "Mecontent"],
                              more={"blush": [(2, "s5p6Flush", {"x": lumo_cheeks[0], "y": lumo_cheeks[1],
                                                              "scale": S})]})
 

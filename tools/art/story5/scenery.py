@@ -336,23 +336,9 @@ def canopy_bed():
     return out
 
 
-def crown(s=1.0):
-    """A small golden crown sitting on (0, 0)."""
-    p = Path().move(-30 * s, 0).line(-34 * s, -34 * s).line(-16 * s, -18 * s).line(0, -42 * s).line(
-        16 * s, -18 * s).line(34 * s, -34 * s).line(30 * s, 0).close()
-    return [fill(p, linear(0, -42 * s, 0, 0, [(0, "#FFE9A0"), (1, GOLD_DARK)]), 3.5),
-            shape(circle(0, -12 * s, 5 * s), fill="#E0475A", stroke=OUT, width=2),
-            shape(circle(-34 * s, -34 * s, 4 * s) + circle(0, -42 * s, 4 * s) + circle(34 * s, -34 * s, 4 * s),
-                  fill="#FFFFFF", stroke=OUT, width=2)]
-
-
 def heart_art(s=30, color="#FF7F9A"):
     return [shape(heart(0, 0, s), fill=color, stroke="#C94C6A", width=3),
             shape(ellipse(-s * 0.4, -s * 0.3, s * 0.2, s * 0.13, rot=-30), fill="#FFFFFF", opacity=0.7)]
-
-
-def blush():
-    return [shape(ellipse(-36, 0, 16, 9) + ellipse(36, 0, 16, 9), fill="#FF5C7A", opacity=0.55)]
 
 
 def flush():
