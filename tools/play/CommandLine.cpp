@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "tools/play/FrameCosts.hpp"
 #include "tools/play/Monkey.hpp"
 #include "tools/play/Runner.hpp"
 #include "tools/play/SceneKind.hpp"
@@ -30,7 +31,10 @@ const char* kUsage =
     "  --trace FILE    write every effect as JSON lines\n"
     "  --log           echo the debug log to stderr\n"
     "  --stall MS      the monkey's longest allowed frame (default 1000)\n"
-    "  --language CODE the device language of the tour (default en)\n";
+    "  --language CODE the device language of the tour (default en)\n"
+    "  --frame-costs FILE  measure 120 frames (update and render) at every screen the tour\n"
+    "                  pictures, every screenshot and every wait with a finger down; one line\n"
+    "                  per screen into FILE: name, median ms, worst ms\n";
 
 bool number(const std::string& text, long& out) {
     auto [p, ec] = std::from_chars(text.data(), text.data() + text.size(), out);
@@ -50,7 +54,7 @@ int commandLine(int argc, char** argv, const std::filesystem::path& defaultAsset
     run.defaultScene = defaultSceneName();
     std::string tourLanguage = "en";
     std::vector<std::string> files;
-    std::optional<std::filesystem::path> tourDir, tracePath;
+    std::optional<std::filesystem::path> tourDir, tracePath, costsPath;
     long monkeyEvents = -1, seed = 1, stall = 1000;
     for (int i = 1; i < argc; ++i) {
         std::string a = argv[i];
@@ -66,7 +70,7 @@ int commandLine(int argc, char** argv, const std::filesystem::path& defaultAsset
         } else if (a == "--log") {
             run.echoLog = true;
         } else if (a == "--assets" || a == "--scene" || a == "--out" || a == "--trace" || a == "--tour" ||
-                   a == "--monkey" || a == "--seed" || a == "--stall" || a == "--language") {
+                   a == "--monkey" || a == "--seed" || a == "--stall" || a == "--language" || a == "--frame-costs") {
             if (!(v = value(a.c_str()))) return usage(a + " needs a value");
             if (a == "--assets") run.assets = *v;
             else if (a == "--scene") run.defaultScene = *v;
@@ -77,6 +81,7 @@ int commandLine(int argc, char** argv, const std::filesystem::path& defaultAsset
                 return usage("--monkey takes a number of events");
             else if (a == "--seed" && (!number(*v, seed) || seed < 0)) return usage("--seed takes a number");
             else if (a == "--language") tourLanguage = *v;
+            else if (a == "--frame-costs") costsPath = *v;
             else if (a == "--stall" && (!number(*v, stall) || stall <= 0)) return usage("--stall takes milliseconds");
         } else if (a.starts_with("--")) {
             return usage("unknown option " + a);
@@ -95,6 +100,8 @@ int commandLine(int argc, char** argv, const std::filesystem::path& defaultAsset
         return 2;
     }
     run.trace = trace.get();
+    FrameCosts costs;
+    if (costsPath) run.frameCosts = &costs;
     int status = 0;
 
     for (const auto& f : files) {
@@ -111,11 +118,20 @@ int commandLine(int argc, char** argv, const std::filesystem::path& defaultAsset
 
     if (tourDir) {
         try {
-            int n = tour(run.assets, *tourDir, run.defaultScene, tourLanguage);
+            int n = tour(run.assets, *tourDir, run.defaultScene, tourLanguage, run.frameCosts);
             std::printf("tour: %d pictures in %s\n", n, tourDir->c_str());
             if (n == 0) status = std::max(status, 1);
         } catch (const std::exception& e) {
             std::printf("FAIL tour: %s\n", e.what());
+            status = std::max(status, 1);
+        }
+    }
+
+    if (costsPath) {
+        if (costs.write(*costsPath)) {
+            std::printf("frame costs of %zu screens in %s\n", costs.screens().size(), costsPath->c_str());
+        } else {
+            std::printf("FAIL cannot write %s\n", costsPath->c_str());
             status = std::max(status, 1);
         }
     }
