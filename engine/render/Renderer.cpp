@@ -11,6 +11,7 @@
 #include "engine/display/Shape.hpp"
 #include "engine/display/Stage.hpp"
 #include "engine/render/Layer.hpp"
+#include "engine/render/RasterCache.hpp"
 
 namespace engine {
 
@@ -55,23 +56,31 @@ bool groupBox(cairo_t* cr, const DisplayObject& o, const Matrix& device, const F
     return box[2] > 0 && box[3] > 0;
 }
 
-// A drawing kept as one raster, placed at a device pixel.
-struct Raster {
-    cairo_surface_t* surface = nullptr;
-    int x = 0, y = 0;
-};
-
 // The raster a childless drawing is painted from, if it is painted from one:
 // a group then takes it as it is instead of copying it into a layer first.
-Raster rasterOf(const DisplayObject& o, const Matrix& device) {
-    Raster r;
+PlacedRaster rasterOf(const DisplayObject& o, const Matrix& device) {
+    PlacedRaster r;
     if (o.isContainer()) return r;
     if (auto* art = dynamic_cast<const ArtShape*>(&o)) {
-        if (art->art()) r.surface = art->art()->raster(device, r.x, r.y);
+        if (art->art()) r = art->art()->raster(device);
     } else if (auto* shape = dynamic_cast<const Shape*>(&o)) {
-        r.surface = shape->graphics().raster(device, r.x, r.y);
+        int x = 0, y = 0;
+        r.surface = shape->graphics().raster(device, x, y);
+        r.place = Matrix::translation(x, y);
     }
     return r;
+}
+
+void setSource(cairo_t* cr, const PlacedRaster& r) {
+    cairo_pattern_t* p = r.pattern();
+    cairo_set_source(cr, p);
+    cairo_pattern_destroy(p);
+}
+
+void maskWith(cairo_t* cr, const PlacedRaster& r) {
+    cairo_pattern_t* p = r.pattern();
+    cairo_mask(cr, p);
+    cairo_pattern_destroy(p);
 }
 
 void paintObject(cairo_t* cr, const DisplayObject& o, const Matrix& device, const Frame& frame, bool isRoot) {
@@ -94,13 +103,13 @@ void paintObject(cairo_t* cr, const DisplayObject& o, const Matrix& device, cons
     // What the object draws becomes the source: its own raster when it has
     // one, else a layer it is painted into.
     std::optional<Layer> content;
-    Raster own = rasterOf(o, device);
+    PlacedRaster own = rasterOf(o, device);
     bool tintAsSource = o.tint() && !o.mask() && own.surface;
     if (tintAsSource) {
         // Every drawn pixel takes the colour and keeps its alpha.
         cairo_set_source_rgba(cr, o.tint()->red(), o.tint()->green(), o.tint()->blue(), alpha);
     } else if (own.surface && !o.tint()) {
-        cairo_set_source_surface(cr, own.surface, own.x, own.y);
+        setSource(cr, own);
     } else {
         content.emplace(Layer::Kind::Colour, box[0], box[1], box[2], box[3]);
         paintOwn(content->context(), o, device, frame);
@@ -113,14 +122,15 @@ void paintObject(cairo_t* cr, const DisplayObject& o, const Matrix& device, cons
     }
 
     if (tintAsSource) {
-        cairo_mask_surface(cr, own.surface, own.x, own.y);
+        maskWith(cr, own);
     } else if (!o.mask()) {
         cairo_paint_with_alpha(cr, alpha);
     } else {
         const DisplayObject& maskObject = *o.mask();
-        Raster mask = alpha < 1 ? Raster{} : rasterOf(maskObject, frame.rootDevice * maskObject.matrixTo(frame.root));
+        PlacedRaster mask =
+            alpha < 1 ? PlacedRaster{} : rasterOf(maskObject, frame.rootDevice * maskObject.matrixTo(frame.root));
         if (mask.surface) {
-            cairo_mask_surface(cr, mask.surface, mask.x, mask.y);
+            maskWith(cr, mask);
         } else {
             Layer layer(Layer::Kind::Alpha, box[0], box[1], box[2], box[3]);
             paintMask(layer.context(), maskObject, frame);
@@ -149,6 +159,7 @@ Matrix Renderer::stageToTarget(const Stage& stage, int width, int height) {
 }
 
 void Renderer::renderStage(cairo_t* cr, const Stage& stage, int width, int height) {
+    RasterCache::nextFrame();
     cairo_save(cr);
     cairo_identity_matrix(cr);
     Matrix m = stageToTarget(stage, width, height);

@@ -119,8 +119,8 @@ void VectorArt::paint(cairo_t* cr, const Matrix& device) const {
     cache_.paint(cr, device, bounds_, [this](cairo_t* c) { paintPaths(c); });
 }
 
-cairo_surface_t* VectorArt::raster(const Matrix& device, int& x, int& y) const {
-    return cache_.raster(device, bounds_, [this](cairo_t* c) { paintPaths(c); }, x, y);
+PlacedRaster VectorArt::raster(const Matrix& device) const {
+    return cache_.raster(device, bounds_, [this](cairo_t* c) { paintPaths(c); });
 }
 
 }  // namespace engine
