@@ -73,8 +73,10 @@ int main(int argc, char** argv) {
         over += ok ? 0 : 1;
         worstMedian = std::max(worstMedian, s.medianMs);
         worstFrame = std::max(worstFrame, s.worstMs);
-        std::printf("%-46s %6.2f ms %6.2f ms %7.1fx   %s\n", s.name.c_str(), s.medianMs, s.worstMs,
+        std::printf("%-46s %6.2f ms %6.2f ms %7.1fx   %s", s.name.c_str(), s.medianMs, s.worstMs,
                     s.medianMs / composite, ok ? "ok" : "OVER");
+        if (s.frames < play::FrameCosts::kFrames) std::printf("  (%d frames, then the screen moved on)", s.frames);
+        std::printf("\n");
     }
     std::printf("\n%zu screens measured (%d pictures), %d over the goal; highest median %.2f ms, worst frame %.2f ms\n",
                 costs.screens().size(), shots, over, worstMedian, worstFrame);

@@ -24,6 +24,9 @@ constexpr double kMinSampling = 0.8;
 // Poses without a raster of their own that are remembered, to tell a still
 // pose from one passing by.
 constexpr size_t kSightings = 16;
+// A pose shown this many frames in a row is still (the turning point of a
+// swing lasts a frame or two).
+constexpr int kStillFrames = 3;
 
 // Every cache, so that the one raster unused for longest anywhere goes first
 // when the drawings together hold too much.
@@ -158,13 +161,13 @@ bool RasterCache::stillPose(const Matrix& linear) {
                              [&](const Sighting& s) { return s.linear.sameLinearPart(linear); });
     if (seen == sightings_.end()) {
         if (sightings_.size() >= kSightings) sightings_.erase(sightings_.begin());
-        sightings_.push_back({linear, frame});
+        sightings_.push_back({linear, frame, 1});
         return false;
     }
-    bool still = seen->frame + 1 == frame;
-    if (still) sightings_.erase(seen);
-    else seen->frame = frame;
-    return still;
+    if (seen->frame + 1 == frame) seen->frames++;
+    else if (seen->frame != frame) seen->frames = 1;
+    seen->frame = frame;
+    return seen->frames >= kStillFrames;
 }
 
 RasterCache::Entry* RasterCache::draw(const Matrix& linear, const Rect& box, const Draw& paint) {
@@ -192,7 +195,7 @@ RasterCache::Entry* RasterCache::draw(const Matrix& linear, const Rect& box, con
     return &entries_.back();
 }
 
-RasterCache::Entry* RasterCache::sourceFor(const Matrix& linear, const Rect& bounds, const Draw& paint) {
+RasterCache::Entry* RasterCache::servingRaster(const Matrix& linear) {
     Entry* best = nullptr;
     double bestSampling = 0;
     for (auto& e : entries_) {
@@ -202,7 +205,10 @@ RasterCache::Entry* RasterCache::sourceFor(const Matrix& linear, const Rect& bou
             bestSampling = least;
         }
     }
-    if (best) return best;
+    return best;
+}
+
+RasterCache::Entry* RasterCache::bandRaster(const Matrix& linear, const Rect& bounds, const Draw& paint) {
     Matrix band = Matrix::scaling(bandScale(std::hypot(linear.a, linear.b)), bandScale(std::hypot(linear.c, linear.d)));
     auto [most, least] = stretches(linear * band.inverted());
     Rect box = pixelBox(band, bounds);
@@ -220,8 +226,15 @@ PlacedRaster RasterCache::raster(const Matrix& device, const Rect& bounds, const
         if (e.linear.sameLinearPart(linear)) hit = &e;
     bool mapped = false;
     if (!hit) {
-        auto pixels = static_cast<long>(box.width * box.height);
-        if (!hasRoomFor(pixels) && !stillPose(linear)) mapped = (hit = sourceFor(linear, bounds, paint)) != nullptr;
+        // A pose passing by is mapped from a raster that serves it; a new one
+        // is drawn for it while there is room, else one for its band. A still
+        // pose is drawn exactly unless that would push out the raster that
+        // serves it.
+        bool still = stillPose(linear);
+        bool room = hasRoomFor(static_cast<long>(box.width * box.height));
+        hit = still && room ? nullptr : servingRaster(linear);
+        if (!hit && !room && !still) hit = bandRaster(linear, bounds, paint);
+        mapped = hit != nullptr;
         if (!hit) hit = draw(linear, box, paint);
     }
     {

@@ -28,13 +28,13 @@ struct PlacedRaster {
 };
 
 // Rasters of one drawing at the scales and rotations it is shown at. A
-// drawing that only moves is blitted at whole-pixel offsets; one that scales
-// or turns is drawn again for its new matrix while there is room for one
-// more raster. Once the cache is full, a pose shown for one frame only (a
-// tween, a shake, an animation of more poses than the cache holds) is not
-// drawn again: a kept raster of at least its resolution (or one drawn for
-// a band of scales) is mapped onto it. A pose still shown the next frame is
-// drawn exactly. When a raster must go, one used only once goes before one
+// drawing that only moves is blitted at whole-pixel offsets. A pose that
+// scales or turns it is not drawn again while it is passing by (a tween, a
+// shake, a looping animation): a kept raster of at least its resolution
+// and at most a little more is mapped onto it, or, when none serves and
+// the cache is full, one drawn for the band of scales it falls in. A pose
+// held for a few frames is drawn exactly, unless that would push out the
+// raster that serves it. When a raster must go, one used only once goes before one
 // that keeps coming back (the poses of a looping animation), and then the
 // one unused for longest.
 class RasterCache {
@@ -73,12 +73,16 @@ private:
     // A pose asked for lately that had no raster of its own.
     struct Sighting {
         Matrix linear;
-        unsigned long frame = 0;
+        unsigned long frame = 0;  // the last one it was asked for in
+        int frames = 0;           // frames in a row it was asked for
     };
     Entry* draw(const Matrix& linear, const Rect& box, const Draw& draw);
     bool hasRoomFor(long pixels) const;
     bool stillPose(const Matrix& linear);
-    Entry* sourceFor(const Matrix& linear, const Rect& bounds, const Draw& draw);
+    // A kept raster that `linear` can be mapped from without enlarging it.
+    Entry* servingRaster(const Matrix& linear);
+    // A new raster for the band of scales `linear` falls in.
+    Entry* bandRaster(const Matrix& linear, const Rect& bounds, const Draw& draw);
     void makeRoom(long pixels);
     // Drops the rasters unused for longest in any cache until `pixels` more fit.
     static void makeRoomEverywhere(long pixels);

@@ -30,8 +30,9 @@ double threadCpuMs() {
     return double(t.tv_sec) * 1e3 + double(t.tv_nsec) / 1e6;
 }
 
-// In the forked copy: plays the frames and writes "median worst" to `fd`.
-[[noreturn]] void measureInCopy(engine::Runtime& rt, int fd) {
+// In the forked copy: plays the frames and writes "median worst frames" to `fd`.
+[[noreturn]] void measureInCopy(engine::Runtime& rt, const std::function<std::string()>& screen, int fd) {
+    const std::string shown = screen();
     const engine::Stage& stage = rt.stage();
     int w = int(stage.stageWidth()), h = int(stage.stageHeight());
     cairo_surface_t* target = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, w, h);
@@ -40,13 +41,16 @@ double threadCpuMs() {
     for (int i = 0; i < kWarmUpFrames + FrameCosts::kFrames && !rt.exitRequested(); ++i) {
         double t0 = threadCpuMs();
         rt.advanceTo(rt.nextFrameMicros());
+        double update = threadCpuMs() - t0;
+        if (screen() != shown) break;
+        double r0 = threadCpuMs();
         engine::Renderer::renderStage(cr, stage, w, h);
-        if (i >= kWarmUpFrames) ms.push_back(threadCpuMs() - t0);
+        if (i >= kWarmUpFrames) ms.push_back(update + threadCpuMs() - r0);
     }
     char line[64] = "";
     if (!ms.empty()) {
         std::sort(ms.begin(), ms.end());
-        std::snprintf(line, sizeof line, "%.4f %.4f\n", ms[ms.size() / 2], ms.back());
+        std::snprintf(line, sizeof line, "%.4f %.4f %zu\n", ms[ms.size() / 2], ms.back(), ms.size());
     }
     ssize_t written = ::write(fd, line, std::char_traits<char>::length(line));
     _exit(written > 0 ? 0 : 1);
@@ -54,7 +58,8 @@ double threadCpuMs() {
 
 }  // namespace
 
-bool FrameCosts::measure(engine::Runtime& runtime, const std::string& name) {
+bool FrameCosts::measure(engine::Runtime& runtime, const std::string& name,
+                         const std::function<std::string()>& screen) {
     std::string unique = name;
     for (int n = 2; std::any_of(screens_.begin(), screens_.end(), [&](const Screen& s) { return s.name == unique; });
          ++n)
@@ -70,7 +75,7 @@ bool FrameCosts::measure(engine::Runtime& runtime, const std::string& name) {
     }
     if (pid == 0) {
         close(pipeFds[0]);
-        measureInCopy(runtime, pipeFds[1]);
+        measureInCopy(runtime, screen, pipeFds[1]);
     }
     close(pipeFds[1]);
     std::string text;
@@ -83,7 +88,7 @@ bool FrameCosts::measure(engine::Runtime& runtime, const std::string& name) {
     Screen s;
     s.name = unique;
     if (!WIFEXITED(status) || WEXITSTATUS(status) != 0 ||
-        std::sscanf(text.c_str(), "%lf %lf", &s.medianMs, &s.worstMs) != 2)
+        std::sscanf(text.c_str(), "%lf %lf %d", &s.medianMs, &s.worstMs, &s.frames) != 3)
         return false;
     screens_.push_back(s);
     return true;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <iosfwd>
 #include <string>
 #include <vector>
@@ -16,7 +17,9 @@ namespace play {
 // update and a full render at the stage's size on this thread, timed in
 // this thread's processor time. The run plays in a forked copy of the
 // process, so the tour or scenario that asked goes on exactly as if
-// nothing had been measured.
+// nothing had been measured. The run ends early when the book moves on to
+// another screen by itself (the logo giving way to the menu): the first
+// frame of the next screen is not a frame of this one.
 class FrameCosts {
 public:
     static constexpr int kFrames = 120;
@@ -25,12 +28,14 @@ public:
         std::string name;
         double medianMs = 0;
         double worstMs = 0;
+        int frames = 0;  // measured; fewer than kFrames when the screen ended
     };
 
     // Measures the screen the runtime shows now under `name` (made unique
-    // with a number when it is already taken). False when no copy could be
-    // forked or it did not report back.
-    bool measure(engine::Runtime& runtime, const std::string& name);
+    // with a number when it is already taken); `screen` names the screen
+    // shown, to see when it changes. False when no copy could be forked or
+    // it did not report back.
+    bool measure(engine::Runtime& runtime, const std::string& name, const std::function<std::string()>& screen);
 
     const std::vector<Screen>& screens() const { return screens_; }
     // One line per screen: name, median ms, worst ms.

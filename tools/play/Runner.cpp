@@ -65,7 +65,7 @@ public:
             break;
         case K::Wait:
             if (options_.frameCosts && session_->runtime().input().activeTouches() > 0)
-                options_.frameCosts->measure(session_->runtime(), screenName(*session_) + "-held");
+                options_.frameCosts->measure(session_->runtime(), screenName(*session_) + "-held", shownScreen());
             session_->advanceMs(s.ms);
             break;
         case K::Until: until(s); break;
@@ -100,7 +100,8 @@ public:
             std::filesystem::create_directories(file.parent_path(), ec);
             if (!session_->backend().screenshot(file, int(s.count), int(s.count2)))
                 throw StepError("cannot write " + file.string());
-            if (options_.frameCosts) options_.frameCosts->measure(session_->runtime(), file.stem().string());
+            if (options_.frameCosts)
+                options_.frameCosts->measure(session_->runtime(), file.stem().string(), shownScreen());
             break;
         }
         case K::Tour: {
@@ -120,6 +121,10 @@ public:
     double bookMs() const { return session_ ? session_->nowMs() : 0; }
 
 private:
+    std::function<std::string()> shownScreen() {
+        return [s = session_] { return screenName(*s); };
+    }
+
     void start(const Step& s) {
         setup_.photoFolder = options_.outDir / ("photos-" + std::to_string(s.line));
         // Each run starts with an empty library.

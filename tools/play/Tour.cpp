@@ -38,7 +38,7 @@ public:
         char prefix[16];
         std::snprintf(prefix, sizeof prefix, "%02d-", ++count_);
         if (s_.backend().screenshot(dir_ / (prefix + name + ".png"))) ++written_;
-        if (costs_) costs_->measure(s_.runtime(), name);
+        if (costs_) costs_->measure(s_.runtime(), name, [this] { return screenName(s_); });
     }
 
     int written() const { return written_; }
@@ -156,10 +156,16 @@ void solve(Session& s, const std::filesystem::path& solution, const std::filesys
     if (result.outcome != RunResult::Outcome::Passed) throw std::runtime_error(result.message);
 }
 
-// The screen a story clip is on, or nullptr.
+// The story clip of a screen, whose frames are pages it stops on, or nullptr.
 engine::Clip* storyOf(engine::Clip& root, const std::string& screen) {
     auto* story = dynamic_cast<engine::Clip*>(root.childByName(screen + "Clip"));
     return story && story->totalFrames() >= 2 ? story : nullptr;
+}
+
+// The page a story clip stands on; none while it plays (the logo).
+engine::Clip* pageStoryOf(engine::Clip& root, const std::string& screen) {
+    auto* story = storyOf(root, screen);
+    return story && !story->isPlaying() ? story : nullptr;
 }
 
 std::string pageShotName(const std::string& screen, int page, engine::Clip& story) {
@@ -197,7 +203,7 @@ std::string screenName(Session& s) {
     auto after = frames.upper_bound(root->currentFrame());
     int first = after == frames.begin() ? 1 : *std::prev(after);
     std::string name = frameName(*root, first);
-    if (auto* story = storyOf(*root, name)) return pageShotName(name, story->currentFrame(), *story);
+    if (auto* story = pageStoryOf(*root, name)) return pageShotName(name, story->currentFrame(), *story);
     return name;
 }
 
