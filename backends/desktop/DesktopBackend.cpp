@@ -91,7 +91,10 @@ DesktopBackend::DesktopBackend(DesktopOptions options, std::function<void(engine
             failed = std::current_exception();
         }
     });
-    renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+    // No waiting for vsync: the loop keeps the frame rate by its own clock,
+    // and a touch that arrives while a frame is presented is handled at
+    // once instead of after the display's next refresh.
+    renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED);
     if (!renderer_) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
     builder.join();
     if (!renderer_ || failed) {

@@ -32,9 +32,9 @@ struct DesktopOptions {
 };
 
 // The runtime in an SDL window. The stage is drawn with cairo at the
-// window's real pixel size into a streaming texture, presented with vsync;
-// the timeline runs on the real clock at its own frame rate, whatever the
-// display's refresh rate. Fingers, the mouse, keys and focus become the
+// window's real pixel size into a streaming texture, presented as soon as
+// it is drawn; the timeline runs on the real clock at its own frame rate,
+// whatever the display's refresh rate. Fingers, the mouse, keys and focus become the
 // runtime's touches, Back key, deactivation and activation.
 //
 // Closing the window asks the runtime to exit, the same way out as the

@@ -68,7 +68,7 @@ SdlMixerSound::SdlMixerSound(std::filesystem::path assetRoot, std::uint32_t wake
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
         SDL_Log("No audio device (%s): the book plays silently.", SDL_GetError());
     } else if ((Mix_Init(MIX_INIT_MP3) & MIX_INIT_MP3) == 0 ||
-               Mix_OpenAudio(44100, AUDIO_S16SYS, 2, 1024) != 0) {
+               Mix_OpenAudio(44100, AUDIO_S16SYS, 2, kBufferSamples) != 0) {
         SDL_Log("Cannot open audio (%s): the book plays silently.", Mix_GetError());
         Mix_Quit();
         SDL_QuitSubSystem(SDL_INIT_AUDIO);

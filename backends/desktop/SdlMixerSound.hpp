@@ -33,6 +33,11 @@ namespace desktop {
 // still read for their length and channels end when they would have.
 class SdlMixerSound : public engine::SoundService {
 public:
+    // Samples per mixing buffer: a sound started by a touch waits for the
+    // next buffer, and the device plays each buffer after the one before,
+    // so the smaller, the sooner it is heard (512 at 44.1 kHz: 11.6 ms).
+    static constexpr int kBufferSamples = 512;
+
     // `wakeEvent`: an SDL event type that wakes the main loop after the
     // loader has posted work to the runtime.
     SdlMixerSound(std::filesystem::path assetRoot, std::uint32_t wakeEvent);
