@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cstring>
 #include <exception>
+#include <future>
 #include <stdexcept>
 #include <thread>
 
@@ -15,6 +16,7 @@
 #include "backends/common/SdlImageLoader.hpp"
 #include "backends/common/XdgPictures.hpp"
 #include "backends/desktop/DesktopServices.hpp"
+#include "backends/desktop/SoftwareGl.hpp"
 #include "engine/render/BitmapData.hpp"
 #include "engine/render/Renderer.hpp"
 #include "engine/services/SeededRandom.hpp"
@@ -37,17 +39,14 @@ DesktopBackend::DesktopBackend(DesktopOptions options, std::function<void(engine
     // should also arrive dressed up as the other.
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
     SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
-    if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0)
-        throw std::runtime_error(std::string("cannot start video: ") + SDL_GetError());
-    Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
-    if (options_.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
-    window_ = SDL_CreateWindow(options_.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                               options_.windowWidth, options_.windowHeight, flags);
-    if (!window_) {
-        std::string why = SDL_GetError();
-        SDL_Quit();
-        throw std::runtime_error("cannot open a window: " + why);
+    // Where GL could only be drawn in software, SDL's software path starts
+    // far sooner and in far less memory; the user's own choice still wins.
+    const bool software = onlySoftwareGl();
+    if (software) {
+        SDL_SetHintWithPriority(SDL_HINT_RENDER_DRIVER, "software", SDL_HINT_DEFAULT);
+        SDL_SetHintWithPriority(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0", SDL_HINT_DEFAULT);
     }
+    if (SDL_Init(SDL_INIT_EVENTS) != 0) throw std::runtime_error(std::string("cannot start SDL: ") + SDL_GetError());
 
     wakeEvent_ = SDL_RegisterEvents(1);
     sound_ = std::make_shared<SdlMixerSound>(options_.assetRoot, wakeEvent_);
@@ -69,11 +68,12 @@ DesktopBackend::DesktopBackend(DesktopOptions options, std::function<void(engine
     platform.random = std::make_shared<engine::SeededRandom>(SDL_GetPerformanceCounter());
     runtime_ = std::make_unique<engine::Runtime>(options_.config, std::move(platform));
 
-    // Making the GPU context is the slowest part of starting; the book is
-    // built and its first frame drawn meanwhile. Until the join nothing else
+    // Opening the window and making its renderer take as long as building
+    // the book: the book is built and its first frame drawn meanwhile, at
+    // the window's size once it is known. Until the join nothing else
     // touches the runtime.
-    int w = 0, h = 0;
-    SDL_GetWindowSizeInPixels(window_, &w, &h);
+    std::promise<std::pair<int, int>> windowPixels;
+    auto pixels = windowPixels.get_future();
     std::exception_ptr failed;
     // Text is laid out with the calling thread's font map: lend the builder
     // this thread's, so the fonts it opens serve every later frame too.
@@ -82,7 +82,9 @@ DesktopBackend::DesktopBackend(DesktopOptions options, std::function<void(engine
         pango_cairo_font_map_set_default(PANGO_CAIRO_FONT_MAP(fonts));
         try {
             if (start) start(*runtime_);
-            firstFrame_ = std::make_shared<engine::BitmapData>(std::max(w, 1), std::max(h, 1));
+            auto [w, h] = pixels.get();
+            if (w <= 0 || h <= 0) return;
+            firstFrame_ = std::make_shared<engine::BitmapData>(w, h);
             cairo_t* cr = cairo_create(firstFrame_->surface());
             engine::Renderer::renderStage(cr, runtime_->stage(), w, h);
             cairo_destroy(cr);
@@ -91,19 +93,33 @@ DesktopBackend::DesktopBackend(DesktopOptions options, std::function<void(engine
             failed = std::current_exception();
         }
     });
+    std::string why = openWindow(software);
+    int w = 0, h = 0;
+    if (window_) SDL_GetWindowSizeInPixels(window_, &w, &h);
+    windowPixels.set_value({w, h});
+    builder.join();
+    if (!why.empty() || failed) {
+        shutDown();
+        if (failed) std::rethrow_exception(failed);
+        throw std::runtime_error(why);
+    }
+    started_ = std::chrono::steady_clock::now();
+}
+
+std::string DesktopBackend::openWindow(bool software) {
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return std::string("cannot start video: ") + SDL_GetError();
+    Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
+    if (options_.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+    window_ = SDL_CreateWindow(options_.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                               options_.windowWidth, options_.windowHeight, flags);
+    if (!window_) return std::string("cannot open a window: ") + SDL_GetError();
     // No waiting for vsync: the loop keeps the frame rate by its own clock,
     // and a touch that arrives while a frame is presented is handled at
     // once instead of after the display's next refresh.
-    renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED);
+    if (!software) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED);
     if (!renderer_) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
-    builder.join();
-    if (!renderer_ || failed) {
-        std::string why = renderer_ ? "" : SDL_GetError();
-        shutDown();
-        if (failed) std::rethrow_exception(failed);
-        throw std::runtime_error("cannot draw in a window: " + why);
-    }
-    started_ = std::chrono::steady_clock::now();
+    if (!renderer_) return std::string("cannot draw in a window: ") + SDL_GetError();
+    return {};
 }
 
 DesktopBackend::~DesktopBackend() { shutDown(); }
@@ -116,7 +132,7 @@ void DesktopBackend::shutDown() {
     sound_.reset();
     if (texture_) SDL_DestroyTexture(texture_);
     if (renderer_) SDL_DestroyRenderer(renderer_);
-    SDL_DestroyWindow(window_);
+    if (window_) SDL_DestroyWindow(window_);
     SDL_Quit();
 }
 

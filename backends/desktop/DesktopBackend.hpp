@@ -69,6 +69,8 @@ public:
     engine::Point stagePoint(double windowX, double windowY) const;
 
 private:
+    // Opens the window and its renderer; what went wrong, or "".
+    std::string openWindow(bool software);
     void shutDown();
     void handle(const SDL_Event& e);
     void handleWindow(const SDL_WindowEvent& e);
