@@ -167,6 +167,8 @@ bool DesktopBackend::turn(int maxWaitMs) {
     if (exiting_) return false;
     if (runtime_->advanceTo(clockMicros()) > 0) dirty_ = true;
     if (dirty_ && !exiting_) present();
+    // The first frame is up: now the sounds.
+    sound_->beginDecoding();
     return !exiting_;
 }
 

@@ -132,12 +132,21 @@ std::shared_ptr<engine::Sound> SdlMixerSound::load(const std::string& path) {
     return sound;
 }
 
+void SdlMixerSound::beginDecoding() {
+    {
+        std::lock_guard lock(mutex_);
+        if (decoding_) return;
+        decoding_ = true;
+    }
+    wake_.notify_one();
+}
+
 void SdlMixerSound::loaderLoop() {
     for (;;) {
         Request next;
         {
             std::unique_lock lock(mutex_);
-            wake_.wait(lock, [this] { return quit_ || !queue_.empty(); });
+            wake_.wait(lock, [this] { return quit_ || (decoding_ && !queue_.empty()); });
             if (quit_) return;
             next = std::move(queue_.front());
             queue_.pop_front();

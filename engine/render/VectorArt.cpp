@@ -21,12 +21,11 @@ void appendPath(cairo_t* cr, const std::vector<PathCommand>& commands) {
 }
 
 namespace {
-cairo_surface_t* g_probe = nullptr;
-
-// A throwaway context for geometry queries (bounds, insideness).
+// A throwaway context for geometry queries (bounds, insideness); drawings
+// are read on several threads at once.
 cairo_t* probeContext() {
-    if (!g_probe) g_probe = cairo_image_surface_create(CAIRO_FORMAT_A8, 1, 1);
-    return cairo_create(g_probe);
+    static cairo_surface_t* const probe = cairo_image_surface_create(CAIRO_FORMAT_A8, 1, 1);
+    return cairo_create(probe);
 }
 
 void setPaint(cairo_t* cr, const Paint& p) {
