@@ -2,8 +2,9 @@
 // and only its new strokes are drawn, so a frame must not get dearer as the
 // strokes pile up. A finger goes round one closed loop; the board with one
 // pass (628 strokes) and the board with 10 000 strokes (sixteen passes over
-// the same pixels) are measured in turns, beside an empty board. The cost of
-// showing the strokes' pixels at all is what separates the empty board.
+// the same pixels), each drawn on by a finger every frame, are measured in
+// turns beside an empty board no finger draws on. The goal is against the
+// empty board: the strokes, however many, may cost a tenth of a frame.
 #include <cairo.h>
 
 #include <cmath>
@@ -61,19 +62,20 @@ int main() {
         frames.push_back([&, c] {
             for (size_t k = 0; k < 3; ++k) boards[k]->setVisible(k == c);
             // The finger moves on: one more stroke this frame.
-            t[c] += 0.01;
-            Point p = fingerAt(t[c]);
-            pencils[c]->graphics().lineTo(p.x, p.y);
+            if (c > 0) {
+                t[c] += 0.01;
+                Point p = fingerAt(t[c]);
+                pencils[c]->graphics().lineTo(p.x, p.y);
+            }
             backend.runtime().stepFrame();
             Renderer::renderStage(cr, stage, 1280, 800);
         });
     auto costs = bench::measureInTurns(frames);
-    bench::report("frame: colouring board, no strokes yet", costs[0], 3.0);
+    bench::report("frame: colouring board, empty", costs[0], 3.0);
     bench::report("frame: colouring board, one pass of 628 strokes", costs[1], 3.0);
     bench::report("frame: colouring board, 10 000 strokes", costs[2], 3.0);
-    bench::ratio("frame cost, 10 000 strokes / one pass", costs[2].cpuMs, costs[1].cpuMs, 0.10);
-    std::printf("  (10 000 strokes / empty board: %.2f, the strokes' pixels shown at all)\n",
-                costs[2].cpuMs / costs[0].cpuMs);
+    bench::ratio("frame cost, 10 000 strokes / empty board", costs[2].cpuMs, costs[0].cpuMs, 0.10);
+    std::printf("  (10 000 strokes / one pass: %.2f)\n", costs[2].cpuMs / costs[1].cpuMs);
     cairo_destroy(cr);
     cairo_surface_destroy(surface);
     return 0;

@@ -21,8 +21,8 @@
 
 #include "backends/desktop/DesktopBackend.hpp"
 #include "bench/Harness.hpp"
+#include "bench/WindowTouches.hpp"
 #include "book/Book.hpp"
-#include "engine/display/Container.hpp"
 #include "tests/desktop/XvfbServer.hpp"
 
 namespace fs = std::filesystem;
@@ -49,38 +49,15 @@ void afterMix(void*, Uint8* stream, int len) {
     if (g_armed.exchange(false)) g_heardAt = now;
 }
 
-engine::DisplayObject* findNamed(engine::DisplayObject& o, const std::string& name) {
-    if (o.name() == name && o.visibleOnStage()) return &o;
-    if (o.isContainer())
-        for (const auto& c : static_cast<engine::Container&>(o).children())
-            if (auto* found = findNamed(*c, name)) return found;
-    return nullptr;
-}
-
-void turnFor(desktop::DesktopBackend& backend, double ms) {
-    auto end = Clock::now() + std::chrono::microseconds(std::int64_t(ms * 1000));
-    while (Clock::now() < end && backend.turn(5)) {
-    }
-}
-
-void pushFinger(Uint32 type, engine::Point stagePoint) {
-    SDL_Event e{};
-    e.type = type;
-    e.tfinger.touchId = 1;
-    e.tfinger.fingerId = 1;
-    e.tfinger.x = float(stagePoint.x / 1280.0);
-    e.tfinger.y = float(stagePoint.y / 800.0);
-    SDL_PushEvent(&e);
-}
+using bench::turnFor;
 
 void touchToSound(desktop::DesktopBackend& backend) {
-    auto* rabbit = findNamed(backend.runtime().stage(), "ACTlapinMainMenu");
+    auto* rabbit = bench::findShown(backend.runtime().stage(), "ACTlapinMainMenu");
     if (!rabbit) {
         std::printf("no rabbit on the main menu\n");
         return;
     }
-    engine::Rect box = rabbit->bounds(nullptr);
-    engine::Point at{box.x + box.width / 2, box.y + box.height / 2};
+    engine::Point at = bench::centreOf(*rabbit);
     std::mt19937 random(5);
     std::vector<double> ms;
     int missed = 0;
@@ -92,8 +69,7 @@ void touchToSound(desktop::DesktopBackend& backend) {
         g_heardAt = 0;
         g_armed = true;
         std::int64_t touched = nowMicros();
-        pushFinger(SDL_FINGERDOWN, at);
-        pushFinger(SDL_FINGERUP, at);
+        bench::tap(backend, at);
         while (g_heardAt == 0 && nowMicros() - touched < 500'000) backend.turn(5);
         g_armed = false;
         if (g_heardAt == 0) ++missed;

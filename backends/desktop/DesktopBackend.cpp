@@ -8,6 +8,7 @@
 #include <exception>
 #include <future>
 #include <stdexcept>
+#include <string_view>
 #include <thread>
 
 #include "backends/common/CurlHttpClient.hpp"
@@ -41,11 +42,12 @@ DesktopBackend::DesktopBackend(DesktopOptions options, std::function<void(engine
     SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
     // Where GL could only be drawn in software, SDL's software path starts
     // far sooner and in far less memory; the user's own choice still wins.
-    const bool software = onlySoftwareGl();
-    if (software) {
+    if (onlySoftwareGl()) {
         SDL_SetHintWithPriority(SDL_HINT_RENDER_DRIVER, "software", SDL_HINT_DEFAULT);
         SDL_SetHintWithPriority(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0", SDL_HINT_DEFAULT);
     }
+    const char* driver = SDL_GetHint(SDL_HINT_RENDER_DRIVER);
+    const bool software = driver && std::string_view(driver) == "software";
     if (SDL_Init(SDL_INIT_EVENTS) != 0) throw std::runtime_error(std::string("cannot start SDL: ") + SDL_GetError());
 
     wakeEvent_ = SDL_RegisterEvents(1);

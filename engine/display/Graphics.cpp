@@ -157,17 +157,21 @@ void Graphics::paintPrimitive(cairo_t* cr, const Primitive& p) {
 }
 
 void Graphics::paint(cairo_t* cr, const Matrix& device) const {
-    raster_.paint(cr, device, bounds_, primitives_.size(), [this](cairo_t* c, size_t first, size_t last) {
-        for (size_t i = first; i < last; ++i) paintPrimitive(c, primitives_[i]);
-    });
+    raster_.paint(
+        cr, device, bounds_, primitives_.size(),
+        [this](cairo_t* c, size_t first, size_t last) {
+            for (size_t i = first; i < last; ++i) paintPrimitive(c, primitives_[i]);
+        },
+        [this](size_t i) { return primitives_[i].bounds; });
 }
 
 cairo_surface_t* Graphics::raster(const Matrix& device, int& x, int& y) const {
-    return raster_.raster(device, bounds_, primitives_.size(),
-                          [this](cairo_t* c, size_t first, size_t last) {
-                              for (size_t i = first; i < last; ++i) paintPrimitive(c, primitives_[i]);
-                          },
-                          x, y);
+    return raster_.raster(
+        device, bounds_, primitives_.size(),
+        [this](cairo_t* c, size_t first, size_t last) {
+            for (size_t i = first; i < last; ++i) paintPrimitive(c, primitives_[i]);
+        },
+        [this](size_t i) { return primitives_[i].bounds; }, x, y);
 }
 
 }  // namespace engine

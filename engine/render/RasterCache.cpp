@@ -19,8 +19,8 @@ constexpr long kTotalBudget = 12L * 1024L * 1024L;
 // Rasters drawn to serve a band of poses are drawn at scales one step
 // apart, rounded up, so that a pose is never enlarged from one (which would
 // blur it) and shrunk by no more than a step (which stays sharp).
-const double kBandStep = std::pow(2.0, 0.25);
-constexpr double kMinSampling = 0.8;
+const double kBandStep = std::pow(2.0, 0.125);
+constexpr double kMinSampling = 0.9;
 // Poses without a raster of their own that are remembered, to tell a still
 // pose from one passing by.
 constexpr size_t kSightings = 16;
