@@ -96,6 +96,7 @@ void Graphics::drawRect(double x, double y, double width, double height) {
 }
 
 void Graphics::clear() {
+    ++version_;
     primitives_.clear();
     bounds_ = {};
     fill_.reset();
@@ -104,6 +105,7 @@ void Graphics::clear() {
 }
 
 void Graphics::push(Primitive p) {
+    ++version_;
     bounds_ = bounds_.unite(p.bounds);
     primitives_.push_back(std::move(p));
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <vector>
 
@@ -41,6 +42,8 @@ public:
 
     const std::vector<Primitive>& primitives() const { return primitives_; }
     size_t size() const { return primitives_.size(); }
+    // Changes whenever the drawing does.
+    std::uint64_t version() const { return version_; }
     const Rect& bounds() const { return bounds_; }
     bool contains(Point local) const;
 
@@ -66,6 +69,7 @@ private:
     Point pen_;
     std::optional<Fill> fill_;
     mutable GrowingRaster raster_;
+    std::uint64_t version_ = 0;
 };
 
 }  // namespace engine

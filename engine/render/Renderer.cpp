@@ -4,6 +4,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <functional>
 #include <optional>
 
 #include "engine/display/ArtShape.hpp"
@@ -11,6 +13,7 @@
 #include "engine/display/Shape.hpp"
 #include "engine/display/Stage.hpp"
 #include "engine/render/Layer.hpp"
+#include "engine/render/PaintSignature.hpp"
 #include "engine/render/RasterCache.hpp"
 
 namespace engine {
@@ -145,6 +148,87 @@ void paintObject(cairo_t* cr, const DisplayObject& o, const Matrix& device, cons
     cairo_restore(cr);
 }
 
+// What lies under the topmost child of the stage (a question raised over a
+// screen, with its veil), kept as one picture while it paints the same from
+// frame to frame: a still screen under a veil then costs one copy a frame
+// instead of all its layers. Kept from the second frame alike, dropped as
+// soon as anything under the top changes.
+struct Backdrop {
+    const Stage* stage = nullptr;
+    int width = 0, height = 0;
+    std::uint64_t signature = 0;
+    cairo_surface_t* picture = nullptr;
+
+    void drop() {
+        if (picture) cairo_surface_destroy(picture);
+        picture = nullptr;
+        stage = nullptr;
+    }
+    ~Backdrop() { drop(); }
+};
+
+thread_local Backdrop t_backdrop;
+
+std::optional<std::uint64_t> backdropSignature(const Stage& stage, const Matrix& m, int width, int height,
+                                               size_t count) {
+    std::uint64_t h = 0xCBF29CE484222325ULL;
+    auto mix = [&h](std::uint64_t v) { h = (h ^ v) * 0x100000001B3ULL; };
+    for (double v : {m.a, m.b, m.c, m.d, m.tx, m.ty}) mix(std::hash<double>{}(v));
+    mix(std::uint64_t(width) << 32 | std::uint64_t(height));
+    mix(stage.background().rgb);
+    const auto& children = stage.children();
+    for (size_t i = 0; i < count; ++i) {
+        auto s = paintSignature(*children[i]);
+        if (!s) return std::nullopt;
+        mix(*s);
+    }
+    return h;
+}
+
+void paintBelowTop(cairo_t* cr, const Stage& stage, const Matrix& m, size_t count) {
+    cairo_set_source_rgb(cr, stage.background().red(), stage.background().green(), stage.background().blue());
+    cairo_paint(cr);
+    const auto& children = stage.children();
+    for (size_t i = 0; i < count; ++i)
+        paintObject(cr, *children[i], m * children[i]->localMatrix(), Frame{&stage, m}, false);
+}
+
+// Paints the background and the children under the top one, from the kept
+// picture when they paint as they did the frame before; false when there is
+// no kept picture for them, and nothing was painted.
+bool paintBackdrop(cairo_t* cr, const Stage& stage, const Matrix& m, int width, int height) {
+    Backdrop& b = t_backdrop;
+    size_t count = stage.numChildren() >= 2 ? stage.numChildren() - 1 : 0;
+    auto signature = count ? backdropSignature(stage, m, width, height, count) : std::nullopt;
+    if (!signature) {
+        b.drop();
+        return false;
+    }
+    if (b.stage != &stage || b.width != width || b.height != height || b.signature != *signature) {
+        b.drop();
+        b.stage = &stage;
+        b.width = width;
+        b.height = height;
+        b.signature = *signature;
+        return false;
+    }
+    if (!b.picture) {
+        b.picture = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height);
+        cairo_t* pc = cairo_create(b.picture);
+        double x1, y1, x2, y2;
+        cairo_clip_extents(cr, &x1, &y1, &x2, &y2);
+        cairo_rectangle(pc, x1, y1, x2 - x1, y2 - y1);
+        cairo_clip(pc);
+        paintBelowTop(pc, stage, m, count);
+        cairo_destroy(pc);
+    }
+    cairo_set_operator(cr, CAIRO_OPERATOR_SOURCE);
+    cairo_set_source_surface(cr, b.picture, 0, 0);
+    cairo_paint(cr);
+    cairo_set_operator(cr, CAIRO_OPERATOR_OVER);
+    return true;
+}
+
 }  // namespace
 
 void Renderer::paintTree(cairo_t* cr, const DisplayObject& root, const Matrix& device) {
@@ -172,9 +256,14 @@ void Renderer::renderStage(cairo_t* cr, const Stage& stage, int width, int heigh
     }
     cairo_rectangle(cr, area.x, area.y, area.width, area.height);
     cairo_clip(cr);
-    cairo_set_source_rgb(cr, stage.background().red(), stage.background().green(), stage.background().blue());
-    cairo_paint(cr);
-    paintTree(cr, stage, m);
+    if (paintBackdrop(cr, stage, m, width, height)) {
+        const DisplayObject& top = *stage.children().back();
+        paintObject(cr, top, m * top.localMatrix(), Frame{&stage, m}, false);
+    } else {
+        cairo_set_source_rgb(cr, stage.background().red(), stage.background().green(), stage.background().blue());
+        cairo_paint(cr);
+        paintTree(cr, stage, m);
+    }
     cairo_restore(cr);
 }
 
