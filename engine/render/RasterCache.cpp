@@ -170,6 +170,18 @@ bool RasterCache::stillPose(const Matrix& linear) {
     return seen->frames >= kStillFrames;
 }
 
+bool RasterCache::animated() {
+    unsigned long frame;
+    {
+        std::lock_guard lock(registry().mutex);
+        frame = registry().frame;
+    }
+    if (lastMissFrame_ + 1 == frame) missedFrames_++;
+    else if (lastMissFrame_ != frame) missedFrames_ = 1;
+    lastMissFrame_ = frame;
+    return missedFrames_ >= 2;
+}
+
 RasterCache::Entry* RasterCache::draw(const Matrix& linear, const Rect& box, const Draw& paint) {
     auto pixels = static_cast<long>(box.width * box.height);
     makeRoom(pixels);
@@ -226,14 +238,16 @@ PlacedRaster RasterCache::raster(const Matrix& device, const Rect& bounds, const
         if (e.linear.sameLinearPart(linear)) hit = &e;
     bool mapped = false;
     if (!hit) {
-        // A pose passing by is mapped from a raster that serves it; a new one
-        // is drawn for it while there is room, else one for its band. A still
-        // pose is drawn exactly unless that would push out the raster that
-        // serves it.
+        // A still pose, or a new one of a drawing that is not being animated
+        // (a page as it first shows), is drawn exactly while there is room.
+        // A pose of an animated drawing is mapped from a raster that serves
+        // it, else from a new one for its band.
         bool still = stillPose(linear);
+        bool animating = animated();
         bool room = hasRoomFor(static_cast<long>(box.width * box.height));
-        hit = still && room ? nullptr : servingRaster(linear);
-        if (!hit && !room && !still) hit = bandRaster(linear, bounds, paint);
+        bool exact = room && (still || !animating);
+        if (!exact) hit = servingRaster(linear);
+        if (!hit && animating && !still) hit = bandRaster(linear, bounds, paint);
         mapped = hit != nullptr;
         if (!hit) hit = draw(linear, box, paint);
     }

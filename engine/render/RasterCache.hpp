@@ -28,13 +28,13 @@ struct PlacedRaster {
 };
 
 // Rasters of one drawing at the scales and rotations it is shown at. A
-// drawing that only moves is blitted at whole-pixel offsets. A pose that
-// scales or turns it is not drawn again while it is passing by (a tween, a
-// shake, a looping animation): a kept raster of at least its resolution
-// and at most a little more is mapped onto it, or, when none serves and
-// the cache is full, one drawn for the band of scales it falls in. A pose
-// held for a few frames is drawn exactly, unless that would push out the
-// raster that serves it. When a raster must go, one used only once goes before one
+// drawing that only moves is blitted at whole-pixel offsets. A new pose of
+// a drawing that is not being animated is drawn exactly. A pose of one
+// that is (a new pose every frame: a tween, a shake, a looping animation)
+// is not: a kept raster of at least its resolution and at most a little
+// more is mapped onto it, or one drawn for the band of scales it falls in.
+// A pose held for a few frames is drawn exactly, unless that would push
+// out the raster that serves it. When a raster must go, one used only once goes before one
 // that keeps coming back (the poses of a looping animation), and then the
 // one unused for longest.
 class RasterCache {
@@ -79,6 +79,9 @@ private:
     Entry* draw(const Matrix& linear, const Rect& box, const Draw& draw);
     bool hasRoomFor(long pixels) const;
     bool stillPose(const Matrix& linear);
+    // Counts a frame with a pose that had no raster of its own; true when
+    // the frame before had one too: the drawing is being animated.
+    bool animated();
     // A kept raster that `linear` can be mapped from without enlarging it.
     Entry* servingRaster(const Matrix& linear);
     // A new raster for the band of scales `linear` falls in.
@@ -92,6 +95,8 @@ private:
     std::vector<Sighting> sightings_;
     size_t capacity_;
     long pixels_ = 0;
+    unsigned long lastMissFrame_ = 0;
+    int missedFrames_ = 0;
 };
 
 }  // namespace engine
