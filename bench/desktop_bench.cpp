@@ -127,6 +127,7 @@ void decodeAll() {
 // A minute of the book in a window, a tap every 700 ms walking through the
 // stories page by page; in a child process, whose peak memory is its own.
 void windowSession(const std::string& what) {
+    std::fflush(stdout);
     auto t0 = Clock::now();
     pid_t pid = fork();
     if (pid == 0) {
@@ -171,7 +172,10 @@ void tourMemory() {
 
 }  // namespace
 
-int main() {
+int main(int argc, char** argv) {
+    // An argument runs only the parts whose name contains it: start, session, decode, tour.
+    std::string only = argc > 1 ? argv[1] : "";
+    auto wanted = [&](const std::string& part) { return part.find(only) != std::string::npos; };
     // No speaker needed: the dummy driver mixes in real time like a device.
     setenv("SDL_AUDIODRIVER", "dummy", 1);
     testsupport::XvfbServer xvfb;
@@ -179,16 +183,22 @@ int main() {
         std::printf("Xvfb did not start\n");
         return 1;
     }
-    // The book picks its renderer itself: SDL's software one where GL would
-    // be drawn in software anyway.
-    firstFrame("the book's own choice (median of 7)");
-    // For comparison: made to take GL, whatever draws it.
-    setenv("SDL_RENDER_DRIVER", "opengl", 1);
-    firstFrame("GL renderer forced (median of 7)");
-    windowSession("GL forced");
-    unsetenv("SDL_RENDER_DRIVER");
-    windowSession("the book's choice");
-    decodeAll();
-    tourMemory();
+    if (wanted("start")) {
+        // The book picks its renderer itself: SDL's software one where GL
+        // would be drawn in software anyway.
+        firstFrame("the book's own choice (median of 7)");
+        // For comparison: made to take GL, whatever draws it.
+        setenv("SDL_RENDER_DRIVER", "opengl", 1);
+        firstFrame("GL renderer forced (median of 7)");
+        unsetenv("SDL_RENDER_DRIVER");
+    }
+    if (wanted("session")) {
+        windowSession("the book's choice");
+        setenv("SDL_RENDER_DRIVER", "opengl", 1);
+        windowSession("GL forced");
+        unsetenv("SDL_RENDER_DRIVER");
+    }
+    if (wanted("decode")) decodeAll();
+    if (wanted("tour")) tourMemory();
     return 0;
 }

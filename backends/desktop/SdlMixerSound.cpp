@@ -16,6 +16,9 @@ using engine::Runtime;
 namespace {
 
 constexpr int kChannels = 128;
+// The book's sounds are all mono: mixed and kept decoded in mono, they take
+// half the memory, and SDL spreads them over the speakers.
+constexpr int kMixChannels = 1;
 constexpr int kMaxChannels = 512;
 
 // What the audio-thread callback may touch: which play each channel holds and
@@ -68,7 +71,7 @@ SdlMixerSound::SdlMixerSound(std::filesystem::path assetRoot, std::uint32_t wake
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
         SDL_Log("No audio device (%s): the book plays silently.", SDL_GetError());
     } else if ((Mix_Init(MIX_INIT_MP3) & MIX_INIT_MP3) == 0 ||
-               Mix_OpenAudio(44100, AUDIO_S16SYS, 2, kBufferSamples) != 0) {
+               Mix_OpenAudio(44100, AUDIO_S16SYS, kMixChannels, kBufferSamples) != 0) {
         SDL_Log("Cannot open audio (%s): the book plays silently.", Mix_GetError());
         Mix_Quit();
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
