@@ -12,6 +12,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "backends/desktop/DesktopBackend.hpp"
@@ -150,6 +151,12 @@ void windowSession(const std::string& what) {
             if (next) bench::tap(backend, bench::centreOf(*next));
         }
         std::printf("  the session went through %d stories\n", story);
+        if (FILE* f = std::fopen("/proc/self/status", "r")) {
+            char line[256];
+            while (std::fgets(line, sizeof line, f))
+                if (std::string_view(line).starts_with("Rss")) std::printf("    %s", line);
+            std::fclose(f);
+        }
         std::fflush(stdout);
         _exit(0);
     }

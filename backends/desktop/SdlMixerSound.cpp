@@ -1,6 +1,7 @@
 #include "backends/desktop/SdlMixerSound.hpp"
 
 #include <SDL_mixer.h>
+#include <malloc.h>
 
 #include <array>
 #include <atomic>
@@ -145,16 +146,25 @@ void SdlMixerSound::beginDecoding() {
 }
 
 void SdlMixerSound::loaderLoop() {
+    bool decodedSome = false;
     for (;;) {
         Request next;
         {
             std::unique_lock lock(mutex_);
+            if (queue_.empty() && decodedSome) {
+                // Decoding leaves its scratch memory in this thread's heap.
+                decodedSome = false;
+                lock.unlock();
+                malloc_trim(0);
+                lock.lock();
+            }
             wake_.wait(lock, [this] { return quit_ || (decoding_ && !queue_.empty()); });
             if (quit_) return;
             next = std::move(queue_.front());
             queue_.pop_front();
         }
         Decoded d = decode(next.path);
+        decodedSome = true;
         if (d.chunk) {
             std::lock_guard lock(mutex_);
             chunks_.push_back(d.chunk);

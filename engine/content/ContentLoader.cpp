@@ -1,5 +1,7 @@
 #include "engine/content/ContentLoader.hpp"
 
+#include <malloc.h>
+
 #include <algorithm>
 #include <fstream>
 #include <future>
@@ -225,10 +227,15 @@ std::shared_ptr<Library> loadLibraryFiles(const std::vector<std::filesystem::pat
     // Files are parsed and their symbols read side by side, which is most of
     // the work, and then taken in the order given, so faults come in that
     // order too.
-    std::vector<std::future<std::unique_ptr<ReadFile>>> read;
-    for (const auto& file : files) read.push_back(std::async(std::launch::async, readContentFile, file));
     LibraryBuilder builder;
-    for (auto& file : read) builder.addRead(*file.get());
+    {
+        std::vector<std::future<std::unique_ptr<ReadFile>>> read;
+        for (const auto& file : files) read.push_back(std::async(std::launch::async, readContentFile, file));
+        for (auto& file : read) builder.addRead(*file.get());
+    }
+    // The parsed files were held by the workers' own heaps, which would keep
+    // that memory for good: give it back.
+    malloc_trim(0);
     return builder.finish();
 }
 
