@@ -119,6 +119,9 @@ std::string DesktopBackend::openWindow(bool software) {
     // and a touch that arrives while a frame is presented is handled at
     // once instead of after the display's next refresh.
     if (!software) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED);
+    // In software, frames are drawn straight into the window's own pixels,
+    // with no texture to copy them through.
+    if (!renderer_ && software && drawsIntoWindow()) return {};
     if (!renderer_) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
     if (!renderer_) return std::string("cannot draw in a window: ") + SDL_GetError();
     return {};
@@ -230,10 +233,18 @@ void DesktopBackend::handleKey(const SDL_KeyboardEvent& e) {
     dirty_ = true;
 }
 
+bool DesktopBackend::drawsIntoWindow() const {
+    SDL_Surface* s = SDL_GetWindowSurface(window_);
+    // Cairo's own layout: 32-bit pixels, red in the third byte.
+    return s && s->format->BytesPerPixel == 4 && s->format->Rmask == 0x00FF0000 && s->format->Gmask == 0x0000FF00 &&
+           s->format->Bmask == 0x000000FF;
+}
+
 engine::Point DesktopBackend::stagePoint(double windowX, double windowY) const {
     int ww = 0, wh = 0, pw = 0, ph = 0;
     SDL_GetWindowSize(window_, &ww, &wh);
-    SDL_GetRendererOutputSize(renderer_, &pw, &ph);
+    if (renderer_) SDL_GetRendererOutputSize(renderer_, &pw, &ph);
+    else SDL_GetWindowSizeInPixels(window_, &pw, &ph);
     if (ww <= 0 || wh <= 0 || pw <= 0 || ph <= 0) return {};
     engine::Point pixel{windowX * pw / ww, windowY * ph / wh};
     return engine::Renderer::stageToTarget(runtime_->stage(), pw, ph).inverted().apply(pixel);
@@ -271,7 +282,27 @@ void DesktopBackend::mouse(const SDL_Event& e) {
     dirty_ = true;
 }
 
+void DesktopBackend::drawFrame(unsigned char* pixels, int pitch, int w, int h) {
+    if (firstFrame_ && firstFrame_->width() == w && firstFrame_->height() == h) {
+        const unsigned char* src = cairo_image_surface_get_data(firstFrame_->surface());
+        int stride = cairo_image_surface_get_stride(firstFrame_->surface());
+        for (int y = 0; y < h; ++y) std::memcpy(pixels + y * pitch, src + y * stride, size_t(w) * 4);
+    } else {
+        cairo_surface_t* target = cairo_image_surface_create_for_data(pixels, CAIRO_FORMAT_ARGB32, w, h, pitch);
+        cairo_t* cr = cairo_create(target);
+        engine::Renderer::renderStage(cr, runtime_->stage(), w, h);
+        cairo_destroy(cr);
+        cairo_surface_flush(target);
+        cairo_surface_destroy(target);
+    }
+    firstFrame_.reset();
+}
+
 void DesktopBackend::present() {
+    if (!renderer_) {
+        presentInWindow();
+        return;
+    }
     int w = 0, h = 0;
     if (SDL_GetRendererOutputSize(renderer_, &w, &h) != 0 || w <= 0 || h <= 0) return;
     if (!texture_ || w != textureWidth_ || h != textureHeight_) {
@@ -288,20 +319,7 @@ void DesktopBackend::present() {
     void* pixels = nullptr;
     int pitch = 0;
     if (SDL_LockTexture(texture_, nullptr, &pixels, &pitch) != 0) return;
-    auto* dest = static_cast<unsigned char*>(pixels);
-    if (firstFrame_ && firstFrame_->width() == w && firstFrame_->height() == h) {
-        const unsigned char* src = cairo_image_surface_get_data(firstFrame_->surface());
-        int stride = cairo_image_surface_get_stride(firstFrame_->surface());
-        for (int y = 0; y < h; ++y) std::memcpy(dest + y * pitch, src + y * stride, size_t(w) * 4);
-    } else {
-        cairo_surface_t* target = cairo_image_surface_create_for_data(dest, CAIRO_FORMAT_ARGB32, w, h, pitch);
-        cairo_t* cr = cairo_create(target);
-        engine::Renderer::renderStage(cr, runtime_->stage(), w, h);
-        cairo_destroy(cr);
-        cairo_surface_flush(target);
-        cairo_surface_destroy(target);
-    }
-    firstFrame_.reset();
+    drawFrame(static_cast<unsigned char*>(pixels), pitch, w, h);
     SDL_UnlockTexture(texture_);
     SDL_RenderCopy(renderer_, texture_, nullptr, nullptr);
     if (captureNext_) {
@@ -314,6 +332,31 @@ void DesktopBackend::present() {
         capture_ = engine::BitmapData::adopt(copy);
     }
     SDL_RenderPresent(renderer_);
+    ++presented_;
+    dirty_ = false;
+}
+
+void DesktopBackend::presentInWindow() {
+    SDL_Surface* s = SDL_GetWindowSurface(window_);
+    if (!s || s->w <= 0 || s->h <= 0) return;
+    if (SDL_MUSTLOCK(s) && SDL_LockSurface(s) != 0) return;
+    drawFrame(static_cast<unsigned char*>(s->pixels), s->pitch, s->w, s->h);
+    if (captureNext_) {
+        captureNext_ = false;
+        cairo_surface_t* copy = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, s->w, s->h);
+        cairo_surface_flush(copy);
+        unsigned char* dest = cairo_image_surface_get_data(copy);
+        int stride = cairo_image_surface_get_stride(copy);
+        for (int y = 0; y < s->h; ++y) {
+            auto* row = reinterpret_cast<std::uint32_t*>(dest + y * stride);
+            std::memcpy(row, static_cast<unsigned char*>(s->pixels) + y * s->pitch, size_t(s->w) * 4);
+            for (int x = 0; x < s->w; ++x) row[x] |= 0xFF000000u;  // the window has no alpha: opaque
+        }
+        cairo_surface_mark_dirty(copy);
+        capture_ = engine::BitmapData::adopt(copy);
+    }
+    if (SDL_MUSTLOCK(s)) SDL_UnlockSurface(s);
+    SDL_UpdateWindowSurface(window_);
     ++presented_;
     dirty_ = false;
 }

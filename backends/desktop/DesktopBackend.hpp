@@ -32,8 +32,8 @@ struct DesktopOptions {
 };
 
 // The runtime in an SDL window. The stage is drawn with cairo at the
-// window's real pixel size into a streaming texture, presented as soon as
-// it is drawn; the timeline runs on the real clock at its own frame rate,
+// window's real pixel size into a streaming texture (in software, straight
+// into the window's pixels), presented as soon as it is drawn; the timeline runs on the real clock at its own frame rate,
 // whatever the display's refresh rate. Fingers, the mouse, keys and focus become the
 // runtime's touches, Back key, deactivation and activation.
 //
@@ -79,7 +79,11 @@ private:
     void mouse(const SDL_Event& e);
     void setActive(bool active);
     std::int64_t clockMicros();
+    // True when frames can be drawn straight into the window's pixels.
+    bool drawsIntoWindow() const;
+    void drawFrame(unsigned char* pixels, int pitch, int w, int h);
     void present();
+    void presentInWindow();
 
     DesktopOptions options_;
     std::uint32_t wakeEvent_ = 0;
