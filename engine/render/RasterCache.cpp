@@ -21,6 +21,7 @@ constexpr long kTotalBudget = 15L * 512L * 1024L;
 // apart, rounded up, so that a pose is never enlarged from one (which would
 // blur it) and shrunk by no more than a step (which stays sharp).
 const double kBandStep = std::pow(2.0, 0.125);
+// A kept raster serves poses that shrink it to no less than this.
 constexpr double kMinSampling = 0.9;
 // Poses without a raster of their own that are remembered, to tell a still
 // pose from one passing by.
