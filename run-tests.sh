@@ -1,6 +1,9 @@
 #!/usr/bin/env bash
-# Builds the book twice (optimised, then with address and undefined-behaviour
-# sanitizers) and runs every test in both builds.
+# Builds the book three times (optimised, with address and undefined-behaviour
+# sanitizers, and as a release is built) and runs every test in each build;
+# then makes the Debian package from the release build and checks it, and,
+# when clang is there, runs each fuzz target briefly.
+# Warnings are errors here, as they are not for a user's own build.
 set -euo pipefail
 cd "$(dirname "$0")"
 jobs=$(nproc)
@@ -11,11 +14,27 @@ export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
 
 build() {
   local dir=$1; shift
-  cmake -S . -B "$dir" -G Ninja "$@" >/dev/null
+  cmake -S . -B "$dir" -G Ninja -DLUMO_WERROR=ON "$@" >/dev/null
   cmake --build "$dir" -j "$jobs"
   ctest --test-dir "$dir" --output-on-failure -j "$jobs" --timeout 600
 }
 
 build build -DCMAKE_BUILD_TYPE=RelWithDebInfo
 build build-asan -DCMAKE_BUILD_TYPE=Debug -DLUMO_SANITIZE=ON -DLUMO_BUILD_BENCH=OFF
-echo "All tests passed (optimised and sanitized builds)."
+build build-release -DCMAKE_BUILD_TYPE=Release -DLUMO_BUILD_BENCH=OFF
+(cd build-release && cpack >/dev/null)
+tools/package/check.sh build-release/lumobook_*.deb
+
+# With clang at hand, the fuzz targets run as libFuzzer targets for a few
+# seconds each from their seed corpus (docs/fuzzing.md: running them for hours).
+if command -v clang++ >/dev/null; then
+  CC=clang CXX=clang++ cmake -S . -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DLUMO_FUZZ=ON \
+    -DLUMO_WERROR=OFF -DLUMO_BUILD_BENCH=OFF >/dev/null
+  cmake --build build-fuzz -j "$jobs" --target feed_fuzz picture_fuzz
+  for target in feed_fuzz picture_fuzz; do
+    found=$(mktemp -d)
+    build-fuzz/fuzz/$target -max_total_time=5 -artifact_prefix=build-fuzz/$target- "$found" "fuzz/corpus/${target%_fuzz}"
+    rm -rf "$found"
+  done
+fi
+echo "All tests passed (optimised, sanitized and release builds, the package, and the fuzz targets where clang is)."

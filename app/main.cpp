@@ -6,11 +6,11 @@
 #include <filesystem>
 #include <optional>
 #include <string>
-#include <string_view>
 #include <system_error>
 
 #include "app/BookStart.hpp"
 #include "backends/desktop/DesktopBackend.hpp"
+#include "support/CommandLine.hpp"
 
 namespace fs = std::filesystem;
 
@@ -19,47 +19,17 @@ namespace {
 struct Args {
     bool fullscreen = false;
     bool firstFrameExit = false;
+    bool log = false;
     std::optional<fs::path> tour;
     std::optional<fs::path> assets;
 };
-
-void usage(std::FILE* out) {
-    std::fputs("usage: lumobook [--windowed | --fullscreen] [--assets DIR] [--tour DIR]\n"
-               "  --windowed          a resizable window (the default)\n"
-               "  --fullscreen        fill the screen\n"
-               "  --assets DIR        read the book's files from DIR\n"
-               "  --tour DIR          play the headless tour and write its screenshots into DIR\n"
-               "  --first-frame-exit  leave as soon as the first frame is on screen\n",
-               out);
-}
-
-std::optional<Args> parse(int argc, char** argv) {
-    Args a;
-    for (int i = 1; i < argc; ++i) {
-        std::string_view arg = argv[i];
-        auto value = [&]() -> std::optional<fs::path> {
-            if (i + 1 >= argc) return std::nullopt;
-            return fs::path(argv[++i]);
-        };
-        if (arg == "--windowed") a.fullscreen = false;
-        else if (arg == "--fullscreen") a.fullscreen = true;
-        else if (arg == "--first-frame-exit") a.firstFrameExit = true;
-        else if (arg == "--tour" && (a.tour = value())) continue;
-        else if (arg == "--assets" && (a.assets = value())) continue;
-        else {
-            std::fprintf(stderr, "lumobook: unknown or incomplete option '%s'\n", argv[i]);
-            return std::nullopt;
-        }
-    }
-    return a;
-}
 
 bool looksLikeAssets(const fs::path& dir) {
     std::error_code ec;
     return fs::is_directory(dir / "soundAS", ec);
 }
 
-// Installed: <prefix>/bin/lumobook next to <prefix>/share/lumobook/assets.
+// Installed: <prefix>/games/lumobook next to <prefix>/share/lumobook/assets.
 // Otherwise the source tree it was built from.
 std::optional<fs::path> findAssets(const Args& a) {
     if (a.assets) {
@@ -101,19 +71,20 @@ bool haveDisplay() {
 }  // namespace
 
 int main(int argc, char** argv) {
-    for (int i = 1; i < argc; ++i)
-        if (std::string_view(argv[i]) == "--help" || std::string_view(argv[i]) == "-h") {
-            usage(stdout);
-            return 0;
-        }
-    auto args = parse(argc, argv);
-    if (!args) {
-        usage(stderr);
-        return 2;
-    }
-    auto assets = findAssets(*args);
+    Args args;
+    cli::CommandLine command("lumobook", "The picture book in a window, or its headless tour when there is no display.");
+    bool windowed = false;
+    auto* windowedFlag = command.add_flag("--windowed", windowed, "A resizable window that fits the screen (the default)");
+    command.add_flag("--fullscreen", args.fullscreen, "Fill the screen")->excludes(windowedFlag);
+    command.add_option("--assets", args.assets, "Read the book's files from DIR")->option_text("DIR");
+    command.add_option("--tour", args.tour, "Play the headless tour and write its screenshots into DIR")
+        ->option_text("DIR");
+    command.add_flag("--first-frame-exit", args.firstFrameExit, "Leave as soon as the first frame is on screen");
+    command.add_flag("--log", args.log, "Write the book's debug lines to stderr");
+    if (auto status = command.read(argc, argv)) return *status;
+    auto assets = findAssets(args);
     if (!assets) return 2;
-    if (args->tour) return tour(*assets, *args->tour);
+    if (args.tour) return tour(*assets, *args.tour);
 
     const fs::path fallbackTour = "tour";
     if (!haveDisplay()) {
@@ -122,7 +93,12 @@ int main(int argc, char** argv) {
     }
     desktop::DesktopOptions options;
     options.assetRoot = *assets;
-    options.fullscreen = args->fullscreen;
+    options.title = "Lumo";
+    options.picturesSubfolder = "Lumo";
+    options.photoPrefix = "lumo";
+    options.userAgent = "lumobook/" LUMO_VERSION;
+    options.fullscreen = args.fullscreen;
+    options.echoLog = args.log;
     std::string bookError;
     std::shared_ptr<void> book;
     auto start = [&](engine::Runtime& runtime) {
@@ -144,11 +120,14 @@ int main(int argc, char** argv) {
         return 1;
     }
     while (backend->turn()) {
-        if (args->firstFrameExit && backend->framesPresented() > 0) {
+        if (args.firstFrameExit && backend->framesPresented() > 0) {
             std::puts("first frame presented");
             std::fflush(stdout);
             break;
         }
     }
+    // The book goes while its runtime is still there.
+    book.reset();
+    backend.reset();
     return 0;
 }

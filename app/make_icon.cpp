@@ -3,6 +3,7 @@
 
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <initializer_list>
 
 namespace {
@@ -28,12 +29,15 @@ void page(cairo_t* cr, double side) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (argc != 2) {
-        std::fprintf(stderr, "usage: make_icon OUT.png\n");
+    int size = argc == 3 ? std::atoi(argv[2]) : 0;
+    if (argc != 3 || size < 1 || size > 4096) {
+        std::fprintf(stderr, "usage: make_icon OUT.png SIZE\n");
         return 2;
     }
-    cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, 256, 256);
+    cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, size, size);
     cairo_t* cr = cairo_create(surface);
+    // Drawn on a grid of 256 units, at any size.
+    cairo_scale(cr, size / 256.0, size / 256.0);
 
     roundedSquare(cr, 256, 48);
     cairo_pattern_t* sky = cairo_pattern_create_linear(0, 0, 0, 256);

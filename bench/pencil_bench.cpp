@@ -76,6 +76,12 @@ int main() {
     bench::report("frame: colouring board, 10 000 strokes", costs[2], 3.0);
     bench::ratio("frame cost, 10 000 strokes / empty board", costs[2].cpuMs, costs[0].cpuMs, 0.10);
     std::printf("  (10 000 strokes / one pass: %.2f)\n", costs[2].cpuMs / costs[1].cpuMs);
+    // Memory: the strokes still held as a list once a long drawing has been
+    // kept as pixels; the goal is that it does not grow with the drawing.
+    const size_t held = pencils[2]->graphics().size();
+    std::printf("%-52s %8zu                         goal <= %zu              %s\n",
+                "strokes held as a list, 10 000+ strokes drawn", held, Graphics::keptPrimitives,
+                held <= Graphics::keptPrimitives ? "ok" : "OVER");
     cairo_destroy(cr);
     cairo_surface_destroy(surface);
     return 0;

@@ -19,14 +19,11 @@
 #include "book/shell/mainMenuClip.hpp"
 #include "book/shell/optionClip.hpp"
 #include "book/shell/soundLumo.hpp"
-#include "book/stories/story1/page01.hpp"
-#include "book/stories/story1/page02.hpp"
-#include "book/stories/story1/page03.hpp"
-#include "book/stories/story1/page04.hpp"
-#include "book/stories/story1/page05.hpp"
-#include "book/stories/story1/page06.hpp"
-#include "book/stories/story1/page07.hpp"
-#include "book/stories/story1/page08.hpp"
+#include "book/stories/story1/Pages.hpp"
+#include "book/stories/story2/Pages.hpp"
+#include "book/stories/story3/Pages.hpp"
+#include "book/stories/story4/Pages.hpp"
+#include "book/stories/story5/Pages.hpp"
 #include "engine/content/ContentError.hpp"
 #include "engine/content/ContentLoader.hpp"
 #include "engine/core/FieldTable.hpp"
@@ -37,18 +34,13 @@
 
 namespace book {
 
-namespace {
-Book* currentBook = nullptr;
-}
-
 Book::Book(engine::Runtime& runtime, const std::filesystem::path& assetRoot, const BookOptions& options)
-    : assetRoot_(assetRoot), previous_(currentBook) {
+    : assetRoot_(assetRoot) {
     const auto contentDir = options.contentDir.empty() ? assetRoot / "book" : options.contentDir;
     const engine::ClassRegistry& registry = options.classes ? *options.classes : classes();
     auto library = engine::loadLibrary(contentDir);
     engine::checkBaseClasses(*library, registry);
     symbols_ = std::make_shared<engine::SymbolContext>(library, registry);
-    currentBook = this;
 
     // Every start begins from the device's language, a full bank and no
     // quit bank yet; the build flags keep their values.
@@ -62,10 +54,6 @@ Book::Book(engine::Runtime& runtime, const std::filesystem::path& assetRoot, con
     runtime.stage().addChild(root);
     runtime.drainCues();
 }
-
-Book::~Book() { currentBook = previous_; }
-
-Book* Book::current() { return currentBook; }
 
 void Book::exposeGlobals() {
     RefsX::expose();
@@ -92,14 +80,11 @@ void Book::registerClasses(engine::ClassRegistry& registry) {
     registry.add<DragAndDropArmureEpaule>("DragAndDropArmureEpaule");
     registry.add<DragAndDropClef>("DragAndDropClef");
     registry.add<DragAndDropPotion>("DragAndDropPotion");
-    registry.add<page01>("page01");
-    registry.add<page02>("page02");
-    registry.add<page03>("page03");
-    registry.add<page04>("page04");
-    registry.add<page05>("page05");
-    registry.add<page06>("page06");
-    registry.add<page07>("page07");
-    registry.add<page08>("page08");
+    story1::registerPages(registry);
+    story2::registerPages(registry);
+    story3::registerPages(registry);
+    story4::registerPages(registry);
+    story5::registerPages(registry);
 }
 
 const engine::ClassRegistry& Book::classes() {

@@ -25,12 +25,9 @@ public:
     // Loads the content and puts the root scene on the stage; throws
     // engine::ContentError when the content is broken.
     Book(engine::Runtime& runtime, const std::filesystem::path& assetRoot, const BookOptions& options = {});
-    ~Book();
     Book(const Book&) = delete;
     Book& operator=(const Book&) = delete;
 
-    // The book of this process, or nullptr.
-    static Book* current();
     static void registerClasses(engine::ClassRegistry& registry);
     // The book's classes, registered once.
     static const engine::ClassRegistry& classes();
@@ -45,7 +42,6 @@ public:
 private:
     std::filesystem::path assetRoot_;
     std::shared_ptr<engine::SymbolContext> symbols_;
-    Book* previous_;
 };
 
 }  // namespace book

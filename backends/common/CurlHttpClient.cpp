@@ -126,7 +126,7 @@ void CurlHttpClient::run() {
         curl_easy_setopt(e, CURLOPT_NOSIGNAL, 1L);
         // A name lookup still running at shutdown is left behind, not waited for.
         curl_easy_setopt(e, CURLOPT_QUICK_EXIT, 1L);
-        curl_easy_setopt(e, CURLOPT_USERAGENT, "lumobook/0.1");
+        if (!settings_.userAgent.empty()) curl_easy_setopt(e, CURLOPT_USERAGENT, settings_.userAgent.c_str());
         curl_easy_setopt(e, CURLOPT_WRITEFUNCTION, collect);
         curl_easy_setopt(e, CURLOPT_WRITEDATA, t.get());
         if (curl_easy_setopt(e, CURLOPT_URL, t->url.c_str()) != CURLE_OK ||

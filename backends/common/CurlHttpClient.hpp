@@ -20,6 +20,7 @@ struct CurlHttpSettings {
     std::chrono::milliseconds connectTimeout{5000};  // name lookup and connection
     std::chrono::milliseconds totalTimeout{15000};   // the whole request
     std::size_t maxBodyBytes = 1 << 20;              // a longer body is a failure
+    std::string userAgent;                           // empty: none sent
 };
 
 // HTTP and HTTPS GET over libcurl, all requests at once on one worker thread.

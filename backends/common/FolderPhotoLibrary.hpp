@@ -13,8 +13,9 @@ namespace backends {
 // none is ever seen half-written.
 class FolderPhotoLibrary : public engine::PhotoLibrary {
 public:
-    // An empty folder means no photo library on this device.
-    explicit FolderPhotoLibrary(std::filesystem::path folder, std::string prefix = "lumo");
+    // An empty folder means no photo library on this device; the pictures'
+    // names begin with `prefix`.
+    FolderPhotoLibrary(std::filesystem::path folder, std::string prefix);
 
     bool canAdd() const override;
     bool add(const engine::BitmapData& picture) override;

@@ -17,7 +17,7 @@ public:
 
 class OfflineImages : public engine::ImageLoader {
 public:
-    void load(const std::string&, std::function<void(std::shared_ptr<engine::BitmapData>)> done) override {
+    void load(const std::string&, std::int64_t, std::function<void(std::shared_ptr<engine::BitmapData>)> done) override {
         if (auto* rt = engine::Runtime::current()) rt->post([done] { done(nullptr); });
     }
 };

@@ -3,11 +3,12 @@
 #include <SDL_image.h>
 #include <cairo.h>
 
-#include <cstdint>
-#include <cstring>
 #include <limits>
+#include <string>
 
+#include "backends/common/PictureHeader.hpp"
 #include "engine/render/BitmapData.hpp"
+#include "engine/runtime/Runtime.hpp"
 
 namespace backends {
 
@@ -16,17 +17,27 @@ SdlImageLoader::SdlImageLoader(std::shared_ptr<CurlHttpClient> http) : http_(std
     IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG);
 }
 
-void SdlImageLoader::load(const std::string& url, std::function<void(std::shared_ptr<engine::BitmapData>)> done) {
-    http_->fetch(url, [post = http_->poster(), done = std::move(done)](engine::HttpResponse response) {
-        auto picture = response.ok ? decode(response.body) : nullptr;
+void SdlImageLoader::load(const std::string& url, std::int64_t maxPixels,
+                          std::function<void(std::shared_ptr<engine::BitmapData>)> done) {
+    http_->fetch(url, [url, maxPixels, post = http_->poster(), done = std::move(done)](engine::HttpResponse response) {
+        std::string refusal;
+        if (auto size = pictureSize(response.body); response.ok && size && size->pixels() > maxPixels)
+            refusal = "picture " + url + " refused: it claims " + std::to_string(size->width) + "x" +
+                      std::to_string(size->height) + " pixels, more than " + std::to_string(maxPixels);
+        auto picture = response.ok ? decode(response.body, maxPixels) : nullptr;
         // SDL keeps error text per thread and frees it only for threads it made.
         SDL_TLSCleanup();
-        post([done, picture = std::move(picture)] { done(picture); });
+        post([done, refusal, picture = std::move(picture)] {
+            if (auto* runtime = engine::Runtime::current(); runtime && !refusal.empty()) runtime->log(refusal);
+            done(picture);
+        });
     });
 }
 
-std::shared_ptr<engine::BitmapData> SdlImageLoader::decode(const std::string& bytes) {
+std::shared_ptr<engine::BitmapData> SdlImageLoader::decode(const std::string& bytes, std::int64_t maxPixels) {
     if (bytes.empty() || bytes.size() > static_cast<size_t>(std::numeric_limits<int>::max())) return nullptr;
+    const auto size = pictureSize(bytes);
+    if (!size || size->width <= 0 || size->height <= 0 || size->pixels() > maxPixels) return nullptr;
     SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
     if (!rw) return nullptr;
     const char* type = IMG_isPNG(rw) ? "PNG" : IMG_isJPG(rw) ? "JPG" : nullptr;
@@ -44,21 +55,11 @@ std::shared_ptr<engine::BitmapData> SdlImageLoader::decode(const std::string& by
     // premultiplied ARGB32, the same word layout.
     cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, argb->w, argb->h);
     if (cairo_surface_status(surface) == CAIRO_STATUS_SUCCESS) {
-        unsigned char* dst = cairo_image_surface_get_data(surface);
-        int stride = cairo_image_surface_get_stride(surface);
+        cairo_surface_flush(surface);
         SDL_LockSurface(argb);
-        for (int y = 0; y < argb->h; ++y) {
-            const auto* in = static_cast<const unsigned char*>(argb->pixels) + y * argb->pitch;
-            unsigned char* out = dst + y * stride;
-            for (int x = 0; x < argb->w; ++x) {
-                std::uint32_t v;
-                std::memcpy(&v, in + 4 * x, 4);
-                std::uint32_t a = v >> 24;
-                auto pre = [a](std::uint32_t c) { return (c * a + 127) / 255; };
-                v = a << 24 | pre((v >> 16) & 0xFF) << 16 | pre((v >> 8) & 0xFF) << 8 | pre(v & 0xFF);
-                std::memcpy(out + 4 * x, &v, 4);
-            }
-        }
+        SDL_PremultiplyAlpha(argb->w, argb->h, SDL_PIXELFORMAT_ARGB8888, argb->pixels, argb->pitch,
+                             SDL_PIXELFORMAT_ARGB8888, cairo_image_surface_get_data(surface),
+                             cairo_image_surface_get_stride(surface));
         SDL_UnlockSurface(argb);
         cairo_surface_mark_dirty(surface);
     }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <vector>
 
@@ -13,10 +14,12 @@ class SdlImageLoader : public engine::ImageLoader {
 public:
     explicit SdlImageLoader(std::shared_ptr<CurlHttpClient> http);
 
-    void load(const std::string& url, std::function<void(std::shared_ptr<engine::BitmapData>)> done) override;
+    void load(const std::string& url, std::int64_t maxPixels,
+              std::function<void(std::shared_ptr<engine::BitmapData>)> done) override;
 
-    // nullptr unless the bytes are a whole PNG or JPEG picture.
-    static std::shared_ptr<engine::BitmapData> decode(const std::string& bytes);
+    // nullptr unless the bytes are a whole PNG or JPEG picture whose header
+    // claims at most `maxPixels` pixels; a larger one is not decoded at all.
+    static std::shared_ptr<engine::BitmapData> decode(const std::string& bytes, std::int64_t maxPixels);
 
 private:
     std::shared_ptr<CurlHttpClient> http_;

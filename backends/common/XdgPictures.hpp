@@ -6,11 +6,12 @@
 namespace backends {
 
 // The user's Pictures folder as the XDG user directories name it:
-// $XDG_PICTURES_DIR, else XDG_PICTURES_DIR in $XDG_CONFIG_HOME/user-dirs.dirs
-// (~/.config by default), else ~/Pictures. Empty when there is no home.
+// $XDG_PICTURES_DIR when it is an absolute path, else what glib reads from
+// user-dirs.dirs, else ~/Pictures. Empty when there is no home.
 std::filesystem::path xdgPicturesFolder();
 
-// The folder the book keeps its pictures in, under the Pictures folder.
-std::filesystem::path bookPicturesFolder(const std::string& subfolder = "Lumo");
+// A folder of the application's own under the Pictures folder; empty when
+// there is no Pictures folder.
+std::filesystem::path bookPicturesFolder(const std::string& subfolder);
 
 }  // namespace backends

@@ -17,7 +17,9 @@
 #include "backends/common/SdlImageLoader.hpp"
 #include "backends/common/XdgPictures.hpp"
 #include "backends/desktop/DesktopServices.hpp"
+#include "backends/desktop/LeakChecking.hpp"
 #include "backends/desktop/SoftwareGl.hpp"
+#include "backends/desktop/WindowFit.hpp"
 #include "engine/render/BitmapData.hpp"
 #include "engine/render/Renderer.hpp"
 #include "engine/services/SeededRandom.hpp"
@@ -52,21 +54,26 @@ DesktopBackend::DesktopBackend(DesktopOptions options, std::function<void(engine
 
     wakeEvent_ = SDL_RegisterEvents(1);
     sound_ = std::make_shared<SdlMixerSound>(options_.assetRoot, wakeEvent_);
-    http_ = std::make_shared<backends::CurlHttpClient>([this](std::function<void()> task) {
-        runtime_->post(std::move(task));
-        SDL_Event wake{};
-        wake.type = wakeEvent_;
-        SDL_PushEvent(&wake);
-    });
+    backends::CurlHttpSettings http;
+    http.userAgent = options_.userAgent;
+    http_ = std::make_shared<backends::CurlHttpClient>(
+        [this](std::function<void()> task) {
+            runtime_->post(std::move(task));
+            SDL_Event wake{};
+            wake.type = wakeEvent_;
+            SDL_PushEvent(&wake);
+        },
+        http);
     engine::Platform platform;
     platform.sound = sound_;
     platform.scenes = std::make_shared<backends::FileSceneLoader>(options_.assetRoot);
     platform.http = http_;
     platform.images = std::make_shared<backends::SdlImageLoader>(http_);
     platform.browser = std::make_shared<SdlBrowser>();
-    platform.photos = std::make_shared<backends::FolderPhotoLibrary>(backends::bookPicturesFolder());
-    platform.device = std::make_shared<DesktopDevice>([this] { exiting_ = true; });
-    platform.log = std::make_shared<StderrLog>();
+    platform.photos = std::make_shared<backends::FolderPhotoLibrary>(
+        backends::bookPicturesFolder(options_.picturesSubfolder), options_.photoPrefix);
+    platform.device = std::make_shared<DesktopDevice>([this] { leave(); });
+    if (options_.echoLog) platform.log = std::make_shared<StderrLog>();
     platform.random = std::make_shared<engine::SeededRandom>(SDL_GetPerformanceCounter());
     runtime_ = std::make_unique<engine::Runtime>(options_.config, std::move(platform));
 
@@ -95,26 +102,39 @@ DesktopBackend::DesktopBackend(DesktopOptions options, std::function<void(engine
             failed = std::current_exception();
         }
     });
-    std::string why = openWindow(software);
+    const bool fit = !options_.fullscreen && (options_.windowWidth <= 0 || options_.windowHeight <= 0);
+    std::string why = openWindow(software, fit);
     int w = 0, h = 0;
     if (window_) SDL_GetWindowSizeInPixels(window_, &w, &h);
     windowPixels.set_value({w, h});
     builder.join();
+    keepLibrariesLoaded();
     if (!why.empty() || failed) {
         shutDown();
         if (failed) std::rethrow_exception(failed);
         throw std::runtime_error(why);
     }
+    if (fit) {
+        // The renderer may have made the window anew, and a window manager
+        // tells the size of its frame only once the window is shown: show
+        // it where it goes, then fit it again with its frame known.
+        SDL_ShowWindow(window_);
+        SDL_PumpEvents();
+        fitToDisplay();
+    }
     started_ = std::chrono::steady_clock::now();
 }
 
-std::string DesktopBackend::openWindow(bool software) {
+std::string DesktopBackend::openWindow(bool software, bool fit) {
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return std::string("cannot start video: ") + SDL_GetError();
     Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
     if (options_.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+    if (fit) flags |= SDL_WINDOW_HIDDEN;
     window_ = SDL_CreateWindow(options_.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                               options_.windowWidth, options_.windowHeight, flags);
+                               fit ? options_.config.stageWidth : options_.windowWidth,
+                               fit ? options_.config.stageHeight : options_.windowHeight, flags);
     if (!window_) return std::string("cannot open a window: ") + SDL_GetError();
+    if (fit) fitToDisplay();
     // No waiting for vsync: the loop keeps the frame rate by its own clock,
     // and a touch that arrives while a frame is presented is handled at
     // once instead of after the display's next refresh.
@@ -129,6 +149,17 @@ std::string DesktopBackend::openWindow(bool software) {
 
 DesktopBackend::~DesktopBackend() { shutDown(); }
 
+void DesktopBackend::fitToDisplay() {
+    SDL_Rect usable{};
+    if (SDL_GetDisplayUsableBounds(std::max(0, SDL_GetWindowDisplayIndex(window_)), &usable) != 0) return;
+    WindowFrame frame;
+    if (SDL_GetWindowBordersSize(window_, &frame.top, &frame.left, &frame.bottom, &frame.right) != 0) frame = {};
+    WindowBox box = fitWindow({usable.x, usable.y, usable.w, usable.h}, frame, options_.config.stageWidth,
+                              options_.config.stageHeight);
+    SDL_SetWindowSize(window_, box.width, box.height);
+    SDL_SetWindowPosition(window_, box.x, box.y);
+}
+
 void DesktopBackend::shutDown() {
     // The workers post to the runtime: stop them while it is still there.
     http_->shutdown();
@@ -139,6 +170,14 @@ void DesktopBackend::shutDown() {
     if (renderer_) SDL_DestroyRenderer(renderer_);
     if (window_) SDL_DestroyWindow(window_);
     SDL_Quit();
+}
+
+void DesktopBackend::leave() {
+    if (exiting_) return;
+    exiting_ = true;
+    // The book is gone for the user at once, however long shutting down takes.
+    sound_->stopAll();
+    SDL_HideWindow(window_);
 }
 
 void DesktopBackend::run() {
@@ -218,7 +257,7 @@ void DesktopBackend::setActive(bool active) {
     if (active) {
         runtime_->activate();
     } else {
-        touchIds_.clear();  // the runtime ends every touch on deactivation
+        touchIds_.clear();  // the runtime cancels every touch on deactivation
         runtime_->deactivate();
     }
 }

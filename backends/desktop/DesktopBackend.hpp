@@ -25,9 +25,17 @@ namespace desktop {
 struct DesktopOptions {
     std::filesystem::path assetRoot;
     bool fullscreen = false;
-    int windowWidth = 1280;  // when not full screen
-    int windowHeight = 800;
-    std::string title = "Lumo";
+    // The window's size when not full screen; 0 fits it to the display it
+    // opens on: the largest of the stage's shape, title bar and all, centred.
+    int windowWidth = 0;
+    int windowHeight = 0;
+    std::string title;
+    // The folder under the user's Pictures that snapshots go to, and how
+    // their names begin.
+    std::string picturesSubfolder;
+    std::string photoPrefix;
+    std::string userAgent;  // of HTTP requests; empty: none
+    bool echoLog = false;  // the debug log goes to stderr; else nowhere
     engine::RuntimeConfig config;
 };
 
@@ -70,8 +78,10 @@ public:
 
 private:
     // Opens the window and its renderer; what went wrong, or "".
-    std::string openWindow(bool software);
+    std::string openWindow(bool software, bool fit);
     void shutDown();
+    void leave();
+    void fitToDisplay();
     void handle(const SDL_Event& e);
     void handleWindow(const SDL_WindowEvent& e);
     void handleKey(const SDL_KeyboardEvent& e);

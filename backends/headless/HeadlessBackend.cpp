@@ -17,7 +17,7 @@ HeadlessBackend::HeadlessBackend(HeadlessOptions options)
     : sound_(std::make_shared<HeadlessSound>(options.assetRoot)), log_(std::make_shared<RecordingLog>()),
       device_(std::make_shared<HeadlessDevice>(options.language)),
       browser_(std::make_shared<RecordingBrowser>()),
-      photos_(std::make_shared<backends::FolderPhotoLibrary>(options.photoFolder)) {
+      photos_(std::make_shared<backends::FolderPhotoLibrary>(options.photoFolder, options.photoPrefix)) {
     log_->echo = options.echoLog;
     engine::Platform platform;
     platform.sound = sound_;

@@ -23,6 +23,7 @@ struct HeadlessOptions {
     std::string language = "en";
     std::uint64_t seed = 1;
     std::filesystem::path photoFolder;  // empty: the device has no photo library
+    std::string photoPrefix = "photo";  // how the pictures' names begin
     engine::RuntimeConfig config;
     bool echoLog = false;
     std::shared_ptr<engine::HttpClient> http;    // default: offline

@@ -42,6 +42,9 @@ void HeadlessSound::finishLoad(const std::shared_ptr<engine::Sound>& sound) {
     bool ok = known->second > 0 && !failing_.count(path);
     if (ok) sound->markReady(known->second);
     else sound->markFailed();
+    // An empty or broken file would otherwise only be heard as silence.
+    if (!ok && reportedFailures_.insert(path).second)
+        if (auto* rt = Runtime::current()) rt->log("sound did not load: " + (root_ / path).string());
     auto waiting = channels_;
     for (auto& ch : waiting) {
         if (ch->sound_ != sound || ch->state_ != Channel::State::Waiting) continue;

@@ -53,6 +53,7 @@ private:
 
     std::filesystem::path root_;
     std::set<std::string> failing_;
+    std::set<std::string> reportedFailures_;  // each named once in the debug log
     std::map<std::string, double> lengths_;  // decoded lengths by path; < 0: does not decode
     std::vector<std::string> loadOrder_;
     std::vector<SoundPlay> plays_;

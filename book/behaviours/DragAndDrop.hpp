@@ -7,12 +7,10 @@ namespace book {
 // The plain drag actor: comes to the front, follows the finger and stays
 // where it is released. Every pick-up clears the bank's bulleVisible.
 class DragAndDrop : public DragBehaviour {
-public:
-    void onCreated() override;
-
-private:
-    void beginDrag(engine::TouchEvent& event);
-    void endDrag(engine::TouchEvent& event);
+protected:
+    void pickingUp() override;
+    void pickedUp() override;
+    void released() override;
 };
 
 }  // namespace book

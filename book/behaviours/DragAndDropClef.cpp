@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "book/behaviours/SoundFromName.hpp"
 #include "book/services/soundLumoV06.hpp"
 
 namespace book {
@@ -19,21 +18,16 @@ DragAndDropClef::DragAndDropClef() { fields().expose("okCle", &okCle); }
 void DragAndDropClef::onCreated() {
     posX = x();
     posY = y();
-    addListener(events::TouchBegin, this, &DragAndDropClef::beginDrag);
+    DragBehaviour::onCreated();
 }
 
-void DragAndDropClef::beginDrag(engine::TouchEvent& event) {
+void DragAndDropClef::pickingUp() {
     soundLumoV06::playpersoDrag();
     addListener(events::EnterFrame, this, &DragAndDropClef::enterFrameBonneClef);
     bonneCle = name();
     bonneCle_MC = this;
     // A parent with fewer children takes the key to its front.
     if (parent()) parent()->setChildIndex(this, std::min(heldStackingIndex, parent()->numChildren() - 1));
-    stringInstance = name();
-    playSoundFromName(stringInstance);
-    startDragWith(event);
-    addListener(events::TouchEnd, this, &DragAndDropClef::endDrag);
-    tweenButtonScaleUp();
 }
 
 void DragAndDropClef::enterFrameBonneClef() {
@@ -50,10 +44,7 @@ void DragAndDropClef::enterFrameBonneClef() {
     removeListener(events::EnterFrame, this, &DragAndDropClef::enterFrameBonneClef);
 }
 
-void DragAndDropClef::endDrag(engine::TouchEvent&) {
-    endDragOfTouch();
-    removeListener(events::TouchEnd, this, &DragAndDropClef::endDrag);
-    tweenButtonScaleNormal();
+void DragAndDropClef::released() {
     BackToOrigin();
     removeListener(events::EnterFrame, this, &DragAndDropClef::enterFrameBonneClef);
     soundLumoV06::playpersoDrop();

@@ -16,10 +16,13 @@ public:
     // Set when the right key has touched the keyhole; never reset.
     bool okCle = false;
 
+protected:
+    void pickingUp() override;
+    void released() override;
+    bool logsTouches() const override { return false; }
+
 private:
-    void beginDrag(engine::TouchEvent& event);
     void enterFrameBonneClef();
-    void endDrag(engine::TouchEvent& event);
     void BackToOrigin();
 
     double posX = 0;

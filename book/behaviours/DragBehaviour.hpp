@@ -8,20 +8,40 @@
 
 namespace book {
 
-// What every drag actor shares: it follows the one finger that picked it
-// up, keeping the finger's offset, and grows while it is held.
+// The pick-up, move and drop sequence every drag actor runs: it follows the
+// one finger that picked it up, keeping the finger's offset, and grows while
+// it is held. The kinds of drag actor say only what they add to it.
 class DragBehaviour : public engine::Clip {
+public:
+    void onCreated() override;
+
 protected:
-    void startDragWith(const engine::TouchEvent& event);
+    // Before the sound of the actor's name plays.
+    virtual void pickingUp() {}
+    // Once the drag has started and the actor grows.
+    virtual void pickedUp() {}
+    // Every move of the finger, for kinds that test where they are.
+    virtual bool watchesMoves() const { return false; }
+    virtual void moved() {}
+    // After the drag has ended and the actor shrinks.
+    virtual void released() {}
+    // The plain, armour and potion kinds write "touch begin" and "touch end".
+    virtual bool logsTouches() const { return true; }
+
+    // Ends the drag of the finger that holds the actor.
     void endDragOfTouch();
-    void tweenButtonScaleUp();
-    void tweenButtonScaleNormal();
     void log(const std::string& line) const;
 
     std::string stringInstance;
     ScaleTweens tweens;
 
 private:
+    void beginDrag(engine::TouchEvent& event);
+    void moveDrag(engine::TouchEvent& event);
+    void endDrag(engine::TouchEvent& event);
+    void tweenButtonScaleUp();
+    void tweenButtonScaleNormal();
+
     int touchPoint_ = -1;
 };
 

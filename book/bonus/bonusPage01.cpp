@@ -37,6 +37,12 @@ void bonusPage01::show() {
     activeColor = 0xFF3300;
     ct = engine::Color{static_cast<std::uint32_t>(activeColor)};
     pencilDraw = std::make_shared<engine::Shape>();
+    // The paint goes under the drawing's lines: they stay dark whatever colour covers them.
+    pencilDraw->setBlend(engine::DisplayObject::Blend::Multiply);
+    if (auto* mark = childByName("colorMark")) {
+        mark->setTouchEnabled(false);
+        mark->setVisible(false);
+    }
     if (auto* palette = childByName("colors")) palette->addListener(events::PointerUp, this, &bonusPage01::chooseColor);
     if (auto* board = childByName("board")) board->addListener(events::PointerDown, this, &bonusPage01::startPencilTool);
     convertToBMD();
@@ -51,6 +57,7 @@ void bonusPage01::show() {
         goArray[i] = childByName("go0" + std::to_string(i + 1));
         if (goArray[i]) goArray[i]->addListener(events::TouchTap, this, &bonusPage01::onTapGoBtn);
     }
+    markDrawing(0);
     if (auto* reset = childByName("resetPage")) reset->addListener(events::TouchTap, this, &bonusPage01::onTapReset);
 }
 
@@ -73,6 +80,29 @@ void bonusPage01::chooseColor(TouchEvent& event) {
     ct = engine::Color{static_cast<std::uint32_t>(activeColor)};
     if (auto* pencil = child<engine::Container>("crayon"))
         if (auto* tip = pencil->childByName("crayonTipColor")) tip->setTint(ct);
+    markPaint(event.stagePoint());
+}
+
+void bonusPage01::markPaint(engine::Point stagePoint) {
+    auto* palette = child<engine::Container>("colors");
+    auto* mark = childByName("colorMark");
+    if (!palette || !mark) return;
+    const engine::Point at = globalToLocal(stagePoint);
+    for (const auto& paint : palette->children()) {
+        if (!paint->name().starts_with("paint")) continue;
+        const engine::Rect box = paint->bounds(this);
+        if (!box.contains(at)) continue;
+        mark->setPosition({box.x + box.width / 2, box.y + box.height / 2});
+        mark->setVisible(true);
+        return;
+    }
+    // between the blobs: white, which only the pencil's tip shows
+    mark->setVisible(false);
+}
+
+void bonusPage01::markDrawing(int drawing) {
+    for (int n = 0; n < drawings; ++n)
+        if (auto* button = dynamic_cast<engine::Clip*>(goArray[n])) button->gotoAndStop(n == drawing ? 2 : 1);
 }
 
 void bonusPage01::startPencilTool(TouchEvent& event) {
@@ -120,6 +150,7 @@ void bonusPage01::onTapGoBtn(TouchEvent& event) {
         soundLumoV06::playonglets();
         if (auto* board = child<engine::Clip>("board")) board->gotoAndStop(drawing + 1);
         for (int n = 0; n < drawings; ++n) *state[n] = n == drawing;
+        markDrawing(drawing);
     }
     runTextPage(drawing);
 }

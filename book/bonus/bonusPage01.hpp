@@ -48,6 +48,10 @@ private:
     void TextPage05();
     void TextPage06();
 
+    // The chosen drawing's button and the chosen paint show it.
+    void markDrawing(int drawing);
+    void markPaint(engine::Point stagePoint);
+
     // The drawing buttons' flags and text moves, by drawing number - 1.
     std::array<bool*, 6> flags();
     void runTextPage(int drawing);

@@ -48,7 +48,7 @@ public:
         for (const auto& label : needs.labels)
             if (!def->labels.count(label)) miss("no frame label \"" + label + "\"");
         for (const auto& [name, frame] : needs.children)
-            if (!placement(*def, name, frame))
+            if (!keyAt(*def, name, frame))
                 miss("no child \"" + name + "\"" + (frame > 0 ? " on frame " + std::to_string(frame) : ""));
         for (const auto& [name, cls] : needs.childClasses)
             if (auto* child = placed(*def, name); child && child->className != cls)
@@ -76,8 +76,22 @@ public:
     }
 
 private:
-    const engine::SymbolDef* placed(const engine::SymbolDef& def, const std::string& name) const {
-        const engine::Keyframe* key = placement(def, name, 0);
+    // The keyframe that places `path` ("a/b": b inside a), on `frame` of
+    // `def` for the first level and on any frame below it.
+    const engine::Keyframe* keyAt(const engine::SymbolDef& def, const std::string& path, int frame = 0) const {
+        const engine::SymbolDef* in = &def;
+        size_t from = 0;
+        for (;;) {
+            const size_t slash = path.find('/', from);
+            const engine::Keyframe* key = placement(*in, path.substr(from, slash - from), from == 0 ? frame : 0);
+            if (!key || slash == std::string::npos) return key;
+            in = library_.find(key->symbol);
+            if (!in) return nullptr;
+            from = slash + 1;
+        }
+    }
+    const engine::SymbolDef* placed(const engine::SymbolDef& def, const std::string& path) const {
+        const engine::Keyframe* key = keyAt(def, path);
         return key ? library_.find(key->symbol) : nullptr;
     }
 

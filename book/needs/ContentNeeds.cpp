@@ -1,7 +1,11 @@
 #include "book/needs/ContentNeeds.hpp"
 
+#include <stdexcept>
 
+#include "book/Book.hpp"
 #include "book/services/Languages.hpp"
+#include "book/stories/StoryPage.hpp"
+#include "engine/timeline/ClassRegistry.hpp"
 
 namespace book {
 
@@ -18,62 +22,6 @@ void needTextLayers(SymbolNeeds& s, const std::vector<std::string>& labels) {
 
 std::string twoDigits(int n) { return (n < 10 ? "0" : "") + std::to_string(n); }
 
-// What story 1's pages look up beyond the template: their actors, zones and
-// pictures, and the frames the code shows on them.
-struct PageLookups {
-    std::vector<std::string> children;
-    std::map<std::string, int> frames = {};
-    bool hasA2 = false;
-};
-
-const std::map<std::string, PageLookups>& storyOneLookups() {
-    static const std::map<std::string, PageLookups> pages = {
-        {"page01",
-         {{"ACTlumoPage01", "ACTlumo02Page01_img", "ACTlumo02Page01_lumoNormal", "ACTfondHist01Page01"},
-          {{"ACTlumo02Page01_img", 2}, {"ACTfondHist01Page01", 2}},
-          true}},
-        {"page02",
-         {{"ACTlumoPage02_persoDrag", "ACThitTestEcureuil", "ACTecureuilHist01Page02_ecureuilTriste",
-           "ACTecureuilHist01Page02_ecureuilContent", "ACTecureuilHist01Page02_img", "ACTlumo02Page02_lumoContent",
-           "ACTlumoVolePage02", "ACTtreePage02_arbre", "ACTtreePage02_img"},
-          {{"ACTlumoPage02_persoDrag", 2}, {"ACTlumoVolePage02", 2}},
-          true}},
-        {"page03",
-         {{"herbeFull", "herbes", "maskXray", "xRayEyes", "ACTdoudou", "lumoYeuxRouge01Hist01Page03",
-           "lumoYeuxRouge02Hist01Page03", "goutte03Page03", "goutte04Page03", "ACTlapinHist01Page03_lapinTriste",
-           "ACTlapinHist01Page03_lapinContent", "ACTlapinHist01Page03_img", "ACTlumoHist01Page03_lumoNormal",
-           "ACTlumoHist01Page03_img", "ACTherbeNormalHist01Page03_feuilles"},
-          {{"ACTlapinHist01Page03_img", 2}, {"ACTlumoHist01Page03_img", 2}}}},
-        {"page04",
-         {{"ACTsourisHist01Page04", "ACTsouris2Hist01Page04_souris", "ACTmeubleHist01Page04_table",
-           "ACTmeubleHist01Page04_img", "ACTlumoHist01Page04_lumoNormal", "ACTlumoHist01Page04_lumoMecontent",
-           "ACTlumoHist01Page04_img", "ACTrenardHist01Page04_renardMecontent", "ACTrenardHist01Page04_renardContent",
-           "ACTrenardHist01Page04_img"},
-          {{"ACTlumoHist01Page04_img", 2}, {"ACTrenardHist01Page04_img", 2}}}},
-        {"page05",
-         {{"ACTlumoEtCochon", "zone01", "stopDragZone", "ACTlumoHist01Page05_lumoNormal", "ACTlumoHist01Page05_img",
-           "ACTcochonHist01Page05_cochonContent", "ACTcochonHist01Page05_img", "ACTfrigo_panier", "ACTfrigo_img"}}},
-        {"page06",
-         {{"ACTlumoVentreHist01Page06", "ACTlumoHist01Page06_lumoMecontent", "ACTlumoHist01Page06_img",
-           "ACTcochonHist01Page06_cochonEtonne", "ACTcochonHist01Page06_cochonContent", "ACTcochonHist01Page06_img",
-           "ACTfrigoHist01Page06_panier", "ACTfrigoHist01Page06_img"},
-          {{"ACTlumoHist01Page06_img", 2}, {"ACTcochonHist01Page06_img", 2}}}},
-        {"page07",
-         {{"ACTfrigoPage07", "ACTcochonHist01Page07_img", "ACTcochonHist01Page07_cochonContent",
-           "ACTcochonHist01Page07_cochonEtonne", "ACTlumoHist01Page07_lumoMecontent", "ACTlumoHist01Page07_img",
-           "ACTlumo2Hist01Page07_lumoTriste", "ACTlumo2Hist01Page07_img", "magieAnim"},
-          {{"ACTfrigoPage07", 12}, {"ACTcochonHist01Page07_img", 2}},
-          true}},
-        {"page08",
-         {{"ACThitTestCochonHist01Page08", "ACThitTestLumoHist01Page08", "ACTcochonHist01Page08_cochonMecontent",
-           "ACTcochonHist01Page08_cochonContent", "ACTcochonHist01Page08_img", "ACTlumoHist01Page08_lumoMecontent",
-           "ACTlumoHist01Page08_lumoContent", "ACTlumoHist01Page08_img", "ACTfrigoHist01Page08_panier",
-           "ACTfrigoHist01Page08_img"},
-          {{"ACTcochonHist01Page08_img", 47}, {"ACTlumoHist01Page08_img", 53}}}},
-    };
-    return pages;
-}
-
 // The more-apps page and the gate it makes by class.
 SymbolNeeds promoPage() {
     SymbolNeeds s{.className = "menuPubPHP"};
@@ -84,12 +32,6 @@ SymbolNeeds promoPage() {
 SymbolNeeds parentalGate() {
     SymbolNeeds s{.className = "parentalControl"};
     s.children = {{"questionTxt", 1}, {"opt1", 1}, {"opt2", 1}, {"opt3", 1}};
-    return s;
-}
-
-// Page 7 makes its falling items from this symbol, by class.
-SymbolNeeds dropedItems() {
-    SymbolNeeds s{.className = "DropedItems", .minFrames = 10};
     return s;
 }
 
@@ -148,35 +90,31 @@ std::vector<std::vector<std::string>> pageClasses() {
     return stories;
 }
 
-std::vector<SymbolNeeds> pages() {
-    std::vector<SymbolNeeds> out;
-    const auto stories = pageClasses();
-    for (size_t story = 0; story < stories.size(); ++story) {
-        for (size_t index = 0; index < stories[story].size(); ++index) {
-            const std::string& cls = stories[story][index];
-            SymbolNeeds s{.className = cls};
-            // The second clip of story 4's first page has its own two states.
-            const bool secondClip = cls == "hist04Page01C_D";
-            const int page = secondClip ? 1 : static_cast<int>(story == 3 && index > 0 ? index : index + 1);
-            const std::string stem = "histoire" + twoDigits(static_cast<int>(story) + 1);
-            const std::string state = stem + "page" + twoDigits(page);
-            std::vector<std::string> labels = secondClip ? std::vector<std::string>{stem + "page01_C", stem + "Page01_D"}
-                                                         : std::vector<std::string>{state + "_A", state + "_B"};
-            // The template's star and arrow hint, on every page.
-            s.children.emplace_back("starWin", 1);
-            s.children.emplace_back("next_arrow_indication", 1);
-            s.childFrames["starWin"] = 2;
-            s.childLabels["next_arrow_indication"] = {"arrow_indication"};
-            if (auto own = storyOneLookups().find(cls); own != storyOneLookups().end()) {
-                for (const auto& name : own->second.children) s.children.emplace_back(name, 1);
-                for (const auto& [name, frames] : own->second.frames) s.childFrames[name] = frames;
-                if (own->second.hasA2) labels.push_back(state + "_A2");
-            }
-            needTextLayers(s, labels);
-            out.push_back(std::move(s));
-        }
+// What a page class declares it looks up, with its text states; the
+// symbols it makes by class come as needs of their own.
+void addPage(const std::string& cls, const StoryPage& page, ContentNeeds& out) {
+    SymbolNeeds s{.className = cls};
+    for (const auto& [path, needs] : page.lookups().children) {
+        s.children.emplace_back(path, 1);
+        if (needs.frames > 1) s.childFrames[path] = needs.frames;
+        if (!needs.labels.empty()) s.childLabels[path] = needs.labels;
+        if (!needs.className.empty()) s.childClasses[path] = needs.className;
     }
-    return out;
+    needTextLayers(s, page.textStates());
+    out.book.push_back(std::move(s));
+    for (const auto& made : page.lookups().made)
+        out.book.push_back({.className = made.className, .minFrames = made.frames});
+    for (const auto& file : page.lookups().soundFiles) out.soundFiles.push_back(file);
+}
+
+void addPages(ContentNeeds& out) {
+    for (const auto& story : pageClasses())
+        for (const std::string& cls : story) {
+            const auto made = Book::classes().create(cls);
+            const auto* page = dynamic_cast<const StoryPage*>(made.get());
+            if (!page) throw std::logic_error("the book registers no page class \"" + cls + "\"");
+            addPage(cls, *page, out);
+        }
 }
 
 std::vector<std::string> bonusPages() {
@@ -198,8 +136,12 @@ SymbolNeeds bonusScreen() {
 SymbolNeeds bonusBoard() {
     SymbolNeeds s{.className = "bonusPage01"};
     s.children = {{"board", 1}, {"colors", 1}, {"crayon", 1}, {"resetPage", 1}};
-    for (int drawing = 1; drawing <= 6; ++drawing) s.children.emplace_back("go" + twoDigits(drawing), 1);
-    s.childFrames = {{"board", 6}};
+    for (int drawing = 1; drawing <= 6; ++drawing) {
+        s.children.emplace_back("go" + twoDigits(drawing), 1);
+        // frame 2 marks the drawing shown
+        s.childFrames["go" + twoDigits(drawing)] = 2;
+    }
+    s.childFrames["board"] = 6;
     return s;
 }
 
@@ -219,7 +161,6 @@ std::vector<std::string> soundFiles() {
 #include "book/services/soundLumoV06Entries.inc"
 #undef LUMO_SOUND_LOGGED
 #undef LUMO_SOUND
-    files.push_back("soundAS/erreur2.mp3");
     files.push_back("AS/soundAS/MAIN/onglets.mp3");
     return files;
 }
@@ -229,12 +170,11 @@ std::vector<std::string> soundFiles() {
 const ContentNeeds& contentNeeds() {
     static const ContentNeeds needs = [] {
         ContentNeeds n;
-        n.book = {rootScene(), mainMenu(), optionPanel(), bonusScreen(), bonusBoard(), dropedItems(), promoPage(),
-                  parentalGate()};
-        for (auto& page : pages()) n.book.push_back(std::move(page));
+        n.book = {rootScene(), mainMenu(), optionPanel(), bonusScreen(), bonusBoard(), promoPage(), parentalGate()};
         n.quitScene = {quitScene()};
         n.quitSceneName = "quit-50fps";
         n.soundFiles = soundFiles();
+        addPages(n);
         return n;
     }();
     return needs;

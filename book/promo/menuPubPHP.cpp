@@ -1,8 +1,8 @@
 #include "book/promo/menuPubPHP.hpp"
 
 #include <cmath>
+#include <cstdint>
 
-#include "book/Book.hpp"
 #include "book/shell/RefsX.hpp"
 #include "engine/display/TextField.hpp"
 #include "engine/runtime/Runtime.hpp"
@@ -23,6 +23,11 @@ constexpr int icons = 10;
 // Where each picture's top-left corner goes: the banner above a grid of
 // five columns in two rows.
 constexpr engine::Point bannerAt{150, 100};
+// The most pixels a picture may have for its place: the banner spans at
+// most the stage, an icon a cell of the grid with room to spare. A larger
+// one is refused unread and leaves its place empty.
+constexpr std::int64_t bannerPixels = 1280 * 800;
+constexpr std::int64_t iconPixels = 512 * 512;
 engine::Point iconAt(int i) { return {150.0 + 200.0 * (i % 5), i < 5 ? 370.0 : 570.0}; }
 
 std::string twoDigits(int n) { return (n < 10 ? "0" : "") + std::to_string(n); }
@@ -89,17 +94,17 @@ void menuPubPHP::chargementTermine(const std::map<std::string, std::string>& fee
         auto it = feed.find(key);
         return it == feed.end() ? std::string() : it->second;
     };
-    auto place = [this](engine::Loader& loader, const std::string& image, engine::Point at) {
+    auto place = [this](engine::Loader& loader, const std::string& image, engine::Point at, std::int64_t pixels) {
         // A feed without a picture for an item leaves its place empty.
-        if (!image.empty()) loader.load(image);
+        if (!image.empty()) loader.load(image, pixels);
         addChild(loader.self());
         loader.setPosition(at);
     };
-    place(*banniereLoader, value("bannerImg"), bannerAt);
+    place(*banniereLoader, value("bannerImg"), bannerAt, bannerPixels);
     urlLinkBanniereLoader = value("bannerLink");
     for (int i = 0; i < icons; ++i) {
         const std::string key = "icon" + twoDigits(i + 1);
-        place(*iconeLoader[i], value(key + "Img"), iconAt(i));
+        place(*iconeLoader[i], value(key + "Img"), iconAt(i), iconPixels);
         urlLinkIconeLoader[i] = value(key + "Link");
     }
 }
@@ -126,8 +131,8 @@ void menuPubPHP::BTNcloseClick(TouchEvent&) {
 }
 
 void menuPubPHP::setUpParentalControl() {
-    if (auto* book = Book::current())
-        Pcontrol = std::dynamic_pointer_cast<engine::Clip>(book->symbols().instantiateClass("parentalControl"));
+    if (const auto* symbols = context())
+        Pcontrol = std::dynamic_pointer_cast<engine::Clip>(symbols->instantiateClass("parentalControl"));
     questions = {"3 x 4 = ? ", "12 / 3 = ? ", "2 x (3 + 4) = ? "};
     answers = {{{"12", "7", "15"}, {"4", "6", "9"}, {"14", "10", "24"}}};
     charge_question();

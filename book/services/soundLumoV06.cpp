@@ -21,12 +21,14 @@ void logLine(const std::string& text) {
     if (auto* runtime = engine::Runtime::current()) runtime->log(text);
 }
 
-// One listener per sound however often it is played.
+// A sound that has already failed says so at once; one still loading gets
+// one listener however often it is played.
 void watchLoadFailure(const std::shared_ptr<engine::Sound>& sound, const std::string& file) {
     if (!sound) return;
+    auto sayFailed = [file] { logLine("erreur de chargement " + file); };
+    if (sound->state() == engine::Sound::State::Failed) return sayFailed();
     sound->addListener(engine::events::LoadFailed,
-                       engine::Handler::keyed(sound.get(), "logLoadFailure",
-                                              [file](engine::Event&) { logLine("erreur de chargement " + file); }));
+                       engine::Handler::keyed(sound.get(), "logLoadFailure", [sayFailed](engine::Event&) { sayFailed(); }));
 }
 
 }  // namespace

@@ -179,7 +179,10 @@ void RootScene::onquitLoader(std::shared_ptr<const engine::Library> scene) {
 
 void RootScene::onTouchOui(TouchEvent&) { runtime().exit(); }
 
-void RootScene::onTouchNon(TouchEvent&) {
+void RootScene::onTouchNon(TouchEvent& event) {
+    // The question goes at the press; the rest of the gesture is still its
+    // own, not the screen's below.
+    if (quitClip) runtime().input().claim(event.touchPointId(), *quitClip);
     if (quitClip && quitClip->parent()) quitClip->parent()->removeChild(quitClip.get());
     stopAllSounds();
     quitClip.reset();

@@ -8,16 +8,6 @@
 
 namespace book {
 
-namespace {
-
-std::string stateLabel(const PageSettings& page, const char* state) {
-    char label[48];
-    std::snprintf(label, sizeof label, "histoire%02dpage%02d_%s", page.story, page.page, state);
-    return label;
-}
-
-}  // namespace
-
 StoryPage::StoryPage(PageSettings settings) : settings_(std::move(settings)) {
     fields().expose("pageA", &pageA);
     fields().expose("pageB", &pageB);
@@ -29,14 +19,36 @@ void StoryPage::onCreated() {
     setCue(1, [this] { showPage(); });
 }
 
+std::string StoryPage::label(const char* state) const {
+    char text[48];
+    std::snprintf(text, sizeof text, "histoire%02dpage%02d_%s", settings_.story, settings_.page, state);
+    return text;
+}
+
+std::vector<std::string> StoryPage::textStates() const {
+    std::vector<std::string> states = {settings_.firstLabel.empty() ? label("A") : settings_.firstLabel,
+                                       settings_.finalLabel.empty() ? label("B") : settings_.finalLabel};
+    if (settings_.hasA2) states.push_back(label("A2"));
+    if (settings_.hasC) states.push_back(label("C"));
+    return states;
+}
+
 void StoryPage::showPage() {
     stop();
-    pageA = settings_.firstLabel.empty() ? stateLabel(settings_, "A") : settings_.firstLabel;
-    pageB = settings_.finalLabel.empty() ? stateLabel(settings_, "B") : settings_.finalLabel;
-    if (settings_.hasA2) pageA2 = stateLabel(settings_, "A2");
-    if (settings_.hasC) pageC = stateLabel(settings_, "C");
+    const auto states = textStates();
+    pageA = states[0];
+    pageB = states[1];
+    if (settings_.hasA2) pageA2 = label("A2");
+    if (settings_.hasC) pageC = label("C");
     moveText(pageA);
     if (settings_.delayMs > 0) timerStarWin = engine::Timer::create(settings_.delayMs, 1);
+    // The star and the arrow reward the child, and an actor's picture clip
+    // only shows it (its actor is the touch area): none of them may stand in
+    // the way of the actors they are drawn over.
+    starWin.takeNoTouches();
+    next_arrow_indication.takeNoTouches();
+    for (const auto& child : children())
+        if (child->name().ends_with("_img")) child->setTouchEnabled(false);
     setUpPuzzle();
 }
 
@@ -55,23 +67,19 @@ void StoryPage::timerStarWinComplete(engine::Event&) {
 }
 
 void StoryPage::starWinArrow() {
-    if (auto* star = child<engine::Clip>("starWin")) star->gotoAndPlay(2);
+    starWin.gotoAndPlay(2);
     if (settings_.lastPage)
         soundLumoV06::playfinChapitre();
     else
         soundLumoV06::playstarWin();
     log("fleche blanche");
-    if (auto* arrow = child<engine::Clip>("next_arrow_indication")) arrow->gotoAndPlay("arrow_indication");
+    next_arrow_indication.gotoAndPlay("arrow_indication");
 }
 
 void StoryPage::completeDirectly() {
     starWinArrow();
     moveText(pageB);
     reveal();
-}
-
-void StoryPage::showActor(std::string_view name, bool shown) {
-    if (auto* object = childByName(name)) object->setVisible(shown);
 }
 
 void StoryPage::log(const std::string& line) const {

@@ -2,7 +2,9 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
+#include "book/stories/PageLookups.hpp"
 #include "engine/display/Clip.hpp"
 #include "engine/events/Event.hpp"
 #include "engine/time/Timer.hpp"
@@ -33,6 +35,10 @@ public:
     explicit StoryPage(PageSettings settings);
     void onCreated() override;
 
+    // What the page looks up in its content, the template's own included.
+    const PageLookups& lookups() const { return lookups_; }
+    // Every text state the page moves its layers to.
+    std::vector<std::string> textStates() const;
 
     std::string pageA;
     std::string pageB;
@@ -59,15 +65,28 @@ protected:
     void completeDirectly();
 
     void log(const std::string& line) const;
-    // Shows or hides a child by name; a hidden actor receives no touches.
-    void showActor(std::string_view name, bool shown = true);
-    void hideActor(std::string_view name) { showActor(name, false); }
-    engine::Clip* clip(std::string_view name) const { return child<engine::Clip>(name); }
+
+    // Declarations of what the page looks up, as its members.
+    Child declare(std::string name, ChildNeeds needs = {}) { return {*this, lookups_, std::move(name), std::move(needs)}; }
+    ChildSeries declareSeries(const char* pattern, int count, ChildNeeds needs = {}) {
+        return {*this, lookups_, pattern, count, std::move(needs)};
+    }
+    SoundFile declareSound(std::string path) { return {lookups_, std::move(path)}; }
+    SymbolByClass declareSymbol(std::string className, int frames = 1) {
+        return {*this, lookups_, std::move(className), frames};
+    }
 
 private:
     void showPage();
+    std::string label(const char* state) const;
 
     PageSettings settings_;
+    PageLookups lookups_;
+
+protected:
+    // After lookups_, which every declaration adds itself to.
+    Child starWin = declare("starWin", {.frames = 2});
+    Child next_arrow_indication = declare("next_arrow_indication", {.labels = {"arrow_indication"}});
 };
 
 }  // namespace book

@@ -35,10 +35,30 @@ std::string describe(const Json& value) {
 }
 
 // Follows the parser's events to know the pointer of the object being read,
-// so a key given twice can be reported where it is.
+// so a key given twice, or a value the parser cannot take, can be reported
+// where it is. The parser copies its callback: the state lives outside it.
 class DuplicateKeyCheck {
 public:
-    explicit DuplicateKeyCheck(const std::string& file) : file_(&file) {}
+    struct Frame {
+        bool array;
+        size_t count;
+        std::string key;
+        std::set<std::string> keys;
+    };
+    using Frames = std::vector<Frame>;
+
+    DuplicateKeyCheck(const std::string& file, Frames& frames) : file_(&file), frames_(&frames) {}
+
+    // Where the value the parser is reading now belongs.
+    static std::string placeOfNextValue(const Frames& frames) {
+        std::string out;
+        for (size_t i = 0; i < frames.size(); ++i) {
+            const Frame& f = frames[i];
+            const bool last = i + 1 == frames.size();
+            out += "/" + (f.array ? std::to_string(last ? f.count : f.count - 1) : pointerToken(f.key));
+        }
+        return out;
+    }
 
     bool operator()(int, Json::parse_event_t event, Json& parsed) {
         using E = Json::parse_event_t;
@@ -46,14 +66,14 @@ public:
         case E::object_start:
         case E::array_start:
             enterValue();
-            frames_.push_back(Frame{event == E::array_start, 0, {}, {}});
+            frames_->push_back(Frame{event == E::array_start, 0, {}, {}});
             break;
         case E::object_end:
         case E::array_end:
-            frames_.pop_back();
+            frames_->pop_back();
             break;
         case E::key: {
-            Frame& top = frames_.back();
+            Frame& top = frames_->back();
             top.key = parsed.get<std::string>();
             if (!top.keys.insert(top.key).second)
                 throw ContentError(*file_, pointer(), "the key \"" + top.key + "\" is given twice");
@@ -67,33 +87,33 @@ public:
     }
 
 private:
-    struct Frame {
-        bool array;
-        size_t count;
-        std::string key;
-        std::set<std::string> keys;
-    };
-
     void enterValue() {
-        if (!frames_.empty() && frames_.back().array) ++frames_.back().count;
+        if (!frames_->empty() && frames_->back().array) ++frames_->back().count;
     }
 
     std::string pointer() const {
         std::string out;
-        for (const Frame& f : frames_)
+        for (const Frame& f : *frames_)
             out += "/" + (f.array ? std::to_string(f.count - 1) : pointerToken(f.key));
         return out;
     }
 
     const std::string* file_;
-    std::vector<Frame> frames_;
+    Frames* frames_;
 };
 
 }  // namespace
 
 Json parseJson(std::string_view text, const std::string& file) {
+    DuplicateKeyCheck::Frames frames;
     try {
-        return Json::parse(text.begin(), text.end(), DuplicateKeyCheck(file));
+        return Json::parse(text.begin(), text.end(), DuplicateKeyCheck(file, frames));
+    } catch (const Json::out_of_range& e) {
+        // "[json.exception.out_of_range.406] number overflow parsing '1e400'"
+        std::string what = e.what();
+        if (size_t end = what.find("] "); what.rfind("[json.exception.", 0) == 0 && end != std::string::npos)
+            what = what.substr(end + 2);
+        throw ContentError(file, DuplicateKeyCheck::placeOfNextValue(frames), "number out of range: " + what);
     } catch (const Json::parse_error& e) {
         // "[json.exception.parse_error.101] parse error at line 3, column 6: syntax error ..."
         std::string what = e.what();

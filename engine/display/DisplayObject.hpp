@@ -50,6 +50,13 @@ public:
     const std::optional<Color>& tint() const { return tint_; }
     void setTint(std::optional<Color> c) { tint_ = c; }
 
+    // How the object's pixels meet what is painted below it. Multiply darkens
+    // by its colour and never lightens: paint under a dark line leaves the line
+    // as it was, paint on white shows its own colour.
+    enum class Blend { Normal, Multiply };
+    Blend blend() const { return blend_; }
+    void setBlend(Blend b) { blend_ = b; }
+
     // Objects that do not catch touches let them through to what is below.
     bool touchEnabled() const { return touchEnabled_; }
     void setTouchEnabled(bool v) { touchEnabled_ = v; }
@@ -118,6 +125,7 @@ private:
     bool touchEnabled_ = true;
     bool scripted_ = false;
     std::optional<Color> tint_;
+    Blend blend_ = Blend::Normal;
     Container* parent_ = nullptr;
     std::shared_ptr<DisplayObject> mask_;
     int maskedCount_ = 0;

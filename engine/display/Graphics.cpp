@@ -4,6 +4,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <cstring>
 
 namespace engine {
 
@@ -98,20 +100,90 @@ void Graphics::drawRect(double x, double y, double width, double height) {
 void Graphics::clear() {
     ++version_;
     primitives_.clear();
+    kept_.reset();
+    keptArea_ = {};
     bounds_ = {};
     fill_.reset();
     lineWidth_ = 0;
     raster_.reset();
 }
 
+void Graphics::SurfaceDeleter::operator()(cairo_surface_t* s) const { cairo_surface_destroy(s); }
+
 void Graphics::push(Primitive p) {
     ++version_;
     bounds_ = bounds_.unite(p.bounds);
     primitives_.push_back(std::move(p));
+    if (primitives_.size() >= keptPrimitives) keepAsPicture();
+}
+
+void Graphics::keepAsPicture() {
+    constexpr double maxPixels = 4096.0 * 4096.0;
+    Rect area = bounds_.grown(1);
+    area = Rect::of(std::floor(area.x), std::floor(area.y), std::ceil(area.right()) - std::floor(area.x),
+                    std::ceil(area.bottom()) - std::floor(area.y));
+    double scale = std::min(shownScale_, 2.0);
+    if (area.width * area.height * scale * scale > maxPixels)
+        scale = std::sqrt(maxPixels / (area.width * area.height));
+    const int w = std::max(1, static_cast<int>(std::ceil(area.width * scale)));
+    const int h = std::max(1, static_cast<int>(std::ceil(area.height * scale)));
+    std::unique_ptr<cairo_surface_t, SurfaceDeleter> picture(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, w, h));
+    if (cairo_surface_status(picture.get()) != CAIRO_STATUS_SUCCESS) return;
+    cairo_t* cr = cairo_create(picture.get());
+    cairo_scale(cr, scale, scale);
+    cairo_translate(cr, -area.x, -area.y);
+    drawItems(cr, 0, items());
+    cairo_destroy(cr);
+    cairo_surface_flush(picture.get());
+    kept_ = std::move(picture);
+    keptArea_ = area;
+    keptScale_ = scale;
+    primitives_.clear();
+    ++version_;
+    // The raster counts what it has painted by position, which starts again.
+    raster_.reset();
+}
+
+void Graphics::paintKept(cairo_t* cr) const {
+    cairo_save(cr);
+    cairo_translate(cr, keptArea_.x, keptArea_.y);
+    cairo_scale(cr, 1 / keptScale_, 1 / keptScale_);
+    cairo_set_source_surface(cr, kept_.get(), 0, 0);
+    cairo_paint(cr);
+    cairo_restore(cr);
+}
+
+void Graphics::drawItems(cairo_t* cr, size_t first, size_t last) const {
+    const size_t offset = kept_ ? 1 : 0;
+    for (size_t i = first; i < last; ++i) {
+        if (i < offset) paintKept(cr);
+        else paintPrimitive(cr, primitives_[i - offset]);
+    }
+}
+
+Rect Graphics::itemBounds(size_t i) const {
+    if (kept_) return i == 0 ? keptArea_ : primitives_[i - 1].bounds;
+    return primitives_[i].bounds;
+}
+
+void Graphics::noteScale(const Matrix& device) const {
+    shownScale_ = std::max({shownScale_, std::hypot(device.a, device.b), std::hypot(device.c, device.d)});
 }
 
 bool Graphics::contains(Point q) const {
     if (!bounds_.contains(q)) return false;
+    if (kept_ && keptArea_.contains(q)) {
+        const int px = static_cast<int>((q.x - keptArea_.x) * keptScale_);
+        const int py = static_cast<int>((q.y - keptArea_.y) * keptScale_);
+        if (px >= 0 && py >= 0 && px < cairo_image_surface_get_width(kept_.get()) &&
+            py < cairo_image_surface_get_height(kept_.get())) {
+            const unsigned char* row = cairo_image_surface_get_data(kept_.get()) +
+                                       static_cast<ptrdiff_t>(py) * cairo_image_surface_get_stride(kept_.get());
+            std::uint32_t argb;
+            std::memcpy(&argb, row + 4 * px, 4);
+            if (argb >> 24) return true;
+        }
+    }
     for (const auto& p : primitives_) {
         if (!p.bounds.contains(q)) continue;
         switch (p.kind) {
@@ -159,21 +231,17 @@ void Graphics::paintPrimitive(cairo_t* cr, const Primitive& p) {
 }
 
 void Graphics::paint(cairo_t* cr, const Matrix& device) const {
+    noteScale(device);
     raster_.paint(
-        cr, device, bounds_, primitives_.size(),
-        [this](cairo_t* c, size_t first, size_t last) {
-            for (size_t i = first; i < last; ++i) paintPrimitive(c, primitives_[i]);
-        },
-        [this](size_t i) { return primitives_[i].bounds; });
+        cr, device, bounds_, items(), [this](cairo_t* c, size_t first, size_t last) { drawItems(c, first, last); },
+        [this](size_t i) { return itemBounds(i); });
 }
 
 cairo_surface_t* Graphics::raster(const Matrix& device, int& x, int& y) const {
+    noteScale(device);
     return raster_.raster(
-        device, bounds_, primitives_.size(),
-        [this](cairo_t* c, size_t first, size_t last) {
-            for (size_t i = first; i < last; ++i) paintPrimitive(c, primitives_[i]);
-        },
-        [this](size_t i) { return primitives_[i].bounds; }, x, y);
+        device, bounds_, items(), [this](cairo_t* c, size_t first, size_t last) { drawItems(c, first, last); },
+        [this](size_t i) { return itemBounds(i); }, x, y);
 }
 
 }  // namespace engine

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -9,6 +10,7 @@
 #include "engine/render/GrowingRaster.hpp"
 
 typedef struct _cairo cairo_t;
+typedef struct _cairo_surface cairo_surface_t;
 
 namespace engine {
 
@@ -18,6 +20,11 @@ namespace engine {
 // A drawing that only grows (a trail of discs, pencil strokes) costs the
 // same to show whatever its size: what is added since the last frame is
 // painted onto a kept raster, and the raster is blitted.
+//
+// Nor does it cost more memory the longer it grows: once `keptPrimitives`
+// have piled up they are painted into a picture of the drawing in its own
+// coordinates (at the largest scale it has been shown at, up to 2) and
+// dropped; only the picture and the primitives since are kept.
 class Graphics {
 public:
     // Lines drawn by lineTo from now on; width 0 turns them off.
@@ -40,10 +47,18 @@ public:
         Rect bounds;
     };
 
+    static constexpr size_t keptPrimitives = 512;
+
+    Graphics() = default;
+    Graphics(const Graphics&) = delete;
+    Graphics& operator=(const Graphics&) = delete;
+
+    // The primitives not yet painted into the kept picture.
     const std::vector<Primitive>& primitives() const { return primitives_; }
     size_t size() const { return primitives_.size(); }
     // Changes whenever the drawing does.
     std::uint64_t version() const { return version_; }
+    bool hasKeptPicture() const { return kept_ != nullptr; }
     const Rect& bounds() const { return bounds_; }
     bool contains(Point local) const;
 
@@ -58,10 +73,25 @@ private:
         double alpha;
         std::vector<Point> points;
     };
+    struct SurfaceDeleter {
+        void operator()(cairo_surface_t* s) const;
+    };
     void push(Primitive p);
     void closeFill();
+    void keepAsPicture();
+    void paintKept(cairo_t* cr) const;
+    // What the raster paints: the kept picture (item 0, when there is one),
+    // then the primitives.
+    size_t items() const { return primitives_.size() + (kept_ ? 1 : 0); }
+    Rect itemBounds(size_t i) const;
+    void drawItems(cairo_t* cr, size_t first, size_t last) const;
+    void noteScale(const Matrix& device) const;
 
     std::vector<Primitive> primitives_;
+    std::unique_ptr<cairo_surface_t, SurfaceDeleter> kept_;
+    Rect keptArea_;          // local box the kept picture covers
+    double keptScale_ = 1;   // its pixels per local unit
+    mutable double shownScale_ = 1;
     Rect bounds_;
     double lineWidth_ = 0;
     Color lineColor_;

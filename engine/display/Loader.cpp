@@ -6,14 +6,14 @@
 
 namespace engine {
 
-void Loader::load(const std::string& url) {
+void Loader::load(const std::string& url, std::int64_t maxPixels) {
     url_ = url;
     const unsigned serial = ++serial_;
     removeAllChildren();
     auto* runtime = Runtime::current();
     if (!runtime || !runtime->platform().images) return;
     std::weak_ptr<DisplayObject> self = weak_from_this();
-    runtime->platform().images->load(url, [self, serial](std::shared_ptr<BitmapData> picture) {
+    runtime->platform().images->load(url, maxPixels, [self, serial](std::shared_ptr<BitmapData> picture) {
         auto loader = std::static_pointer_cast<Loader>(self.lock());
         if (!loader || loader->serial_ != serial) return;
         if (!picture) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 #include "engine/display/Container.hpp"
@@ -12,7 +13,9 @@ namespace engine {
 // picture is shown and "loadFailed" when there is none.
 class Loader : public Container {
 public:
-    void load(const std::string& url);
+    // A picture of more than `maxPixels` pixels is refused like one that
+    // cannot be had: the budget of the place it is shown in.
+    void load(const std::string& url, std::int64_t maxPixels);
     const std::string& url() const { return url_; }
 
 private:

@@ -3,12 +3,25 @@
 #include <cairo.h>
 #include <pango/pangocairo.h>
 
+#include <set>
+#include <string>
+
+#include "engine/runtime/Runtime.hpp"
+
 namespace engine {
 
 namespace {
-cairo_t* measuringContext() {
-    static cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_A8, 1, 1);
-    return cairo_create(surface);
+
+// Text that no installed font can show is drawn blank, or as boxes: the
+// debug log says so, once for each font and language.
+void reportUnshownCharacters(PangoLayout* layout, const TextStyle& style, const std::string& language) {
+    const int unknown = pango_layout_get_unknown_glyphs_count(layout);
+    if (unknown == 0) return;
+    static std::set<std::string> reported;
+    if (!reported.insert(style.font + "\n" + language).second) return;
+    if (auto* runtime = Runtime::current())
+        runtime->log("no installed font can show " + std::to_string(unknown) + " character(s) of a text in \"" +
+                     style.font + "\" (language \"" + language + "\"): they are drawn blank");
 }
 }  // namespace
 
@@ -31,23 +44,21 @@ void TextField::setLanguage(std::string code) {
     cache_.clear();
 }
 
-void TextField::layoutInto(cairo_t* cr, bool draw) const {
-    PangoLayout* layout = pango_cairo_create_layout(cr);
-    // Metrics that do not depend on the device scale, so that a stretched
-    // stage wraps and spaces text exactly as the authored one does.
-    PangoContext* context = pango_layout_get_context(layout);
+void TextField::layoutInto(cairo_t* cr) const {
+    // The layout lives in the field's own coordinates, on a context that
+    // never sees the target's matrix: at any stretch of the stage, uniform
+    // or not, lines break and letters stand where they do on the authored
+    // stage, and drawing only maps that one picture onto the pixels.
+    PangoContext* context = pango_font_map_create_context(pango_cairo_font_map_get_default());
     cairo_font_options_t* options = cairo_font_options_create();
     cairo_font_options_set_hint_metrics(options, CAIRO_HINT_METRICS_OFF);
     cairo_font_options_set_hint_style(options, CAIRO_HINT_STYLE_NONE);
     pango_cairo_context_set_font_options(context, options);
     cairo_font_options_destroy(options);
     pango_context_set_round_glyph_positions(context, FALSE);
-    pango_layout_context_changed(layout);
-    if (!language_.empty()) {
-        PangoLanguage* lang = pango_language_from_string(language_.c_str());
-        pango_context_set_language(pango_layout_get_context(layout), lang);
-        pango_layout_context_changed(layout);
-    }
+    if (!language_.empty()) pango_context_set_language(context, pango_language_from_string(language_.c_str()));
+    PangoLayout* layout = pango_layout_new(context);
+    g_object_unref(context);
     PangoFontDescription* font = pango_font_description_from_string(style_.font.c_str());
     pango_font_description_set_absolute_size(font, style_.size * PANGO_SCALE);
     pango_font_description_set_weight(font, style_.bold ? PANGO_WEIGHT_BOLD : PANGO_WEIGHT_NORMAL);
@@ -64,19 +75,19 @@ void TextField::layoutInto(cairo_t* cr, bool draw) const {
     int w = 0, h = 0;
     pango_layout_get_size(layout, &w, &h);
     bounds_ = text_.empty() ? Rect{} : Rect::of(0, 0, style_.width, double(h) / PANGO_SCALE);
+    reportUnshownCharacters(layout, style_, language_);
     measured_ = true;
-    if (draw) {
+    if (cr) {
         cairo_set_source_rgb(cr, style_.color.red(), style_.color.green(), style_.color.blue());
-        pango_cairo_show_layout(cr, layout);
+        // As outlines under the target's matrix, so the letters stretch with it.
+        pango_cairo_layout_path(cr, layout);
+        cairo_fill(cr);
     }
     g_object_unref(layout);
 }
 
 void TextField::measure() const {
-    if (measured_) return;
-    cairo_t* cr = measuringContext();
-    layoutInto(cr, false);
-    cairo_destroy(cr);
+    if (!measured_) layoutInto(nullptr);
 }
 
 Rect TextField::contentBounds() const {
@@ -87,7 +98,7 @@ Rect TextField::contentBounds() const {
 void TextField::paintContent(cairo_t* cr, const Matrix& device) const {
     if (text_.empty()) return;
     measure();
-    cache_.paint(cr, device, bounds_, [this](cairo_t* c) { layoutInto(c, true); });
+    cache_.paint(cr, device, bounds_, [this](cairo_t* c) { layoutInto(c); });
 }
 
 }  // namespace engine

@@ -38,8 +38,8 @@ public:
 
 private:
     void measure() const;
-    // Lays the text out and measures it; draws it too when asked.
-    void layoutInto(cairo_t* cr, bool draw) const;
+    // Lays the text out and measures it; draws it into `cr` unless null.
+    void layoutInto(cairo_t* cr) const;
 
     std::string text_;
     TextStyle style_;

@@ -57,9 +57,21 @@ void InputRouter::touchBegin(int id, Point p) {
     bool primary = touches_.empty();
     if (primary) primaryId_ = id;
     auto target = targetAt(p)->shared_from_this();
-    touches_[id] = Touch{p, primary, target, target};
+    touches_[id] = Touch{p, primary, target, target, {}, false};
     send(events::TouchBegin, *target, id, p, primary);
     if (primary) send(events::PointerDown, *target, id, p, true);
+}
+
+std::shared_ptr<DisplayObject> InputRouter::targetOf(const Touch& touch, Point p) const {
+    if (touch.claimed) return touch.owner.lock();
+    return targetAt(p)->shared_from_this();
+}
+
+void InputRouter::claim(int id, DisplayObject& owner) {
+    auto it = touches_.find(id);
+    if (it == touches_.end()) return;
+    it->second.claimed = true;
+    it->second.owner = owner.weak_from_this();
 }
 
 void InputRouter::touchMove(int id, Point p) {
@@ -68,10 +80,11 @@ void InputRouter::touchMove(int id, Point p) {
     it->second.last = p;
     bool primary = it->second.primary;
     moveDrags(id, p, primary);
-    auto target = targetAt(p)->shared_from_this();
+    auto target = targetOf(it->second, p);
+    if (!target) return;
     auto previous = it->second.over.lock();
     it->second.over = target;
-    if (previous && previous != target) send(events::TouchOut, *previous, id, p, primary);
+    if (previous && previous != target && !it->second.claimed) send(events::TouchOut, *previous, id, p, primary);
     send(events::TouchMove, *target, id, p, primary);
     if (primary) send(events::PointerMove, *target, id, p, true);
 }
@@ -82,13 +95,15 @@ void InputRouter::touchEnd(int id, Point p) {
     Touch touch = it->second;
     touch.last = p;
     moveDrags(id, p, touch.primary);
-    auto target = targetAt(p)->shared_from_this();
-    auto began = touch.beganOn.lock();
-    send(events::TouchEnd, *target, id, p, touch.primary);
-    if (began == target) send(events::TouchTap, *target, id, p, touch.primary);
-    if (touch.primary) {
-        send(events::PointerUp, *target, id, p, true);
-        if (began == target) send(events::Click, *target, id, p, true);
+    auto target = targetOf(touch, p);
+    bool tapped = target && !touch.claimed && touch.beganOn.lock() == target;
+    if (target) {
+        send(events::TouchEnd, *target, id, p, touch.primary);
+        if (tapped) send(events::TouchTap, *target, id, p, touch.primary);
+        if (touch.primary) {
+            send(events::PointerUp, *target, id, p, true);
+            if (tapped) send(events::Click, *target, id, p, true);
+        }
     }
     touches_.erase(id);
     drags_.erase(id);
@@ -98,10 +113,13 @@ void InputRouter::touchEnd(int id, Point p) {
     }
 }
 
+// A touch the system takes away was never lifted: it ends, tap, releases or
+// clicks nothing, it only lets go of what it was dragging.
 void InputRouter::cancelAll() {
-    std::vector<std::pair<int, Point>> down;
-    for (const auto& [id, t] : touches_) down.emplace_back(id, t.last);
-    for (const auto& [id, p] : down) touchEnd(id, p);
+    touches_.clear();
+    drags_.clear();
+    pointerDrag_.reset();
+    primaryId_ = -1;
 }
 
 InputRouter::Drag InputRouter::makeDrag(DisplayObject& object, Point finger, bool lockCenter,

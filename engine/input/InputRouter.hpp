@@ -28,8 +28,15 @@ public:
     void touchBegin(int id, Point stagePoint);
     void touchMove(int id, Point stagePoint);
     void touchEnd(int id, Point stagePoint);
-    // Ends every touch where it is (the application lost focus).
+    // Forgets every touch and its drags without sending anything (the
+    // application lost focus).
     void cancelAll();
+
+    // Gives the rest of a touch to `owner`: its moves, its end and (for the
+    // primary touch) its pointer events go to `owner` alone and bubble from
+    // there, wherever the finger goes, and it taps and clicks nothing. For a
+    // gesture whose object leaves the screen while the finger is down.
+    void claim(int id, DisplayObject& owner);
 
     void startDrag(DisplayObject& object, int id, bool lockCenter, std::optional<Rect> bounds);
     void stopDrag(DisplayObject& object, int id);
@@ -51,6 +58,8 @@ private:
         bool primary = false;
         std::weak_ptr<DisplayObject> beganOn;
         std::weak_ptr<DisplayObject> over;
+        std::weak_ptr<DisplayObject> owner;
+        bool claimed = false;
     };
     struct Drag {
         std::weak_ptr<DisplayObject> object;
@@ -62,6 +71,9 @@ private:
     static void moveDrag(Drag& drag, Point p);
     Drag makeDrag(DisplayObject& object, Point finger, bool lockCenter, std::optional<Rect> bounds) const;
     void send(std::string_view type, DisplayObject& target, int id, Point p, bool primary);
+    // Where the touch's next event goes: its owner if claimed (nullptr when
+    // the owner is gone), else what is under the finger.
+    std::shared_ptr<DisplayObject> targetOf(const Touch& touch, Point p) const;
 
     Stage& stage_;
     std::map<int, Touch> touches_;

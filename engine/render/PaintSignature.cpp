@@ -38,6 +38,7 @@ public:
         Matrix m = o.localMatrix();
         for (double v : {m.a, m.b, m.c, m.d, m.tx, m.ty, o.alpha()}) add(v);
         add(static_cast<std::uint64_t>(o.tint() ? o.tint()->rgb + 1 : 0));
+        add(static_cast<std::uint64_t>(o.blend()));
         if (o.mask() && !addTree(*o.mask())) return false;
         if (o.isContainer()) {
             // Clips and plain containers draw nothing but their children.

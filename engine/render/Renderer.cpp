@@ -9,6 +9,7 @@
 #include <optional>
 
 #include "engine/display/ArtShape.hpp"
+#include "engine/display/Canvas.hpp"
 #include "engine/display/Container.hpp"
 #include "engine/display/Shape.hpp"
 #include "engine/display/Stage.hpp"
@@ -70,6 +71,10 @@ PlacedRaster rasterOf(const DisplayObject& o, const Matrix& device) {
         int x = 0, y = 0;
         r.surface = shape->graphics().raster(device, x, y);
         r.place = Matrix::translation(x, y);
+    } else if (auto* canvas = dynamic_cast<const Canvas*>(&o)) {
+        int x = 0, y = 0;
+        r.surface = canvas->raster(device, x, y);
+        r.place = Matrix::translation(x, y);
     }
     return r;
 }
@@ -89,7 +94,7 @@ void maskWith(cairo_t* cr, const PlacedRaster& r) {
 void paintObject(cairo_t* cr, const DisplayObject& o, const Matrix& device, const Frame& frame, bool isRoot) {
     if (!o.visible() || o.alpha() <= 0) return;
     if (!isRoot && o.isMask()) return;
-    bool group = o.alpha() < 1 || o.tint() || o.mask();
+    bool group = o.alpha() < 1 || o.tint() || o.mask() || o.blend() != DisplayObject::Blend::Normal;
     if (!group) {
         paintOwn(cr, o, device, frame);
         return;
@@ -124,6 +129,8 @@ void paintObject(cairo_t* cr, const DisplayObject& o, const Matrix& device, cons
         cairo_set_source_surface(cr, content->surface(), 0, 0);
     }
 
+    // The object is drawn as a whole first, so a blend meets only what lies below it, never its own strokes.
+    if (o.blend() == DisplayObject::Blend::Multiply) cairo_set_operator(cr, CAIRO_OPERATOR_MULTIPLY);
     if (tintAsSource) {
         maskWith(cr, own);
     } else if (!o.mask()) {
@@ -132,7 +139,18 @@ void paintObject(cairo_t* cr, const DisplayObject& o, const Matrix& device, cons
         const DisplayObject& maskObject = *o.mask();
         PlacedRaster mask =
             alpha < 1 ? PlacedRaster{} : rasterOf(maskObject, frame.rootDevice * maskObject.matrixTo(frame.root));
-        if (mask.surface) {
+        auto* canvas = dynamic_cast<const Canvas*>(&maskObject);
+        if (mask.surface && canvas && own.surface && own.aligned() && mask.aligned() && !o.tint()) {
+            // A trail painted into a canvas over a kept drawing: kept as it is seen.
+            Canvas::Masking how{own.surface,
+                                int(own.place.tx),
+                                int(own.place.ty),
+                                int(mask.place.tx),
+                                int(mask.place.ty),
+                                {box[0], box[1], box[2], box[3]}};
+            cairo_set_source_surface(cr, canvas->masked(own.surface, how), box[0], box[1]);
+            cairo_paint(cr);
+        } else if (mask.surface) {
             maskWith(cr, mask);
         } else {
             Layer layer(Layer::Kind::Alpha, box[0], box[1], box[2], box[3]);

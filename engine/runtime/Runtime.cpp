@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/Printable.hpp"
 #include "engine/display/Clip.hpp"
 #include "engine/time/Timer.hpp"
 
@@ -170,7 +171,9 @@ void Runtime::drainCues() {
 }
 
 void Runtime::log(const std::string& line) {
-    if (platform_.log) platform_.log->line(line);
+    // Lines often carry outside input (URLs, file names): only printable text
+    // reaches the log.
+    if (platform_.log) platform_.log->line(printable(line));
 }
 
 }  // namespace engine

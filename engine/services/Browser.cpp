@@ -1,22 +1,42 @@
+#include <glib.h>
+
 #include <algorithm>
-#include <cctype>
+#include <memory>
+#include <string_view>
 
 #include "engine/runtime/Runtime.hpp"
 #include "engine/services/Network.hpp"
 
 namespace engine {
 
+namespace {
+
+// The characters a URL may hold as they are; any other must come
+// percent-encoded. The apostrophe, legal in a URL, is refused too: programs
+// the URL is handed to may quote with it, and no store link needs one.
+bool urlCharacter(unsigned char c) {
+    if (g_ascii_isalnum(c)) return true;
+    static constexpr std::string_view marks = "-._~:/?#[]@!$&()*+,;=%";
+    return marks.find(static_cast<char>(c)) != std::string_view::npos;
+}
+
+}  // namespace
+
 bool isWebUrl(const std::string& url) {
-    std::string head = url.substr(0, 8);
-    std::transform(head.begin(), head.end(), head.begin(), [](unsigned char c) { return std::tolower(c); });
-    bool web = head.rfind("http://", 0) == 0 || head.rfind("https://", 0) == 0;
-    bool clean = std::none_of(url.begin(), url.end(), [](unsigned char c) { return c < 0x20 || c == 0x7F; });
-    return web && clean && url.size() > head.find("//") + 2;
+    if (url.empty() || !std::all_of(url.begin(), url.end(), [](unsigned char c) { return urlCharacter(c); }))
+        return false;
+    std::unique_ptr<GUri, decltype(&g_uri_unref)> uri(g_uri_parse(url.c_str(), G_URI_FLAGS_NONE, nullptr),
+                                                      &g_uri_unref);
+    if (!uri) return false;
+    const char* scheme = g_uri_get_scheme(uri.get());
+    const char* host = g_uri_get_host(uri.get());
+    bool web = scheme && (g_ascii_strcasecmp(scheme, "http") == 0 || g_ascii_strcasecmp(scheme, "https") == 0);
+    return web && host && *host;
 }
 
 bool Browser::open(const std::string& url) {
     if (!isWebUrl(url)) {
-        if (auto* rt = Runtime::current()) rt->log("refused to open non-web URL: " + url);
+        if (auto* rt = Runtime::current()) rt->log("refused to open a link that is not a well-formed web URL: " + url);
         return false;
     }
     openChecked(url);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -26,11 +27,14 @@ public:
 class ImageLoader {
 public:
     virtual ~ImageLoader() = default;
-    virtual void load(const std::string& url, std::function<void(std::shared_ptr<BitmapData>)> done) = 0;
+    // A picture whose header claims more than `maxPixels` pixels is refused
+    // before it is decoded, as one that failed: done(nullptr).
+    virtual void load(const std::string& url, std::int64_t maxPixels,
+                      std::function<void(std::shared_ptr<BitmapData>)> done) = 0;
 };
 
-// Opens http and https URLs in the system browser. Anything else is refused:
-// links come from outside input.
+// Opens well-formed http and https URLs in the system browser. Anything else
+// is refused: links come from outside input.
 class Browser {
 public:
     virtual ~Browser() = default;
@@ -41,6 +45,8 @@ protected:
     virtual void openChecked(const std::string& url) = 0;
 };
 
+// An http or https URL with a host, made only of the characters a URL may
+// hold as they are (no space, quote, control or non-ASCII byte).
 bool isWebUrl(const std::string& url);
 
 }  // namespace engine

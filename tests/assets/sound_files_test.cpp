@@ -23,7 +23,6 @@ namespace {
 
 const fs::path kRoot = LUMO_SOURCE_DIR;
 const fs::path kAssets = kRoot / "assets";
-const fs::path kList = kRoot / "tests" / "assets" / "sound_files.txt";
 const fs::path kRecipes = kRoot / "tools" / "sounds" / "recipes.tsv";
 
 constexpr long kRate = 44100;
@@ -46,22 +45,29 @@ struct Listed {
     bool loop = false;
 };
 
-// The list file: one path a line, an optional word "loop", '#' comments.
+// The sound generator's table is the list of the book's sounds: one row a
+// file, tab-separated: path, description, recipe, options ("loop" among them
+// for a file played in a loop); '#' comments and a header row.
 std::vector<Listed> readList(std::vector<std::string>& problems) {
     std::vector<Listed> out;
-    std::ifstream in(kList);
-    if (!in) problems.push_back(kList.string() + ": cannot be read");
+    std::ifstream in(kRecipes);
+    if (!in) problems.push_back(kRecipes.string() + ": cannot be read");
     std::set<std::string> seen;
     std::string line;
     for (int number = 1; std::getline(in, line); ++number) {
         if (line.empty() || line[0] == '#') continue;
-        std::istringstream words(line);
-        Listed item;
-        std::string flag;
-        words >> item.path >> flag;
-        item.loop = flag == "loop";
-        std::string where = kList.filename().string() + ":" + std::to_string(number) + ": ";
-        if (!flag.empty() && !item.loop) problems.push_back(where + "unknown word '" + flag + "'");
+        std::vector<std::string> cols;
+        std::istringstream row(line);
+        for (std::string col; std::getline(row, col, '\t');) cols.push_back(col);
+        if (cols.at(0) == "path") continue;
+        std::string where = kRecipes.filename().string() + ":" + std::to_string(number) + ": ";
+        if (cols.size() != 4) {
+            problems.push_back(where + "expected 4 columns, found " + std::to_string(cols.size()));
+            continue;
+        }
+        Listed item{cols[0], false};
+        std::istringstream options(cols[3]);
+        for (std::string option; std::getline(options, option, ',');) item.loop = item.loop || option == "loop";
         if (!seen.insert(item.path).second) problems.push_back(where + item.path + " is listed twice");
         out.push_back(item);
     }
@@ -247,26 +253,18 @@ TEST(SoundFiles, WholeSetIsUnderFiveMegabytes) {
     EXPECT_LT(total, kMaxTotalBytes) << "the sound files take " << total << " bytes";
 }
 
-// The generator's table and the list of played files name the same files, so
-// regenerating makes every sound the book plays and nothing else.
-TEST(SoundFiles, RecipeTableMakesExactlyTheListedFiles) {
-    std::ifstream in(kRecipes);
-    ASSERT_TRUE(in) << kRecipes << " cannot be read";
-    std::set<std::string> made;
-    std::string line;
-    while (std::getline(in, line)) {
-        if (line.empty() || line[0] == '#') continue;
-        std::string path = line.substr(0, line.find('\t'));
-        if (path != "path") made.insert(path);
-    }
+// Every sound file shipped is made by the generator, so regenerating makes
+// every sound the book has and nothing is left over.
+TEST(SoundFiles, EveryShippedFileIsMadeByTheTable) {
     std::vector<std::string> ignored;
-    std::set<std::string> listed;
-    for (const Listed& item : readList(ignored)) listed.insert(item.path);
+    std::set<std::string> made;
+    for (const Listed& item : readList(ignored)) made.insert(item.path);
     std::vector<std::string> failures;
-    for (const std::string& p : listed)
-        if (!made.count(p)) failures.push_back(p + ": no recipe makes it");
-    for (const std::string& p : made)
-        if (!listed.count(p)) failures.push_back(p + ": made by a recipe but not in " + kList.filename().string());
+    for (const auto& entry : fs::recursive_directory_iterator(kAssets)) {
+        if (entry.path().extension() != ".mp3") continue;
+        const std::string path = entry.path().lexically_relative(kAssets).generic_string();
+        if (!made.count(path)) failures.push_back(path + ": shipped, but no row of " + kRecipes.filename().string() + " makes it");
+    }
     EXPECT_TRUE(failures.empty()) << joined(failures);
 }
 

@@ -1,7 +1,10 @@
 // The demo scene, made only from content files, played headless end to end.
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <filesystem>
+#include <string>
 
 #include "backends/headless/HeadlessBackend.hpp"
 #include "demo/DemoScene.hpp"
@@ -26,11 +29,13 @@ headless::HeadlessOptions options(const std::string& language) {
 
 TEST(DemoScene, TourWritesAPictureOfEveryStep) {
     headless::HeadlessBackend backend(options("en"));
-    fs::path out = fs::temp_directory_path() / "lumo-demo-tour-test";
+    // Of this process alone: other builds may run the same test at the same time.
+    fs::path out = fs::temp_directory_path() / ("lumo-demo-tour-test-" + std::to_string(getpid()));
     fs::remove_all(out);
     EXPECT_EQ(demo::tour(backend, kAssets, out), 5);
     for (const char* name : {"01-start", "02-sun-rising", "03-ball-bounces", "04-star-dragged", "05-window-rubbed"})
         EXPECT_TRUE(fs::file_size(out / (std::string(name) + ".png")) > 1000) << name;
+    fs::remove_all(out);
     // The star was dropped where the finger left it.
     auto* root = static_cast<engine::Container*>(backend.stage().childAt(0));
     auto* star = root->childByName("ACTstar");

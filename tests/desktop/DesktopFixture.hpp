@@ -24,13 +24,6 @@ protected:
                      ("lumo-disk-audio-" + std::to_string(getpid()) + ".raw");
         setenv("SDL_AUDIODRIVER", "disk", 1);
         setenv("SDL_DISKAUDIOFILE", audioFile_.c_str(), 1);
-#if defined(__SANITIZE_ADDRESS__)
-        // The GL driver is loaded and unloaded at run time, and what it keeps
-        // is then reported as leaked with no name to tell it by; sanitized
-        // runs draw through SDL's software renderer (Xvfb has no GPU anyway).
-        setenv("SDL_RENDER_DRIVER", "software", 1);
-        setenv("SDL_FRAMEBUFFER_ACCELERATION", "0", 1);
-#endif
     }
     void TearDown() override {
         backend_.reset();

@@ -1,3 +1,5 @@
+#include <SDL_mixer.h>
+
 #include <set>
 #include <vector>
 
@@ -122,6 +124,25 @@ TEST_F(DesktopTest, BackKeyWithoutHandlerLeaves) {
     ASSERT_TRUE(turnUntil([&] { return backend.exited(); }));
 }
 
+TEST_F(DesktopTest, TheBookLeavingHidesTheWindowAndSilencesItAtOnce) {
+    auto& backend = open();
+    auto book = app::startBook(backend.runtime(), std::filesystem::path(LUMO_SOURCE_DIR) / "assets");
+    ASSERT_TRUE(turnUntil([&] { return backend.runtime().framesShown() >= 3; }));
+    EXPECT_FALSE(SDL_GetWindowFlags(backend.window()) & SDL_WINDOW_HIDDEN);
+    // The quit question's first Back, then the second, which leaves.
+    for (int press = 0; press < 2; ++press) {
+        SDL_Event e{};
+        e.type = SDL_KEYDOWN;
+        e.key.keysym.sym = SDLK_ESCAPE;
+        SDL_PushEvent(&e);
+        backend.turn(10);
+    }
+    ASSERT_TRUE(turnUntil([&] { return backend.exited(); }));
+    EXPECT_TRUE(SDL_GetWindowFlags(backend.window()) & SDL_WINDOW_HIDDEN);
+    ASSERT_TRUE(backend.sound().hasDevice());
+    EXPECT_EQ(Mix_Playing(-1), 0);
+}
+
 }  // namespace
 
 namespace {
@@ -146,6 +167,27 @@ TEST_F(DesktopTest, LosingFocusDeactivatesAndRegainingActivates) {
     ASSERT_TRUE(turnUntil([&] { return seen.size() >= 2; }));
     backend.turn(50);
     EXPECT_EQ(seen, (std::vector<std::string>{"deactivate", "activate"}));
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(DesktopTest, TheDebugLogReachesStderrOnlyWhenAsked) {
+    for (bool echo : {false, true}) {
+        SCOPED_TRACE(echo ? "--log" : "quiet");
+        backend_.reset();
+        desktop::DesktopOptions options;
+        options.assetRoot = std::filesystem::path(LUMO_SOURCE_DIR) / "assets";
+        options.windowWidth = 320;
+        options.windowHeight = 200;
+        options.echoLog = echo;
+        backend_ = std::make_unique<desktop::DesktopBackend>(options);
+        testing::internal::CaptureStderr();
+        backend_->runtime().log("fleche blanche");
+        std::string err = testing::internal::GetCapturedStderr();
+        EXPECT_EQ(err.find("fleche blanche") != std::string::npos, echo) << err;
+    }
 }
 
 }  // namespace

@@ -1,9 +1,12 @@
 #include <gtest/gtest.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <cstdio>
 #include <filesystem>
 #include <string>
+
+#include "tests/desktop/XvfbServer.hpp"
 
 namespace {
 
@@ -38,10 +41,33 @@ TEST(Lumobook, WithoutDisplaySaysSoAndWritesTheTourWhereItSays) {
     fs::remove_all(dir);
 }
 
+// In a sanitized build this is also the leak check of the whole program,
+// GL driver and all: it exits 0 only when nothing of the book's leaks.
+TEST(Lumobook, OpensItsWindowAndLeavesCleanly) {
+    testsupport::XvfbServer xvfb;
+    ASSERT_TRUE(xvfb.running());
+    int status = -1;
+    std::string out = run("env SDL_AUDIODRIVER=dummy '" LUMOBOOK_EXE "' --first-frame-exit 2>&1", status);
+    EXPECT_EQ(status, 0) << out;
+    EXPECT_NE(out.find("first frame presented"), std::string::npos) << out;
+}
+
+TEST(Lumobook, TellsItsOptionsAndVersion) {
+    int status = -1;
+    std::string help = run("'" LUMOBOOK_EXE "' --help 2>&1", status);
+    EXPECT_EQ(status, 0) << help;
+    for (const char* option :
+         {"--windowed", "--fullscreen", "--assets DIR", "--tour DIR", "--first-frame-exit", "--log", "--version", "--help"})
+        EXPECT_NE(help.find(option), std::string::npos) << option << " missing from\n" << help;
+    std::string version = run("'" LUMOBOOK_EXE "' --version 2>&1", status);
+    EXPECT_EQ(status, 0) << version;
+    EXPECT_EQ(version, "lumobook " LUMO_VERSION "\n");
+}
+
 TEST(Lumobook, RefusesUnknownOptions) {
     int status = -1;
     std::string out = run("'" LUMOBOOK_EXE "' --no-such-option 2>&1", status);
-    EXPECT_NE(status, 0);
+    EXPECT_EQ(WEXITSTATUS(status), 2);
     EXPECT_NE(out.find("--no-such-option"), std::string::npos) << out;
 }
 

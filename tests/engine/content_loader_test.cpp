@@ -81,6 +81,11 @@ TEST_P(BrokenPackage, IsReportedWithItsFileAndPlace) {
 const BadCase kBadCases[] = {
     {"json_syntax", {{"a.json", "{\n  \"symbols\": [\n    {\"id\": \"x\",, }\n  ]\n}"}}, "a.json",
      "line 3, column 16", "malformed JSON"},
+    {"number_out_of_range_in_an_object", {{"a.json", symbols(R"({"id": "c", "frames": 1e400})")}}, "a.json",
+     "/symbols/0/frames", "number out of range: number overflow parsing '1e400'"},
+    {"number_out_of_range_in_an_array",
+     {{"a.json", symbols(R"({"id": "c", "frames": 3, "stops": [1, -1e400]})")}}, "a.json", "/symbols/0/stops/1",
+     "number out of range"},
     {"json_key_twice",
      {{"a.json", symbols(R"({"id": "c", "frames": 3, "stops": [1, 2],
                              "layers": [{"keys": []}, {"name": "a", "name": "b"}]})")}},

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <vector>
 
@@ -115,4 +116,48 @@ TEST(Graphics, EveryRenderShowsTheDrawingAsItIsNow) {
     EXPECT_EQ(redrawn->pixel(65, 25), 0xFFFFFFu);
     EXPECT_EQ(redrawn->pixel(105, 25), 0xFFFFFFu);
     EXPECT_EQ(redrawn->pixel(100, 50), 0x00FF00u);
+}
+
+// A child drawing for as long as she likes: the strokes drawn are kept as
+// pixels, not as a list that grows with every stroke, and the board shows
+// and answers as if every stroke were still there, old and new, rendered
+// between strokes or only at the end, at the stage's scale or larger.
+TEST(Graphics, ALongDrawingKeepsItsOldStrokesAsPixelsNotAsAList) {
+    for (bool renderAsItGrows : {true, false}) {
+        SCOPED_TRACE(renderAsItGrows ? "rendered as it grows" : "rendered at the end");
+        headless::HeadlessBackend backend{enginetest::stageOf(400, 200)};
+        auto shape = make<Shape>();
+        backend.stage().addChild(shape);
+        Graphics& g = shape->graphics();
+        g.lineStyle(10, Color{0xFF3300});
+        g.moveTo(20, 20);
+        g.lineTo(40, 20);  // the first stroke, red
+        g.lineStyle(10, Color{0x1E88E5});
+        size_t most = 0;
+        for (int i = 0; i < 20000; ++i) {
+            g.moveTo(100 + i % 200, 100);
+            g.lineTo(100 + i % 200, 150);
+            most = std::max(most, g.size());
+            if (renderAsItGrows && i % 997 == 0) backend.render();
+        }
+        g.lineStyle(10, Color{0x43A047});
+        g.moveTo(350, 20);
+        g.lineTo(380, 20);  // the last stroke, green
+        EXPECT_LE(most, Graphics::keptPrimitives);
+        EXPECT_TRUE(g.hasKeptPicture());
+        auto picture = backend.render();
+        EXPECT_EQ(picture->pixel(30, 20), 0xFF3300u);
+        EXPECT_EQ(picture->pixel(200, 125), 0x1E88E5u);
+        EXPECT_EQ(picture->pixel(365, 20), 0x43A047u);
+        EXPECT_EQ(picture->pixel(30, 180), 0xFFFFFFu);
+        EXPECT_TRUE(g.contains({30, 20}));
+        EXPECT_TRUE(g.contains({365, 20}));
+        EXPECT_FALSE(g.contains({30, 180}));
+        auto twice = backend.render(800, 400);
+        EXPECT_EQ(twice->pixel(60, 40), 0xFF3300u);
+        EXPECT_EQ(twice->pixel(730, 40), 0x43A047u);
+        g.clear();
+        EXPECT_FALSE(g.hasKeptPicture());
+        EXPECT_EQ(backend.render()->pixel(30, 20), 0xFFFFFFu);
+    }
 }

@@ -271,3 +271,44 @@ TEST(Input, TouchPointsThatAreNotDownAreIgnoredAndABeginTwiceEndsTheFirst) {
                                                    "stage:touchBegin:stage:1", "stage:touchEnd:stage:1"}));
     EXPECT_EQ(s.rt.input().activeTouches(), 0u);
 }
+
+TEST(Input, AClaimedTouchGoesToItsOwnerAloneAndTapsNothing) {
+    struct Case {
+        const char* what;
+        bool ownerLeaves;  // the owner is taken off the stage and let go at the claim
+        std::vector<std::string> lines;
+    };
+    const Case cases[] = {
+        {"the owner stays", false,
+         {"A:touchMove:A", "stage:touchMove:A", "A:pointerMove:A", "stage:pointerMove:A", "A:touchEnd:A",
+          "stage:touchEnd:A", "A:pointerUp:A", "stage:pointerUp:A"}},
+        {"the owner leaves", true, {}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        Scene s;
+        auto a = touchBox("A", 0, 0, 100, 100);
+        auto b = touchBox("B", 200, 0, 100, 100);
+        s.stage.addChild(b);
+        s.stage.addChild(a);
+        a->addListener(events::TouchBegin, Handler::keyed(a.get(), "claim", [&](Event& e) {
+            s.rt.input().claim(static_cast<TouchEvent&>(e).touchPointId(), *a);
+            if (c.ownerLeaves) {
+                s.stage.removeChild(a.get());
+                a.reset();
+            }
+        }));
+        EventLog log;
+        const std::initializer_list<std::string_view> all = {events::TouchMove, events::TouchOut, events::TouchEnd,
+                                                             events::TouchTap, events::PointerMove,
+                                                             events::PointerUp, events::Click};
+        if (a) log.listen(*a, all);
+        log.listen(*b, all);
+        log.listen(s.stage, all);
+        s.rt.touchBegin(1, {50, 50});
+        s.rt.touchMove(1, {250, 50});  // over B
+        s.rt.touchEnd(1, {50, 50});    // back over A
+        EXPECT_EQ(log.lines, c.lines);
+        EXPECT_EQ(s.rt.input().activeTouches(), 0u);
+    }
+}

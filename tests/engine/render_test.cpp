@@ -197,6 +197,24 @@ TEST(Render, TransparencyAppliesToAGroupAsAWhole) {
     expectPixels(*s.backend.render(), {{10, 30, 0xFF8080}, {45, 30, 0xFF8080}, {80, 30, 0xFF8080}});
 }
 
+TEST(Render, MultipliedPaintLeavesDarkLinesDarkAndCoversItsOwnStrokes) {
+    Scene s;
+    // White paper with a black line across it, and paint over both: a red stroke, then a blue one over part of it.
+    s.stage.addChild(filledRect(200, 100, kWhite));
+    auto line = filledRect(20, 100, kBlack);
+    line->setX(40);
+    s.stage.addChild(line);
+    auto paint = make<Container>();
+    paint->addChild(filledRect(100, 60, kRed));
+    auto blue = filledRect(40, 60, kBlue);
+    blue->setX(70);
+    paint->addChild(blue);
+    paint->setBlend(DisplayObject::Blend::Multiply);
+    s.stage.addChild(paint);
+    expectPixels(*s.backend.render(), {{20, 30, kRed}, {50, 30, kBlack}, {90, 30, kBlue}, {150, 30, kWhite},
+                                       {20, 80, kWhite}});
+}
+
 TEST(Render, ABitmapShowsItsPictureAtItsPlaceAndScale) {
     Scene s;
     auto data = std::make_shared<BitmapData>(10, 10, 0xFF0000FF);

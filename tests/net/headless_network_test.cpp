@@ -15,7 +15,7 @@ namespace {
 
 headless::HeadlessOptions networked() {
     headless::HeadlessOptions options;
-    options.network = backends::CurlHttpSettings{1000ms, 2000ms, 64 * 1024};
+    options.network = backends::CurlHttpSettings{1000ms, 2000ms, 64 * 1024, ""};
     return options;
 }
 
@@ -48,7 +48,7 @@ TEST(HeadlessNetwork, AnswersArriveWhileTheClockAdvances) {
         EXPECT_TRUE(r.ok) << r.error;
         EXPECT_EQ(r.body, "a=1&b=2");
     });
-    book.runtime().platform().images->load(server.url("/dot.png"), [&](std::shared_ptr<engine::BitmapData> p) {
+    book.runtime().platform().images->load(server.url("/dot.png"), 100, [&](std::shared_ptr<engine::BitmapData> p) {
         ++pictures;
         EXPECT_TRUE(advancing);
         ASSERT_NE(p, nullptr);

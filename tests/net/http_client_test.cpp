@@ -20,7 +20,7 @@ struct Answer {
 };
 
 // Short enough for the silent server to time out soon, long enough for the rest.
-backends::CurlHttpSettings shortSettings() { return {1000ms, 1000ms, 1024}; }
+backends::CurlHttpSettings shortSettings() { return {1000ms, 1000ms, 1024, ""}; }
 
 // Requests `url` and records every callback.
 void request(backends::CurlHttpClient& client, const std::string& url, Answer& answer) {
@@ -119,7 +119,7 @@ TEST(CurlHttpClient, ClosesWithARequestHungInFlightAndCallsNothingBack) {
     PostedQueue main;
     Answer answer;
     {
-        backends::CurlHttpClient client(main.poster(), {1000ms, 60000ms, 1024});
+        backends::CurlHttpClient client(main.poster(), {1000ms, 60000ms, 1024, ""});
         request(client, server.url("/hang"), answer);
         ASSERT_TRUE(main.runUntil([&] { return !server.requests().empty(); }));
     }

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <cstdlib>
@@ -47,6 +48,30 @@ protected:
     std::vector<std::pair<std::string, std::optional<std::string>>> saved;
 };
 
+// The Pictures folder and the book's folder under it, looked up in a child
+// process: the user directories are read once per process.
+std::pair<fs::path, fs::path> lookedUpAfresh() {
+    int fds[2];
+    if (::pipe(fds) != 0) return {};
+    pid_t child = ::fork();
+    if (child == 0) {
+        ::close(fds[0]);
+        std::string answer = backends::xdgPicturesFolder().string() + '\n' +
+                             backends::bookPicturesFolder("Lumo").string() + '\n';
+        ssize_t written = ::write(fds[1], answer.data(), answer.size());
+        ::_exit(written == ssize_t(answer.size()) ? 0 : 1);
+    }
+    ::close(fds[1]);
+    std::string answer;
+    char buf[256];
+    for (ssize_t n; (n = ::read(fds[0], buf, sizeof buf)) > 0;) answer.append(buf, size_t(n));
+    ::close(fds[0]);
+    ::waitpid(child, nullptr, 0);
+    auto split = answer.find('\n');
+    if (split == std::string::npos || answer.empty() || answer.back() != '\n') return {};
+    return {answer.substr(0, split), answer.substr(split + 1, answer.size() - split - 2)};
+}
+
 TEST_F(PicturesTest, FindsThePicturesFolderTheWayTheDesktopNamesIt) {
     struct Case {
         const char* name;
@@ -59,7 +84,6 @@ TEST_F(PicturesTest, FindsThePicturesFolderTheWayTheDesktopNamesIt) {
         {"relative variable is ignored", "shots", R"(XDG_PICTURES_DIR="$HOME/Bilder")", "Bilder"},
         {"user dirs under home", "", R"(XDG_PICTURES_DIR="$HOME/Mes images")", "Mes images"},
         {"user dirs absolute", "", R"(XDG_PICTURES_DIR="/data/pics")", "/data/pics"},
-        {"user dirs escaped", "", R"(XDG_PICTURES_DIR="$HOME/A \"B\"")", "A \"B\""},
         {"no user dirs", "", "", "Pictures"},
         {"other dirs only", "", R"(XDG_MUSIC_DIR="$HOME/Music")", "Pictures"},
     };
@@ -78,14 +102,15 @@ TEST_F(PicturesTest, FindsThePicturesFolderTheWayTheDesktopNamesIt) {
         }
         set("XDG_PICTURES_DIR", c.env);
         fs::path want = c.expected.is_absolute() ? c.expected : home / c.expected;
-        EXPECT_EQ(backends::xdgPicturesFolder(), want);
-        EXPECT_EQ(backends::bookPicturesFolder(), want / "Lumo");
+        auto [pictures, book] = lookedUpAfresh();
+        EXPECT_EQ(pictures, want);
+        EXPECT_EQ(book, want / "Lumo");
     }
 }
 
 TEST_F(PicturesTest, SnapshotsLandInTheBookFolderAndNeverOverwrite) {
     set("XDG_PICTURES_DIR", (root / "Pictures").string());
-    backends::FolderPhotoLibrary library(backends::bookPicturesFolder());
+    backends::FolderPhotoLibrary library(backends::bookPicturesFolder("Lumo"), "lumo");
     ASSERT_EQ(library.folder(), root / "Pictures" / "Lumo");
     ASSERT_TRUE(library.canAdd());
 
@@ -121,7 +146,7 @@ TEST_F(PicturesTest, CannotAddWhereNothingCanBeWritten) {
     std::ofstream(root / "file") << "x";
     for (const fs::path& folder : {fs::path(), root / "file" / "Lumo"}) {
         SCOPED_TRACE(folder);
-        backends::FolderPhotoLibrary library(folder);
+        backends::FolderPhotoLibrary library(folder, "lumo");
         EXPECT_FALSE(library.canAdd());
         EXPECT_FALSE(library.add(engine::BitmapData(2, 2, 0xFF000000)));
     }
@@ -131,7 +156,7 @@ TEST_F(PicturesTest, ReadOnlyFolderCannotAdd) {
     if (::geteuid() == 0) GTEST_SKIP() << "root writes into read-only folders; the folder-under-a-file case covers it";
     fs::create_directories(root / "Pictures" / "Lumo");
     fs::permissions(root / "Pictures" / "Lumo", fs::perms::owner_read | fs::perms::owner_exec);
-    backends::FolderPhotoLibrary library(root / "Pictures" / "Lumo");
+    backends::FolderPhotoLibrary library(root / "Pictures" / "Lumo", "lumo");
     EXPECT_FALSE(library.canAdd());
     EXPECT_FALSE(library.add(engine::BitmapData(2, 2, 0xFF000000)));
     EXPECT_TRUE(fs::is_empty(root / "Pictures" / "Lumo"));

@@ -71,6 +71,8 @@ TEST(Runner, AFailedCheckSaysWhereWhatWasExpectedAndWhatWasFound) {
         {"start\nexpect field root nope == 1\n", O::Mistake, "root has no field \"nope\""},
         {"flag RefsX.nothing true\nstart\n", O::Mistake, "t.scn:2: error: flag RefsX.nothing (line 1): no such"},
         {"start\nexpect ACTstar x == far\n", O::Mistake, "malformed value \"far\""},
+        {"start\nexpect ACTstar tint == \"#FFCC00\"\n", O::Failed,
+         "t.scn:2: check failed: ACTstar tint: expected \"#FFCC00\", found \"none\""},
         {"start\nback\ntap at 1,1\n", O::Mistake, "t.scn:3: error: the book has exited"},
     };
     for (const auto& c : cases) {

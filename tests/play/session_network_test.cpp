@@ -55,8 +55,8 @@ TEST(SessionNetwork, ServesPicturesAndFailsWhatTheScenarioBreaks) {
     std::shared_ptr<engine::BitmapData> picture, icon;
     bool iconDone = false;
     auto& images = *s.runtime().platform().images;
-    images.load(s.server()->url("/banner.png"), [&](auto p) { picture = p; });
-    images.load(s.server()->url("/icon.png"), [&](auto p) {
+    images.load(s.server()->url("/banner.png"), 320, [&](auto p) { picture = p; });
+    images.load(s.server()->url("/icon.png"), 320, [&](auto p) {
         icon = p;
         iconDone = true;
     });

@@ -28,7 +28,8 @@ THUMB = 0.14                       # drawings on the buttons
 START_COLOR = "#FF3300"            # the pencil's colour at show
 PAINTS = ["#E53935", "#FB8C00", "#FFD600", "#43A047", "#1E88E5", "#8E24AA", "#F06292", "#8D5524", "#262626"]
 FLASH_FRAMES = 12
-SPARKLE = "#FFE93B"                # the shutter sparkle, caught in every snapshot
+SPARKLE = "#FFE93B"                # the shutter sparkle
+FLASH_BORDER = 20                  # the white frame round the screen that every snapshot catches
 SPARKLE_AT = (PAPER_X + PAPER_W - 22, PAPER_Y + 22)
 CAMERA_AT = (1205, 64)
 HOME_AT = (75, 64)
@@ -277,20 +278,32 @@ def paper():
     return [shape(rrect(0, 0, PAPER_W, PAPER_H, 26), fill="#FFFFFF", stroke="#D9C4A0", width=6)]
 
 
-def palette_art():
-    """The palette, its top-left corner at (0, 0): a white card, nine paint blobs
-    and a white blob that paints white."""
-    out = [invisible(rrect(0, 0, PALETTE_W, PALETTE_H, 0)),
-           shape(rrect(3, 3, PALETTE_W - 6, PALETTE_H - 6, 30), fill="#FFFFFF", stroke="#E3D3B8", width=5)]
-    for i, color in enumerate(PAINTS):
-        cx, cy = 55 + (i % 3) * 95, 55 + (i // 3) * 95
-        edge = mix(color, "#000000", 0.3)
-        out.append(shape(blob(cx, cy, 41, 39, n=9, jitter=0.08, seed=20 + i), fill=color, stroke=edge, width=4))
-        out.append(shape(ellipse(cx - 18, cy - 19, 9, 6, rot=-35), fill="#FFFFFF", opacity=0.45))
-    # the rubber: paints the white of the paper
-    out.append(shape(rrect(60, 318, 180, 60, 24), fill="#FFFFFF", stroke="#B9AFA3", width=4))
-    out.append(shape(rrect(60, 318, 62, 60, (24, 0, 0, 24)), fill="#9FC9F0", stroke="#B9AFA3", width=4))
+def palette_card():
+    """The palette's card, its top-left corner at (0, 0)."""
+    return [invisible(rrect(0, 0, PALETTE_W, PALETTE_H, 0)),
+            shape(rrect(3, 3, PALETTE_W - 6, PALETTE_H - 6, 30), fill="#FFFFFF", stroke="#E3D3B8", width=5)]
+
+
+def paint_blobs():
+    """(centre, art) of the ten paint blobs: nine colours in rows of three and, alone below them, white paint
+    that covers colour again."""
+    out = []
+    for i, color in enumerate(PAINTS + ["#FFFFFF"]):
+        cx, cy = (55 + (i % 3) * 95, 55 + (i // 3) * 95) if i < len(PAINTS) else (150, 340)
+        edge = mix(color, "#000000", 0.3) if i < len(PAINTS) else "#B9AFA3"
+        out.append(((cx, cy), [shape(blob(cx, cy, 41, 39, n=9, jitter=0.08, seed=20 + i), fill=color, stroke=edge,
+                                     width=4),
+                               shape(ellipse(cx - 18, cy - 19, 9, 6, rot=-35),
+                                     fill="#FFFFFF" if i < len(PAINTS) else "#E6EEF5", opacity=0.45 if i < len(
+                                         PAINTS) else 1)]))
     return out
+
+
+def colour_mark():
+    """A ring round the chosen paint, centred on (0, 0)."""
+    return [shape(circle(0, 0, 50), fill="none", stroke="#FFFFFF", width=10),
+            shape(circle(0, 0, 50), fill="none", stroke=kit.OUT, width=4.5),
+            shape(circle(0, 0, 56), fill="none", stroke=kit.OUT, width=3, opacity=0.35)]
 
 
 def crayon_parts():
@@ -342,16 +355,20 @@ def flash_sparkle():
 
 
 def photoshot():
-    """Frame 1 empty, at rest; from frame 2 a white flash fades with a sparkle; empty again at the end."""
+    """Frame 1 empty, at rest; frame 2 a white frame round the screen, which the
+    snapshot taken at that moment catches without veiling the colours; from
+    frame 3 a white flash fades with a sparkle; empty again at the end."""
     c = Clip("bonusPhotoshot", frames=FLASH_FRAMES, stops=[1, FLASH_FRAMES])
+    border = c.layer("border")
+    border.key(2, "bonusFlashBorder")
+    border.empty(3)
     flash = c.layer("flash")
-    flash.key(2, "bonusFlashWhite", alpha=0.2, tween=True)
     flash.key(3, "bonusFlashWhite", alpha=0.85, tween=True)
     flash.key(FLASH_FRAMES - 1, "bonusFlashWhite", alpha=0)
     flash.empty(FLASH_FRAMES)
     spark = c.layer("sparkle")
     x, y = SPARKLE_AT
-    spark.key(2, "bonusFlashSparkle", x=x, y=y, scale=0.9, tween=True)
+    spark.key(3, "bonusFlashSparkle", x=x, y=y, scale=0.9, tween=True)
     spark.key(6, "bonusFlashSparkle", x=x, y=y, scale=1.5, rotation=30, alpha=0.9, tween=True)
     spark.key(FLASH_FRAMES - 1, "bonusFlashSparkle", x=x, y=y, scale=0.4, rotation=60, alpha=0)
     spark.empty(FLASH_FRAMES)
@@ -388,10 +405,20 @@ def build(lib):
         lay.key(n + 1, sid, "drawing", x=PAPER_X, y=PAPER_Y)
     lib.clip(board)
 
-    lib.art("bonusPalette", palette_art())
+    lib.art("bonusPalette", palette_card())
     colors = Clip("bonusColors")
     colors.put("art", "bonusPalette")
+    blobs = paint_blobs()
+    for n, (_, art) in enumerate(blobs, start=1):
+        paint = Clip("bonusPaint%d" % n)
+        paint.put("art", lib.art("bonusPaint%dArt" % n, art))
+        lib.clip(paint)
+        colors.put("paint%d" % n, paint.id, "paint%d" % n)
     lib.clip(colors)
+    lib.art("bonusColorMarkArt", colour_mark())
+    mark = Clip("bonusColorMark")
+    mark.put("art", "bonusColorMarkArt")
+    lib.clip(mark)
 
     tip, wood, lines = crayon_parts()
     lib.art("bonusCrayonTipArt", tip)
@@ -410,10 +437,17 @@ def build(lib):
                                   fill="#000000", opacity=0.12),
                             shape(rrect(-BUTTON_W / 2, -BUTTON_H / 2, BUTTON_W, BUTTON_H, 18), fill="#FFFFFF",
                                   stroke="#F2A93B", width=5)])
+    # the drawing shown: a thick bright frame, a little larger, and a star
+    lib.art("bonusGoCardChosen", [shape(rrect(-BUTTON_W / 2 - 4, -BUTTON_H / 2 - 4, BUTTON_W + 8, BUTTON_H + 8, 22),
+                                        fill="#FFE8A3"),
+                                  shape(rrect(-BUTTON_W / 2, -BUTTON_H / 2, BUTTON_W, BUTTON_H, 18), fill="#FFFFFF",
+                                        stroke="#E8553A", width=8)])
+    lib.art("bonusGoStar", [shape(star(0, 0, 5, 17, 8, round_=0.6), fill="#FFE066", stroke=kit.OUT, width=3)])
     for n, sid in enumerate(pictures, start=1):
-        b = Clip("bonusGo%d" % n)
-        b.put("card", "bonusGoCard")
+        b = Clip("bonusGo%d" % n, frames=2, stops=[1, 2])
+        b.layer("card").key(1, "bonusGoCard").key(2, "bonusGoCardChosen")
         b.put("drawing", sid, x=-PAPER_W * THUMB / 2, y=-PAPER_H * THUMB / 2, scale=THUMB)
+        b.put("star", "bonusGoStar", x=BUTTON_W / 2 - 6, y=-BUTTON_H / 2 + 6, frame=2)
         lib.clip(b)
 
     lib.art("bonusResetArt", reset_art())
@@ -424,6 +458,8 @@ def build(lib):
     page = Clip("bonusPage", cls="bonusPage01")
     page.put("board", "bonusBoard", "board")
     page.put("colors", "bonusColors", "colors", x=PALETTE_X, y=PALETTE_Y)
+    (mx, my), _ = blobs[0]
+    page.put("colorMark", mark.id, "colorMark", x=PALETTE_X + mx, y=PALETTE_Y + my)
     page.put("crayon", "bonusCrayon", "crayon", x=PALETTE_X + PALETTE_W / 2, y=PALETTE_Y - 48)
     for n in range(1, 7):
         page.put("go%02d" % n, "bonusGo%d" % n, "go%02d" % n, x=BUTTON_X,
@@ -449,6 +485,9 @@ def build(lib):
     veil.put("art", "bonusVeilArt")
     lib.clip(veil)
     lib.art("bonusFlashWhite", [shape(props.FULL, fill="#FFFFFF")])
+    half = FLASH_BORDER / 2
+    lib.art("bonusFlashBorder", [shape(rrect(half, half, props.STAGE_W - FLASH_BORDER, props.STAGE_H - FLASH_BORDER, 0),
+                                       fill="none", stroke="#FFFFFF", width=FLASH_BORDER, join="miter")])
     lib.art("bonusFlashSparkle", flash_sparkle())
     lib.clip(photoshot())
 
@@ -457,7 +496,7 @@ def build(lib):
     c.put("bonusPage01", "bonusPage", "bonusPage01")
     for lang in LANGS:
         c.put("text_" + LAYER[lang], ids[lang], "text_" + LAYER[lang], x=190,
-              y=26 if lang in common.CJK else 34)
+              y=common.text_top(lang, 44, 60))
     c.put("languages", "Languages")
     # The flash covers the board but not the buttons, and lies under the veil: while
     # it fades, the home icon and the camera still answer and the veil takes every click.

@@ -39,18 +39,18 @@ def book():
     options = Library("options.json")
     bonus = Library("bonus.json")
     promo = Library("promo.json")
-    story_lib = Library("stories.json")
     root = Library("root.json")
+    story_ids, story_libs = stories.build(moods)
     ids = {
         "menu": menu.build(menu_lib, moods),
         "options": panels.build_options(options),
         "bonus": bonus_screen.build(bonus),
         "promo": panels.build_promo(promo),
-        "stories": stories.build(story_lib, moods),
+        "stories": story_ids,
         "logo": panels.build_logo(root, moods),
     }
     panels.build_root(root, ids)
-    return [kit, shared, menu_lib, options, bonus, promo, story_lib, root]
+    return [kit, shared, menu_lib, options, bonus, promo] + story_libs + [root]
 
 
 def main():
@@ -63,8 +63,9 @@ def main():
         with tempfile.TemporaryDirectory() as tmp:
             made = write_all(tmp, quiet=True)
             stale = [rel for rel in made if not same_file(os.path.join(tmp, rel), os.path.join(args.out, rel))]
+            stale += ["%s (no longer made)" % rel for rel in written_before(args.out) if rel not in made]
         for rel in stale:
-            print("out of date: %s (run tools/art/build.py)" % os.path.join(args.out, rel))
+            print("out of date: %s (run tools/art/build.py; remove what it no longer makes)" % os.path.join(args.out, rel))
         sys.exit(1 if stale else 0)
     write_all(args.out)
 
@@ -83,6 +84,16 @@ def write_all(out, quiet=False):
     if not quiet:
         print("%8d  bytes in all" % total)
     return made
+
+
+def written_before(out):
+    """The content files in the assets folder, relative to it."""
+    found = []
+    for folder in ("book", os.path.join("scenes", "quit-50fps")):
+        where = os.path.join(out, folder)
+        if os.path.isdir(where):
+            found += [os.path.join(folder, name) for name in sorted(os.listdir(where)) if name.endswith(".json")]
+    return found
 
 
 def same_file(a, b):

@@ -4,6 +4,8 @@ moods also bend the arms, tilt the head and stretch the body a little.
 
 Every character stands with its feet at (0, 0) and is about 220 units tall."""
 
+import os
+
 from content import Clip
 from vec import (arc_points, capsule, circle, drop, ellipse, line_shape, mix, polygon, radial, shade, shape,
                  smooth, star, Path)
@@ -229,6 +231,25 @@ def brow(cx, cy, w, tilt, side, lift=0.0):
     return line_shape(Path().move(xi, yi).quad(mid[0], mid[1], xo, yo), OUT, 5)
 
 
+def brow_of(k, mood, side):
+    """The brow over the eye on `side` in a mood."""
+    cx, ey, er = side * k.eye_x, k.eye_y, k.eye_r
+    if mood == "Rire":
+        return brow(cx, ey - er * 1.75, er * 1.5, 0, side, lift=3)
+    if mood == "Etonne":
+        return brow(cx, ey - er * 2.1, er * 1.5, 0, side, lift=4)
+    if mood == "Triste":
+        return brow(cx, ey - er * 1.6, er * 1.4, -er * 0.35, side)
+    if mood == "Mecontent":
+        return brow(cx, ey - er * 1.3, er * 1.5, er * 0.4, side, lift=-4)
+    return brow(cx, ey - er * 1.75, er * 1.3, 0, side, lift=1)
+
+
+def closed_eye(cx, cy, rx):
+    """A shut eye: a soft line bending down, as in sleep or a blink."""
+    return line_shape(Path().move(cx - rx, cy).quad(cx, cy + rx * 0.55, cx + rx, cy), OUT, 5)
+
+
 def face_art(k, mood):
     out = []
     ex, ey, er = k.eye_x, k.eye_y, k.eye_r
@@ -243,24 +264,21 @@ def face_art(k, mood):
         if mood == "Rire":
             pts = arc_points(cx, ey + er * 0.35, er * 0.85, er * 0.8, 200, 340, 8)
             out.append(line_shape(smooth(pts, closed=False), OUT, 5))
-            out.append(brow(cx, ey - er * 1.75, er * 1.5, 0, side, lift=3))
+            out.append(brow_of(k, mood, side))
             continue
         big = 1.22 if mood == "Etonne" else 1.0
         out.append(eye_white(cx, ey, er, big))
         if mood == "Etonne":
             out += pupil(cx, ey + er * 0.05, er * 0.48)
-            out.append(brow(cx, ey - er * 2.1, er * 1.5, 0, side, lift=4))
         elif mood == "Triste":
             out += pupil(cx + side * -er * 0.1, ey + er * 0.35, er * 0.6)
             out += lid(cx, ey, er * 0.92, er * 1.12, er * 0.25, er * 0.8, side, k.lid)
-            out.append(brow(cx, ey - er * 1.6, er * 1.4, -er * 0.35, side))
         elif mood == "Mecontent":
             out += pupil(cx, ey + er * 0.2, er * 0.6)
             out += lid(cx, ey, er * 0.92, er * 1.12, er * 0.95, er * 0.3, side, k.lid)
-            out.append(brow(cx, ey - er * 1.3, er * 1.5, er * 0.4, side, lift=-4))
         else:
             out += pupil(cx, ey + er * 0.12, er * 0.64)
-            out.append(brow(cx, ey - er * 1.75, er * 1.3, 0, side, lift=1))
+        out.append(brow_of(k, mood, side))
     if mood == "Normal":
         out.append(line_shape(Path().move(mx - mw / 2, my).quad(mx, my + mw * 0.5, mx + mw / 2, my), OUT, 4.5))
     elif mood == "Etonne":
@@ -286,7 +304,101 @@ def face_art(k, mood):
     return out
 
 
+def blink_art(k, mood):
+    """The eyes of a mood shut for a blink: skin over the open eyes, a closed line, the brows on top."""
+    head_cx, head_cy, head_r = HEAD_SHADE[k.name]
+    skin = shade(k.base, k.light, k.dark, head_cx, head_cy, head_r)
+    big = 1.22 if mood == "Etonne" else 1.0
+    out = []
+    for side in (-1, 1):
+        cx = side * k.eye_x
+        rx, ry = k.eye_r * 0.92 * big + 3, k.eye_r * 1.12 * big + 3
+        out.append(shape(ellipse(cx, k.eye_y, rx, ry), fill=skin))
+        out.append(closed_eye(cx, k.eye_y + k.eye_r * 0.2, rx * 0.85))
+        out.append(brow_of(k, mood, side))
+    return out
+
+
+def sleepy_face_art(k):
+    """Eyes shut and a little smile: falling asleep."""
+    out = [shape(ellipse(side * k.cheek_x, k.cheek_y, k.eye_r * 0.95, k.eye_r * 0.6), fill=CHEEK, opacity=0.45)
+           for side in (-1, 1)]
+    for side in (-1, 1):
+        out.append(closed_eye(side * k.eye_x, k.eye_y + k.eye_r * 0.2, k.eye_r * 0.8))
+        out.append(brow(side * k.eye_x, k.eye_y - k.eye_r * 1.5, k.eye_r * 1.3, -k.eye_r * 0.15, side))
+    mx, my, mw = 0, k.mouth_y, k.mouth_w
+    out.append(line_shape(Path().move(mx - mw * 0.35, my).quad(mx, my + mw * 0.3, mx + mw * 0.35, my), OUT, 4.5))
+    return out
+
+
 # ---- symbols ---------------------------------------------------------------
+# Every pose is alive on its own: it breathes (head, face and arms rise and
+# settle) and blinks now and then, inside its clip, so whatever shows a pose
+# (a page, a tween, code that moves or bounces it) gets that for free. Only
+# whole-unit moves, which the renderer blits, never a new raster per frame.
+
+# Where each head's shading sits (in head units), for the skin of the blink.
+HEAD_SHADE = {"lumo": (0, -58, 60), "lapin": (0, -44, 50), "ecureuil": (0, -46, 48), "renard": (0, -48, 56),
+              "cochon": (0, -50, 54)}
+# Each character breathes at its own pace, so friends side by side never blink together.
+CYCLE = {"lumo": 120, "lapin": 132, "ecureuil": 114, "renard": 126, "cochon": 138}
+BREATH = 3.0         # how far the head and arms rise, in character units
+BLINK = 4            # frames a blink lasts
+
+
+def breath_keys(frames):
+    """(frame, lift) of two breaths a cycle, the last key back at rest."""
+    return [(1, 0), (frames // 4, BREATH), (frames // 2, 0), (frames * 3 // 4, BREATH), (frames, 0)]
+
+
+def lift_at(keys, f):
+    for (f0, y0), (f1, y1) in zip(keys, keys[1:]):
+        if f0 <= f <= f1:
+            return y0 + (y1 - y0) * (f - f0) / (f1 - f0)
+    return 0
+
+
+RUB = 14             # how far hands that rub swing to and fro, in degrees
+RUB_STEP = 10        # frames from one end of a rub to the other
+
+
+def living_pose(lib, k, sid, face, arms, tilt, stretch, glow, blink, rub=False):
+    """A clip of one pose that breathes and blinks; feet at (0, 0). arms: the turns of the viewer's left and
+    right arm (positive swings the left arm out and the right arm in); rub: the hands go to and fro, the two
+    in turn, as when rubbing a tummy."""
+    name = k.name
+    z = SIZE.get(name, 1.0)
+    frames = CYCLE[name]
+    keys = breath_keys(frames)
+    c = Clip(sid, frames=frames, stops=[])
+    if glow:
+        c.put("glow", name + "_glow", scale=z)
+    c.put("body", name + "_body", scaleX=z, scaleY=stretch * z)
+    sx, sy = k.shoulder
+    px, py = k.pivot
+    moving = [("armLeft", name + "_arm", sx * z, sy * stretch * z, arms[0]),
+              ("armRight", name + "_arm", -sx * z, sy * stretch * z, arms[1]),
+              ("head", name + "_head", px * z, py * stretch * z, tilt),
+              ("face", face, px * z, py * stretch * z, tilt)]
+    for i, (layer, symbol, x, y, rot) in enumerate(moving):
+        lay = c.layer(layer)
+        if rub and i < 2:
+            steps = list(range(1, frames, RUB_STEP)) + [frames]
+            for n, f in enumerate(steps):
+                turn = RUB if (n + i) % 2 and f != frames else 0
+                lay.key(f, symbol, x=x, y=y - lift_at(keys, f) * z, rotation=rot + turn, scale=z, tween=f != frames)
+            continue
+        for f, lift in keys:
+            lay.key(f, symbol, x=x, y=y - lift * z, rotation=rot, scale=z, tween=f != frames)
+    if blink:
+        start = frames * 5 // 8
+        lay = c.layer("blink")
+        for f in range(start, start + BLINK):
+            lay.key(f, blink, x=px * z, y=py * stretch * z - lift_at(keys, f) * z, rotation=tilt, scale=z)
+        lay.empty(start + BLINK)
+    lib.clip(c)
+    return c.id
+
 
 def build(lib, names=NAMES):
     """Adds the kit to a library; returns the mood symbol ids by character."""
@@ -301,20 +413,12 @@ def build(lib, names=NAMES):
         moods = {}
         for mood in MOODS:
             face = lib.art("%s_face%s" % (name, mood), face_art(k, mood))
+            blink = None if mood == "Rire" else lib.art("%s_blink%s" % (name, mood), blink_art(k, mood))
             swing, tilt, stretch = POSE[mood]
-            z = SIZE.get(name, 1.0)
-            c = Clip("%s_%s" % (name, mood))
-            if glow:
-                c.put("glow", name + "_glow", scale=z)
-            c.put("body", name + "_body", scaleX=z, scaleY=stretch * z)
-            sx, sy = k.shoulder
-            c.put("armLeft", name + "_arm", x=sx * z, y=sy * stretch * z, rotation=swing, scale=z)
-            c.put("armRight", name + "_arm", x=-sx * z, y=sy * stretch * z, rotation=-swing, scale=z)
-            px, py = k.pivot
-            c.put("head", name + "_head", x=px * z, y=py * stretch * z, rotation=tilt, scale=z)
-            c.put("face", face, x=px * z, y=py * stretch * z, rotation=tilt, scale=z)
-            lib.clip(c)
-            moods[mood] = c.id
+            moods[mood] = living_pose(lib, k, "%s_%s" % (name, mood), face, (swing, -swing), tilt, stretch,
+                                      bool(glow), blink)
+        for face, art in FACES.items():
+            lib.art("%s_face%s" % (name, face), art(k))
         m = Clip(name + "_moods", frames=6, stops=range(1, 7), labels={mood: i + 1 for i, mood in enumerate(MOODS)})
         lay = m.layer("pose")
         for i, mood in enumerate(MOODS):
@@ -322,3 +426,30 @@ def build(lib, names=NAMES):
         lib.clip(m)
         ids[name] = moods
     return ids
+
+
+# Faces a pose can wear beyond the six moods.
+FACES = {"Dort": sleepy_face_art}
+
+
+def pose(lib, name, face, arms=None, tilt=None, stretch=None, glow=True, rub=False):
+    """A pose of its own for a page whose action the six moods do not show: a mood's face (or "Dort", asleep)
+    with the arms turned as given (left, right; see living_pose), the head tilted, the body stretched; the
+    mood's values where none is given; rub=True moves the hands to and fro. glow=False leaves Lumo's light out, for a page that puts it behind
+    his neighbours ("lumo_glow" at his feet, scaled as he is). Made once per library and set of values (its id
+    names the library's file, so books of several files never clash); returns its id. Like the moods it
+    breathes and blinks, feet at (0, 0), at the kit's size."""
+    k, glow_art, _, _ = PARTS[name]()
+    base = face if face in POSE else "Content"
+    swing, mood_tilt, mood_stretch = POSE[base]
+    arms = arms or (swing, -swing)
+    tilt = mood_tilt if tilt is None else tilt
+    stretch = mood_stretch if stretch is None else stretch
+    sid = "%s_%s_pose_%s_%d_%d_%d_%d%s" % (os.path.splitext(lib.filename)[0], name, face, round(arms[0]),
+                                           round(arms[1]), round(tilt), round(stretch * 100),
+                                           "" if glow and glow_art else "_noglow") + ("_rub" if rub else "")
+    if sid in lib.ids:
+        return sid
+    face_id = "%s_face%s" % (name, face)
+    blink = "%s_blink%s" % (name, face) if face in POSE and face != "Rire" else None
+    return living_pose(lib, k, sid, face_id, arms, tilt, stretch, glow and bool(glow_art), blink, rub)

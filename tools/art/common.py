@@ -8,6 +8,17 @@ from content import LANGS, LAYER, UPPER, Clip
 
 TEXT_COLOR = "#4A3426"
 CJK = ("ja", "ko", "zh-CN")
+# Line spacing per CJK face, so its lines stand 1.25 em apart whatever the height the face gives a line
+# (Maruberi 1.0 em, NanumSquareRound 1.135, WenKai 1.184); Latin lines of Comic Neue stand 1.15 em apart.
+CJK_SPACING = {"ja": 1.25, "ko": 1.1, "zh-CN": 1.05}
+# The height of one line in each language's face, in ems.
+LINE_EM = {"ja": 1.0, "ko": 1.135, "zh-CN": 1.184}
+LATIN_LINE_EM = 1.15
+
+
+def text_top(lang, size, middle):
+    """Where a one-line text of this size starts so that its line is centred on `middle`."""
+    return middle - size * LINE_EM.get(lang, LATIN_LINE_EM) / 2
 
 
 def text_id(key, lang):
@@ -21,8 +32,7 @@ def make_texts(lib, table, size, bold=False, color=TEXT_COLOR, align="center", w
     for key in table:
         out[key] = {}
         for lang in LANGS:
-            # the CJK fonts have taller lines than Comic Neue: closer lines keep the same block height
-            spacing = (line_spacing or 1.0) * 0.86 if lang in CJK else line_spacing
+            spacing = (line_spacing or 1.0) * CJK_SPACING[lang] if lang in CJK else line_spacing
             out[key][lang] = lib.text(text_id(key, lang), key, lang, size=size, bold=bold, color=color, align=align,
                                       width=width, line_spacing=spacing)
     return out
@@ -110,14 +120,16 @@ def star_burst(sid="starWin", frames=30):
 
 
 def arrow_hint():
-    """Frame 1 empty; from "arrow_indication" a fat arrow nods three times at the Next button."""
+    """Frame 1 empty; from "arrow_indication" a fat arrow slides in beside the Next button, low on the floor
+    where pages keep nothing, and nods at it three times."""
     c = Clip("nextArrowHint", frames=22, stops=[1, 22], labels={"arrow_indication": 2})
     lay = c.layer("arrow")
-    x, y, s = 1126, 664, 1.5
-    lay.key(2, "hintArrow", x=x - 40, y=y - 40, alpha=0, scale=s * 0.7, tween=True)
-    lay.key(6, "hintArrow", x=x, y=y, alpha=1, scale=s, tween=True)
+    # the arrow art points down and to the right; turned a quarter back it points straight at the button
+    x, y, s, turn = 1104, 720, 1.2, -45
+    lay.key(2, "hintArrow", x=x - 60, y=y, alpha=0, scale=s * 0.7, rotation=turn, tween=True)
+    lay.key(6, "hintArrow", x=x, y=y, alpha=1, scale=s, rotation=turn, tween=True)
     for i, f in enumerate(range(10, 22, 4)):
-        d = 0 if i % 2 else -24
-        lay.key(f, "hintArrow", x=x + d, y=y + d, tween=True)
-    lay.key(22, "hintArrow", x=x, y=y)
+        d = 0 if i % 2 else -22
+        lay.key(f, "hintArrow", x=x + d, y=y, scale=s, rotation=turn, tween=True)
+    lay.key(22, "hintArrow", x=x, y=y, scale=s, rotation=turn)
     return c

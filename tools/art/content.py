@@ -14,10 +14,13 @@ UPPER = {lang: LAYER[lang].upper() for lang in LANGS}
 TEXT_DIR = os.path.join(os.path.dirname(os.path.abspath(__file__)), "text")
 
 LATIN_FONT = "Comic Neue"
+# Each CJK language reads in one rounded, friendly face, its digits and punctuation too; Comic Neue and Noto
+# only fill in what that face lacks (a language's name written in another script). Chinese has no rounded face
+# with its simplified characters in Debian: its soft handwritten kai, the school hand, comes closest.
 FONTS = {
-    "ja": "Comic Neue, Noto Sans CJK JP",
-    "ko": "Comic Neue, Noto Sans CJK KR",
-    "zh-CN": "Comic Neue, Noto Sans CJK SC",
+    "ja": "MotoyaLMaru, Comic Neue, Noto Sans CJK JP",
+    "ko": "NanumSquareRound, Comic Neue, Noto Sans CJK KR",
+    "zh-CN": "LXGW WenKai, Comic Neue, Noto Sans CJK SC",
 }
 
 

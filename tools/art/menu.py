@@ -4,8 +4,9 @@ entries (five stories and the colouring bonus)."""
 import characters as kit
 import common
 import props
-from content import LANGS, UPPER, Clip, read_table
-from vec import ellipse, invisible, rrect, shape, linear, mix
+from content import LANGS, LAYER, UPPER, Clip, read_table
+from story1 import scenery
+from vec import Path, ellipse, invisible, line_shape, rrect, shape, linear, mix
 
 TITLE_X, TITLE_Y = 640, 122
 # (character, x) along the row; feet on y = 525
@@ -26,9 +27,8 @@ def build(lib, moods):
     title_ids = {}
     for lang in LANGS:
         group = Clip("menuTitleGroup" + UPPER[lang])
-        cjk = lang in common.CJK
-        group.put("name", texts["menu_title"][lang], x=-380, y=-96 if cjk else -86)
-        group.put("subtitle", subs["menu_subtitle"][lang], x=-380, y=30 if cjk else 20)
+        group.put("name", texts["menu_title"][lang], x=-380, y=common.text_top(lang, 92, -33))
+        group.put("subtitle", subs["menu_subtitle"][lang], x=-380, y=common.text_top(lang, 32, 38))
         lib.clip(group)
         sid = "menuTexte" + UPPER[lang]
         c = Clip(sid, frames=40, cls=sid, stops=[1, 40])
@@ -107,79 +107,144 @@ def banner_ends():
     return out
 
 
-def entry_card(color, inner):
+WINDOW = (-76, -84, 152, 116)      # the picture of a card, above its title
+TITLE_SIZE, TITLE_W, TITLE_MID = 19, 166, 61
+STORY_ROWS = ["menu_story%d" % n for n in range(1, 6)] + ["menu_bonus"]
+
+
+def entry_card(color, top, bottom):
+    x0, y0, w, h = WINDOW
     return [shape(rrect(-84, -92, 180, 190, 28), fill="#000000", opacity=0.15),
             shape(rrect(-90, -98, 180, 190, 28), fill="#FFFDF6", stroke=color, width=7),
-            shape(rrect(-76, -84, 152, 136, 18), fill=inner, stroke=mix(color, "#FFFFFF", 0.3), width=3)]
+            shape(rrect(x0, y0, w, h, 18), fill=linear(0, y0, 0, y0 + h, [(0, top), (1, bottom)]),
+                  stroke=mix(color, "#FFFFFF", 0.3), width=3)]
+
+
+def window_ground(color, top):
+    """The ground of a card's picture, from `top` to the bottom of its window."""
+    x0, y0, w, h = WINDOW
+    return shape(rrect(x0, top, w, y0 + h - top, (0, 0, 18, 18)), fill=color)
+
+
+def sweets(cx, cy, s=1.0):
+    """A heap of wrapped sweets, as in the treasure chest."""
+    out = []
+    for i, (x, y, c) in enumerate([(-16, 0, "#FF7F9A"), (8, -6, "#7CC8F2"), (26, 2, "#FFD54A"), (-2, -16, "#6CC870")]):
+        x, y = cx + x * s, cy + y * s
+        out.append(kit.fill(props.polygon([(x - 14 * s, y - 6 * s), (x - 14 * s, y + 6 * s), (x - 6 * s, y)]), c,
+                            2))
+        out.append(kit.fill(props.polygon([(x + 14 * s, y - 6 * s), (x + 14 * s, y + 6 * s), (x + 6 * s, y)]), c,
+                            2))
+        out.append(kit.fill(ellipse(x, y, 9 * s, 7 * s), c, 2.5))
+    return out
+
+
+def card_pictures():
+    """Per card: its colours, its drawing, the characters on it (name, mood, x, y, scale), a drawing in front."""
+    x0, y0, w, h = WINDOW
+    bottom = y0 + h
+    # 1: bedtime: Lumo wide awake on his bed at night, the rabbit's blue cuddly toy beside him
+    art1 = [shape(props.circle(46, -62, 14), fill="#FFF1A8"), shape(props.circle(53, -66, 12), fill="#4A4A99"),
+            shape(props.star(-52, -64, 5, 7, 3, round_=0.5), fill="#FFF1A8"),
+            shape(props.star(-20, -72, 5, 5, 2, round_=0.5), fill="#FFF1A8"),
+            shape(props.star(14, -58, 5, 4, 2, round_=0.5), fill="#FFF1A8"),
+            window_ground("#9C6B4A", 14),
+            kit.fill(rrect(-70, -6, 12, 34, 5), "#C98B55", 3),
+            kit.fill(rrect(-66, 2, 120, 22, 8), "#8FB8E8", 3), kit.fill(rrect(-62, -4, 36, 14, 7), "#FFFFFF", 3),
+            kit.fill(rrect(-14, 4, 72, 22, 8), "#F7B267", 3)]
+    art1 += [dict(p) for p in scenery.cuddly_toy(0.42)]
+    # 2: the treasure hunt: the rabbit rows to the beach, where the chest of sweets waits
+    art2 = [shape(props.circle(50, -64, 12), fill="#FFE066"),
+            shape(rrect(x0, -30, w, 30, 0), fill="#5DB6E8"),
+            shape(Path().move(x0, -22).quad(x0 + 20, -28, x0 + 40, -22).quad(x0 + 60, -16, x0 + 80, -22),
+                  fill="none", stroke="#FFFFFF", width=3, opacity=0.8),
+            window_ground("#F6D58E", 0)]
+    art2 += props.chest(40, 24, 0.4) + sweets(40, -6, 0.55)
+    boat = Path().move(-74, -24).line(-10, -24).quad(-16, -6, -28, -6).line(-58, -6).quad(-68, -6, -74, -24).close()
+    front2 = [kit.fill(boat, "#E0675A", 3),
+              line_shape(Path().move(-56, -40).line(-20, -12), "#9C6437", 4)]
+    # 3: the night ghost: the lamp's beam finds the ghost; the bushes, the pine cones and the cauldron wait
+    art3 = [shape(props.polygon([(-70, -76), (-4, -60), (-6, 4), (-74, -50)]), fill="#FFF3B0", opacity=0.45),
+            window_ground("#4B6B4A", 8)]
+    art3 += [kit.fill(rrect(-72, -82, 12, 16, 4), "#FFD54A", 2.5)]
+    art3 += props.ghost(-28, 8, 0.5)
+    art3 += [kit.fill(ellipse(12, 18, 20, 11), "#3A3A4A", 3), shape(ellipse(12, 11, 16, 4), fill="#8ADB7E"),
+             shape(props.circle(7, 4, 4) + props.circle(18, 2, 3), fill="#B8F0A8")]
+    for x, y in [(-66, 22), (-54, 25)]:
+        art3.append(kit.fill(ellipse(x, y, 6, 8), "#A0673A", 2))
+    bush3 = [kit.fill(props.blob(48, 2, 30, 18, n=8, seed=41), "#4FA552", 3),
+             kit.fill(props.blob(66, 8, 16, 14, n=7, seed=42), "#5DB85E", 3)]
+    # 4: the little dinosaur: Lumo hatches from his egg among the leaves
+    art4 = [window_ground("#9ED47B", -2)]
+    art4 += props.tree(-50, 4, 0.3)
+    # the hatchling's soft back plates, behind him
+    for dx, dy, r in [(-6, -50, 7), (2, -58, 8), (12, -60, 8), (22, -56, 7)]:
+        art4.append(kit.fill(props.polygon([(14 + dx - r, dy + r), (14 + dx, dy - r), (14 + dx + r, dy + r)]),
+                             "#6CC870", 2.5))
+    shell = Path().move(-30, 0).line(-22, -12).line(-12, -2).line(-2, -14).line(8, -2).line(18, -14).line(
+        28, -2).line(32, -8).curve(36, 30, -34, 30, -30, 0).close()
+    front4 = [kit.fill(shell.translate(14, 0), "#DDF7E4", 3.5),
+              shape(props.circle(0, 12, 5) + props.circle(26, 16, 6), fill="#9FDDB0"),
+              kit.fill(Path().move(-2, -66).line(8, -78).line(18, -68).line(28, -80).line(36, -66).quad(
+                  18, -56, -2, -66).close(), "#DDF7E4", 3)]
+    for x, y, r in [(48, -50, 30), (58, -16, -20), (-34, -60, 10)]:
+        front4.append(kit.fill(ellipse(x, y, 9, 5, rot=r), "#6CC870", 2.5))
+    # 5: the knight: Lumo in his helmet holds up the sword before the castle and its drawbridge
+    art5 = [window_ground("#9ED47B", 6)]
+    art5 += props.castle(24, 16, 0.26)
+    art5 += [kit.fill(rrect(18, -10, 14, 28, 2), "#8A5A3A", 2.5),
+             line_shape(Path().move(10, -26).line(18, -10).move(40, -26).line(32, -10), kit.OUT, 2)]
+    sword = [kit.fill(rrect(-18, -80, 8, 44, 3), "#E4EAF0", 2.5), kit.fill(rrect(-26, -38, 24, 6, 3), "#FFD54A", 2.5),
+             kit.fill(rrect(-17, -32, 6, 14, 3), "#9C6437", 2.5)]
+    front5 = props.helmet(-40, -26, 0.46) + sword
+    return [
+        (("#3B3F8C", "#7C6CC0"), art1, [("lumo", "Content", -34, 6, 0.34)], []),
+        (("#8FD3F7", "#E6F7FF"), art2, [("lapin", "Rire", -44, -14, 0.22), ("lumo", "Content", 4, 26, 0.27)],
+         front2),
+        (("#2B2250", "#5E4A8E"), art3, [("cochon", "Etonne", 50, 14, 0.24)], bush3),
+        (("#BDE8FF", "#E4F6D8"), art4, [("lumo", "Content", 14, 10, 0.3)], front4),
+        (("#A8DDF7", "#FFF4DA"), art5, [("lumo", "Etonne", -40, 28, 0.3)], front5),
+    ]
 
 
 def build_entries(lib, moods):
-    win = (-76, -84, 152, 136)
-    x0, y0, w, h = win
+    table = read_table("menu")
+    titles = common.make_texts(lib, {key: table[key] for key in STORY_ROWS}, size=TITLE_SIZE, bold=True,
+                               color="#4A3426", width=TITLE_W)
 
-    def inner(top, bottom):
-        return linear(0, y0, 0, y0 + h, [(0, top), (1, bottom)])
-
-    entries = []
-    # 1: bedtime and the cuddly toy
-    art1 = entry_card(STORY_COLORS[0], inner("#3B3F8C", "#7C6CC0"))
-    art1 += [shape(props.circle(44, -58, 14), fill="#FFF1A8"), shape(props.circle(51, -62, 12), fill="#4A4A99"),
-             shape(props.star(-50, -60, 5, 7, 3, round_=0.5), fill="#FFF1A8"),
-             shape(props.star(-18, -70, 5, 5, 2, round_=0.5), fill="#FFF1A8"),
-             kit.fill(rrect(-70, 8, 140, 36, 10), "#8FB8E8", 3), kit.fill(rrect(-6, 12, 72, 30, 8), "#F7B267", 3)]
-    art1 += props.teddy(38, 16, 0.6)
-    entries.append((art1, [("lumo", "Content", -30, 34, 0.42)]))
-    # 2: the rabbit and the squirrel's treasure hunt
-    art2 = entry_card(STORY_COLORS[1], inner("#8FD3F7", "#E6F7FF"))
-    art2 += [shape(rrect(x0, 8, w, y0 + h - 8, (0, 0, 18, 18)), fill="#F6D58E")]
-    art2 += props.chest(4, 40, 0.42)
-    entries.append((art2, [("lapin", "Rire", -46, 44, 0.33), ("ecureuil", "Content", 44, 44, 0.33)],
-                  props.pirate_hat(44, -8, 0.5)))
-    # 3: the haunted house, the witch and the ghosts
-    art3 = entry_card(STORY_COLORS[2], inner("#3B2A66", "#A47BC8"))
-    art3 += [kit.fill(rrect(-10, -34, 70, 66, 4), "#7A6AA8", 3),
-             kit.fill(props.polygon([(-18, -32), (25, -70), (68, -32)]), "#4B3B73", 3),
-             kit.fill(rrect(14, -4, 20, 36, (10, 10, 0, 0)), "#FFD966", 2.5)]
-    art3 += props.ghost(-42, -6, 0.55) + props.witch_hat(36, -66, 0.42) + props.pumpkin(54, 48, 0.42)
-    entries.append((art3, [("cochon", "Etonne", -30, 48, 0.3)]))
-    # 4: the knight's castle and the dragon egg
-    art4 = entry_card(STORY_COLORS[3], inner("#A8DDF7", "#E4F6D8"))
-    art4 += props.castle(18, 12, 0.3) + props.dragon_egg(44, 46, 0.55)
-    entries.append((art4, [("lumo", "Etonne", -36, 46, 0.36)], props.helmet(-36, -10, 0.5)))
-    # 5: the fox's garden, its doors and the rocket
-    art5 = entry_card(STORY_COLORS[4], inner("#BDE8FF", "#C8EBB0"))
-    art5 += props.door(-44, 24, 0.5, "#5DA9E9") + props.rocket(40, 40, 0.6)
-    entries.append((art5, [("renard", "Content", -6, 48, 0.33)]))
+    def put_title(c, key):
+        for lang in LANGS:
+            # the bold face is a little under half an em wide
+            em = sum(1.0 if ord(ch) > 0x2E80 else 0.45 for ch in table[key][lang]) * TITLE_SIZE
+            lines = 1 + int(em // TITLE_W)
+            line_h = TITLE_SIZE * (1.25 if lang in common.CJK else 1.15)
+            c.put("text_" + LAYER[lang], titles[key][lang], "text_" + LAYER[lang], x=-TITLE_W / 2,
+                  y=TITLE_MID - lines * line_h / 2)
+        c.put("languages", "Languages", "languages")
 
     out = []
-    for i, entry in enumerate(entries):
-        art, chars = entry[0], entry[1]
+    for i, ((top, bottom), art, chars, front) in enumerate(card_pictures()):
         n = i + 1
-        lib.art("menuEntry%dArt" % n, art)
-        lib.art("menuEntry%dBadge" % n, props.number_badge(n, STORY_COLORS[i]))
+        lib.art("menuEntry%dArt" % n, entry_card(STORY_COLORS[i], top, bottom) + art)
         c = Clip("menuEntry%d" % n)
         c.put("card", "menuEntry%dArt" % n)
         for j, (name, mood, x, y, s) in enumerate(chars):
             c.put("character%d" % j, moods[name][mood], x=x, y=y, scale=s)
-        if len(entry) > 2:
-            lib.art("menuEntry%dFront" % n, entry[2])
+        if front:
+            lib.art("menuEntry%dFront" % n, front)
             c.put("front", "menuEntry%dFront" % n)
-        c.put("badge", "menuEntry%dBadge" % n, x=0, y=92)
+        put_title(c, STORY_ROWS[i])
         lib.clip(c)
         out.append((c.id, "Histoire%03d_MainDebutChapitre" % n))
 
-    art6 = entry_card("#F2A93B", inner("#FFFFFF", "#FFF3DC"))
-    art6 += props.colouring_sheet(-14, -14, 0.9)
-    art6 += props.crayon(40, 20, 0.7, "#E0675A", -30) + props.crayon(54, 24, 0.7, "#5DA9E9", -12)
-    art6 += props.crayon(24, 30, 0.7, "#6CC870", -50)
+    art6 = entry_card("#F2A93B", "#FFFFFF", "#FFF3DC")
+    art6 += props.colouring_sheet(-14, -24, 0.78)
+    art6 += props.crayon(40, 8, 0.6, "#E0675A", -30) + props.crayon(54, 12, 0.6, "#5DA9E9", -12)
+    art6 += props.crayon(24, 18, 0.6, "#6CC870", -50)
     lib.art("menuEntryBonusArt", art6)
-    badge = [shape(props.circle(2, 4, 26), fill="#000000", opacity=0.15),
-             kit.fill(props.circle(0, 0, 26), "#F2A93B", 4),
-             shape(props.star(0, 1, 5, 17, 8, round_=0.7), fill="#FFFFFF", stroke=kit.OUT, width=3)]
-    lib.art("menuEntryBonusBadge", badge)
     c = Clip("menuEntryBonus")
     c.put("card", "menuEntryBonusArt")
-    c.put("badge", "menuEntryBonusBadge", x=0, y=92)
+    put_title(c, "menu_bonus")
     lib.clip(c)
     out.append((c.id, "Bonus_MainDebutBonus"))
     return out

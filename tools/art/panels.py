@@ -66,7 +66,7 @@ def build_options(lib):
         b = Clip("optionLanguage" + code.upper(), cls="language" + code.upper())
         b.put("pill", "optionButtonArt")
         b.put("flag", "flag%s" % code.upper(), x=-60)
-        b.put("label", tid, x=-30, y=-22 if lang in common.CJK else -18)
+        b.put("label", tid, x=-30, y=common.text_top(lang, 27, -2))
         lib.clip(b)
         col, row = i % 4, i // 4
         x = (PANEL_W - 4 * BUTTON_W - 3 * 18) / 2 + BUTTON_W / 2 + col * (BUTTON_W + 18)

@@ -134,51 +134,6 @@ def bedroom_bg():
     return out
 
 
-def sea_bg():
-    out = [sky("#8FD3F7", "#E6F7FF")]
-    out += sun(1150, 262, 40)
-    out += [cloud(300, 250, 0.9), cloud(700, 220, 0.7)]
-    out.append(shape(rrect(0, 380, STAGE_W, 200, 0), fill=linear(0, 380, 0, 580, [(0, "#4FB3E8"), (1, "#2E8FCF")])))
-    waves = Path()
-    for i in range(16):
-        x = 40 + i * 84
-        y = 420 + (i % 3) * 40
-        waves = waves + Path().move(x - 22, y).quad(x, y - 14, x + 22, y)
-    out.append(shape(waves, fill="none", stroke="#BFE8FF", width=5, cap="round"))
-    # island with a palm tree
-    out.append(fill(ellipse(870, 420, 130, 26), "#F6D58E", 4))
-    out.append(fill(Path().move(865, 415).quad(880, 330, 920, 290).line(930, 296).quad(894, 336, 882, 415).close(),
-                    "#A8774A", 3.5))
-    for a in (-160, -120, -60, -20, 200):
-        leaf = ellipse(925 + math.cos(math.radians(a)) * 42, 290 + math.sin(math.radians(a)) * 22, 46, 13, rot=a)
-        out.append(fill(leaf, "#5DB85A", 3.5))
-    out.append(shape(rrect(0, 560, STAGE_W, 240, 0), fill=linear(0, 560, 0, 800, [(0, "#FBE3A6"), (1, "#F2C879")])))
-    out.append(shape(smooth([(0, 566), (300, 552), (640, 570), (980, 552), (1280, 566)], closed=False).line(
-        1280, 560).line(0, 560).close(), fill="#BFE8FF", opacity=0.8))
-    for x, y in [(160, 700), (420, 640), (870, 720), (1130, 650)]:
-        out.append(fill(star(x, y, 5, 16, 8, round_=0.8), "#FF9E7A", 3))
-    return out
-
-
-def haunted_bg():
-    out = [sky("#3B2A66", "#A47BC8")]
-    out.append(shape(circle(1170, 262, 56), fill=radial(1150, 240, 76, [(0, "#FFFBE0"), (1, "#FFE58A")])))
-    for x, y in [(200, 220), (420, 250), (640, 200), (560, 300), (320, 300)]:
-        out.append(shape(star(x, y, 5, 8, 3.5, round_=0.5), fill="#FFF4C2", opacity=0.9))
-    out.append(hill([(0, 520), (320, 470), (700, 520), (1000, 480), (1280, 520)], "#4B3B73", "#6A568F"))
-    # the house
-    out.append(fill(rrect(720, 300, 300, 260, 10), "#7A6AA8", 5))
-    out.append(fill(polygon([(690, 310), (870, 170), (1050, 310)]), "#4B3B73", 5))
-    out.append(fill(rrect(760, 200, 40, 80, 6), "#4B3B73", 4))
-    for x, y in [(760, 350), (930, 350)]:
-        out.append(fill(rrect(x, y, 60, 70, 30), "#FFD966", 4))
-    out.append(fill(rrect(835, 440, 70, 120, (35, 35, 4, 4)), "#5A3F2E", 4))
-    out.append(shape(rrect(0, 560, STAGE_W, 240, 0), fill=linear(0, 560, 0, 800, [(0, "#5D4B86"), (1, "#3F3266")])))
-    for i, x in enumerate(range(60, 1280, 210)):
-        out += pumpkin(x + (i % 2) * 40, 700 + (i % 2) * 30, 0.7)
-    return out
-
-
 def pumpkin(cx, cy, s=1.0):
     return [fill(rrect(cx - 4 * s, cy - 44 * s, 8 * s, 16 * s, 3 * s), "#6B8E3A", 3),
             soft(ellipse(cx, cy - 16 * s, 40 * s, 30 * s), "#FF9A3C", "#FFC27A", "#E07020", cx, cy - 16 * s, 40 * s,
@@ -186,18 +141,6 @@ def pumpkin(cx, cy, s=1.0):
             shape(Path().move(cx - 14 * s, cy - 40 * s).quad(cx - 22 * s, cy - 16 * s, cx - 14 * s, cy + 10 * s)
                   .move(cx + 14 * s, cy - 40 * s).quad(cx + 22 * s, cy - 16 * s, cx + 14 * s, cy + 10 * s),
                   fill="none", stroke="#E07020", width=3)]
-
-
-def castle_bg():
-    out = [sky("#A8DDF7", "#FFF4DA")]
-    out += [cloud(240, 240, 1.0), cloud(560, 210, 0.7)]
-    out.append(hill([(0, 470), (400, 400), (760, 450), (1280, 390)], "#8CCB6E", "#B5E08F"))
-    out += castle(880, 480, 0.85)
-    out.append(shape(rrect(0, 560, STAGE_W, 240, 0), fill=linear(0, 560, 0, 800, [(0, "#9ED47B"), (1, "#76B558")])))
-    out.append(grass_tufts(566, 10, 1270, 70, "#6AAE4F", seed=5))
-    for i, x in enumerate([120, 380, 620, 1060]):
-        out += flower(x, 690 + (i % 2) * 40, ["#FF8FA3", "#FFD166", "#9B8CFF", "#FF8FA3"][i])
-    return out
 
 
 def castle(cx, ground, s=1.0):
@@ -227,64 +170,12 @@ def castle(cx, ground, s=1.0):
     return out
 
 
-def garden_bg():
-    out = [sky("#BDE8FF", "#FFF6DE")]
-    out += sun(1150, 262, 40)
-    out += [cloud(360, 260, 0.8), cloud(820, 230, 0.6)]
-    out.append(hill([(0, 470), (500, 430), (1280, 470)], "#8CCB6E", "#B5E08F"))
-    # a fence
-    pickets = Path()
-    for x in range(20, 1280, 56):
-        pickets = pickets + polygon([(x, 560), (x, 452), (x + 18, 436), (x + 36, 452), (x + 36, 560)])
-    out.append(shape(pickets, fill="#FFF6EA", stroke=OUT, width=3.5))
-    out.append(fill(rrect(0, 480, STAGE_W, 16, 6), "#F2E2CC", 3))
-    out.append(fill(rrect(0, 520, STAGE_W, 16, 6), "#F2E2CC", 3))
-    out.append(shape(rrect(0, 556, STAGE_W, 244, 0), fill=linear(0, 556, 0, 800, [(0, "#9ED47B"), (1, "#76B558")])))
-    # vegetable rows
-    for row, y in enumerate((640, 730)):
-        out.append(fill(rrect(60, y - 18, 1160, 36, 18), "#A0703F", 3))
-        for x in range(110, 1200, 110):
-            out += carrot_top(x + row * 40, y - 14)
-    return out
-
-
-def carrot_top(cx, cy):
-    return [fill(ellipse(cx - 7, cy - 14, 6, 16, rot=-20), "#5DB85A", 2.5),
-            fill(ellipse(cx + 7, cy - 14, 6, 16, rot=20), "#5DB85A", 2.5),
-            fill(ellipse(cx, cy, 12, 8), "#FF8A3D", 2.5)]
-
-
-# ---- props of the story vignettes ----------------------------------------
-
-def teddy(cx, cy, s=1.0):
-    b, l, d = "#C98B55", "#E8B37E", "#9C6437"
-    out = []
-    for side in (-1, 1):
-        out.append(soft(circle(cx + side * 20 * s, cy - 58 * s, 11 * s), b, l, d, cx, cy - 58 * s, 12 * s, 3))
-    out.append(soft(ellipse(cx, cy - 14 * s, 26 * s, 24 * s), b, l, d, cx, cy - 14 * s, 26 * s, 3))
-    out.append(soft(circle(cx, cy - 44 * s, 24 * s), b, l, d, cx, cy - 44 * s, 24 * s, 3))
-    out.append(shape(ellipse(cx, cy - 37 * s, 10 * s, 7 * s), fill="#F2D2AE"))
-    out.append(shape(circle(cx - 8 * s, cy - 48 * s, 3 * s) + circle(cx + 8 * s, cy - 48 * s, 3 * s), fill=OUT))
-    out.append(shape(ellipse(cx, cy - 39 * s, 3.5 * s, 2.5 * s), fill=OUT))
-    out.append(shape(heart(cx, cy - 14 * s, 7 * s), fill="#FF7F9A"))
-    return out
-
-
 def chest(cx, cy, s=1.0):
     return [fill(rrect(cx - 50 * s, cy - 40 * s, 100 * s, 48 * s, 6 * s), "#B0703C", 4),
             fill(rrect(cx - 50 * s, cy - 70 * s, 100 * s, 34 * s, (24 * s, 24 * s, 4 * s, 4 * s)), "#C98246", 4),
             shape(circle(cx - 22 * s, cy - 74 * s, 10 * s) + circle(cx + 4 * s, cy - 80 * s, 9 * s) +
                   circle(cx + 24 * s, cy - 72 * s, 8 * s), fill="#FFD54A", stroke="#D99A1E", width=3),
             fill(rrect(cx - 9 * s, cy - 46 * s, 18 * s, 20 * s, 4 * s), "#FFD54A", 3)]
-
-
-def pirate_hat(cx, cy, s=1.0):
-    hat = Path().move(cx - 48 * s, cy).quad(cx - 30 * s, cy - 46 * s, cx, cy - 40 * s).quad(
-        cx + 30 * s, cy - 46 * s, cx + 48 * s, cy).quad(cx, cy - 12 * s, cx - 48 * s, cy).close()
-    return [fill(hat, "#3A3A4A", 3.5),
-            shape(circle(cx, cy - 22 * s, 7 * s), fill="#FFFFFF"),
-            shape(Path().move(cx - 7 * s, cy - 12 * s).line(cx + 7 * s, cy - 6 * s).move(
-                cx + 7 * s, cy - 12 * s).line(cx - 7 * s, cy - 6 * s), fill="none", stroke="#FFFFFF", width=3)]
 
 
 def treasure_map(cx, cy, s=1.0):
@@ -313,15 +204,6 @@ def witch_hat(cx, cy, s=1.0):
             fill(Path().move(cx - 26 * s, cy - 4 * s).quad(cx - 6 * s, cy - 50 * s, cx + 20 * s, cy - 78 * s).quad(
                 cx + 10 * s, cy - 40 * s, cx + 26 * s, cy - 4 * s).close(), "#6A4FA0", 3.5),
             shape(rrect(cx - 25 * s, cy - 16 * s, 50 * s, 10 * s, 3 * s), fill="#FFB43A")]
-
-
-def dragon_egg(cx, cy, s=1.0):
-    egg = ellipse(cx, cy - 40 * s, 32 * s, 42 * s)
-    return [soft(egg, "#9FDDB0", "#DDF7E4", "#5FB57A", cx, cy - 40 * s, 42 * s, 4),
-            shape(circle(cx - 10 * s, cy - 56 * s, 7 * s) + circle(cx + 12 * s, cy - 34 * s, 9 * s) +
-                  circle(cx - 8 * s, cy - 18 * s, 6 * s), fill="#6CC08A"),
-            line_shape(Path().move(cx - 22 * s, cy - 56 * s).line(cx - 10 * s, cy - 48 * s).line(
-                cx - 2 * s, cy - 58 * s).line(cx + 8 * s, cy - 50 * s), OUT, 3)]
 
 
 def helmet(cx, cy, s=1.0):
@@ -461,26 +343,6 @@ def pointing_arrow():
             shape(p, fill="#FFE066", stroke=OUT, width=5)]
 
 
-def digit(n, s=1.0):
-    """Digits 1 to 5 as thick round strokes, about 44 units tall, centred."""
-    paths = {
-        1: Path().move(-8, -14).line(4, -22).line(4, 22),
-        2: Path().move(-14, -10).curve(-12, -28, 16, -28, 14, -8).curve(12, 4, -6, 12, -14, 22).line(16, 22),
-        3: Path().move(-14, -16).curve(-4, -28, 18, -24, 12, -6).curve(10, 0, 4, 0, -2, 0).move(-2, 0).curve(
-            22, 0, 16, 26, -14, 18),
-        4: Path().move(8, 22).line(8, -22).line(-16, 8).line(18, 8),
-        5: Path().move(14, -22).line(-10, -22).line(-12, -2).curve(8, -10, 20, 2, 14, 12).curve(8, 26, -10, 24,
-                                                                                                   -16, 14),
-    }
-    p = paths[n].scale(s)
-    return [line_shape(p, OUT, 15 * s), line_shape(p, "#FFFFFF", 8 * s)]
-
-
-def number_badge(n, color):
-    return [shape(circle(2, 4, 26), fill="#000000", opacity=0.15),
-            fill(circle(0, 0, 26), color, 4)] + digit(n, 0.85)
-
-
 def flag(code, w=64, h=44):
     """A small rounded flag-like colour motif, centred."""
     x, y, r = -w / 2, -h / 2, 10
@@ -540,7 +402,6 @@ def play_icon(s=1.0):
                   width=4.5)]
 
 
-
 # ---- little accents that change from page to page ---------------------------
 
 def balloon(cx, cy, color, s=1.0):
@@ -551,25 +412,6 @@ def balloon(cx, cy, color, s=1.0):
             fill(polygon([(cx - 6 * s, cy + 44 * s), (cx, cy + 36 * s), (cx + 6 * s, cy + 44 * s)]), color, 2.5)]
 
 
-def butterfly(cx, cy, color, s=1.0):
-    wings = (ellipse(cx - 16 * s, cy - 10 * s, 16 * s, 13 * s, rot=-30) + ellipse(cx + 16 * s, cy - 10 * s, 16 * s,
-                                                                                  13 * s, rot=30)
-             + ellipse(cx - 12 * s, cy + 10 * s, 10 * s, 8 * s, rot=30) + ellipse(cx + 12 * s, cy + 10 * s, 10 * s,
-                                                                                 8 * s, rot=-30))
-    return [shape(wings, fill=color, stroke=OUT, width=3),
-            shape(circle(cx - 16 * s, cy - 10 * s, 5 * s) + circle(cx + 16 * s, cy - 10 * s, 5 * s), fill="#FFFFFF",
-                  opacity=0.7),
-            fill(ellipse(cx, cy, 4 * s, 16 * s), OUT, 2),
-            line_shape(Path().move(cx - 2 * s, cy - 14 * s).quad(cx - 8 * s, cy - 26 * s, cx - 12 * s, cy - 28 * s)
-                       .move(cx + 2 * s, cy - 14 * s).quad(cx + 8 * s, cy - 26 * s, cx + 12 * s, cy - 28 * s), OUT, 2)]
-
-
-def bird(cx, cy, s=1.0, color=OUT):
-    p = Path().move(cx - 22 * s, cy).quad(cx - 10 * s, cy - 14 * s, cx, cy).quad(cx + 10 * s, cy - 14 * s,
-                                                                                  cx + 22 * s, cy)
-    return [line_shape(p, color, 4 * s)]
-
-
 def bat(cx, cy, s=1.0):
     wing = Path().move(cx, cy).quad(cx - 20 * s, cy - 20 * s, cx - 42 * s, cy - 8 * s).quad(
         cx - 34 * s, cy, cx - 36 * s, cy + 8 * s).quad(cx - 26 * s, cy, cx - 20 * s, cy + 8 * s).quad(
@@ -578,20 +420,6 @@ def bat(cx, cy, s=1.0):
     return [shape(both, fill="#3B2A55", stroke=OUT, width=2.5),
             fill(ellipse(cx, cy, 10 * s, 12 * s), "#4A3868", 2.5),
             shape(circle(cx - 4 * s, cy - 3 * s, 2.5 * s) + circle(cx + 4 * s, cy - 3 * s, 2.5 * s), fill="#FFE066")]
-
-
-def kite(cx, cy, color, s=1.0):
-    body = polygon([(cx, cy - 40 * s), (cx + 28 * s, cy), (cx, cy + 50 * s), (cx - 28 * s, cy)])
-    tail = Path().move(cx, cy + 50 * s).quad(cx + 20 * s, cy + 80 * s, cx - 6 * s, cy + 110 * s).quad(
-        cx - 24 * s, cy + 130 * s, cx - 4 * s, cy + 150 * s)
-    bows = Path()
-    for t, (bx, by) in enumerate([(cx + 8 * s, cy + 80 * s), (cx - 12 * s, cy + 118 * s)]):
-        bows = bows + polygon([(bx - 8 * s, by - 5 * s), (bx + 8 * s, by + 5 * s), (bx + 8 * s, by - 5 * s),
-                               (bx - 8 * s, by + 5 * s)])
-    return [line_shape(tail, OUT, 2.5), shape(bows, fill="#FF8FA3", stroke=OUT, width=2),
-            fill(body, color, 3.5),
-            line_shape(Path().move(cx, cy - 40 * s).line(cx, cy + 50 * s).move(cx - 28 * s, cy).line(cx + 28 * s, cy),
-                       "#FFFFFF", 2.5)]
 
 
 def sailboat(cx, cy, s=1.0):
@@ -611,16 +439,3 @@ def candle(cx, cy, s=1.0):
             shape(circle(cx, cy - 52 * s, 20 * s), fill="#FFE58A", opacity=0.35)]
 
 
-def shield(cx, cy, s=1.0):
-    p = Path().move(cx - 30 * s, cy - 36 * s).line(cx + 30 * s, cy - 36 * s).line(cx + 30 * s, cy).quad(
-        cx + 26 * s, cy + 30 * s, cx, cy + 42 * s).quad(cx - 26 * s, cy + 30 * s, cx - 30 * s, cy).close()
-    return [soft(p, "#5DA9E9", "#BFE8FF", "#3C8DC4", cx, cy, 40 * s, 3.5),
-            shape(star(cx, cy, 5, 16 * s, 7 * s, round_=0.6), fill="#FFE066", stroke=OUT, width=2.5)]
-
-
-def watering_can(cx, cy, s=1.0):
-    return [fill(Path().move(cx + 20 * s, cy - 20 * s).line(cx + 50 * s, cy - 44 * s).line(cx + 56 * s, cy - 38 * s)
-                 .line(cx + 24 * s, cy - 8 * s).close(), "#6CC870", 3),
-            fill(rrect(cx - 28 * s, cy - 40 * s, 52 * s, 40 * s, 8 * s), "#6CC870", 3.5),
-            line_shape(Path().move(cx - 20 * s, cy - 40 * s).quad(cx - 4 * s, cy - 66 * s, cx + 14 * s, cy - 40 * s),
-                       OUT, 4)]

@@ -1,6 +1,6 @@
 """The quit question, a library of its own: the squirrel asks in a speech
-bubble whether to leave the book; a green yes (tick and door) and an orange
-no (keep playing)."""
+bubble whether to leave the book; staying is the big green button that
+invites (keep playing), leaving the smaller, quieter orange one (tick and door)."""
 
 import characters as kit
 import common
@@ -49,23 +49,23 @@ def build(lib):
         lib.clip(d)
         drops.append(d.id)
 
-    yes = props.badge(80, "#6CC870", "#3E8E46") + [dict(p) for p in props.exit_door(1.2)]
-    yes_tick = props.tick(30).translate(26, 26)
-    yes += [shape(circle(34, 30, 34), fill="#FFFFFF", stroke=kit.OUT, width=4.5),
-            line_shape(yes_tick.translate(8, 4), kit.OUT, 15), line_shape(yes_tick.translate(8, 4), "#3EA84A", 8)]
+    yes = props.badge(66, "#F6B67A", "#D98A4A") + [dict(p) for p in props.exit_door(1.0)]
+    yes_tick = props.tick(26).translate(22, 22)
+    yes += [shape(circle(29, 26, 29), fill="#FFFFFF", stroke=kit.OUT, width=4.5),
+            line_shape(yes_tick.translate(6, 4), kit.OUT, 13), line_shape(yes_tick.translate(6, 4), "#D9822B", 7)]
     lib.art("quitYesArt", yes)
     oui = Clip("quitYes")
     oui.put("art", "quitYesArt")
     lib.clip(oui)
 
-    no = props.badge(80, "#FFB347", "#D9822B") + [dict(p) for p in props.play_icon(1.9)]
+    no = props.badge(88, "#6CC870", "#3E8E46") + [dict(p) for p in props.play_icon(2.1)]
     lib.art("quitNoArt", no)
     non_btn = Clip("quitNo")
     non_btn.put("art", "quitNoArt")
     lib.clip(non_btn)
 
     # the answer no: rings that wobble out behind the no button
-    lib.art("quitNoRing", [shape(circle(0, 0, 92), fill="none", stroke="#FFB347", width=8, opacity=0.7)])
+    lib.art("quitNoRing", [shape(circle(0, 0, 100), fill="none", stroke="#6CC870", width=8, opacity=0.7)])
     non = Clip("quitNoShake", frames=15, stops=[1, 15])
     lay = non.layer("ring")
     lay.key(2, "quitNoRing", scale=0.9, alpha=1, tween=True)

@@ -3,9 +3,13 @@
 #include <filesystem>
 
 #include "book/needs/ContentCheck.hpp"
+#include "support/CommandLine.hpp"
 
 int main(int argc, char** argv) {
-    const std::filesystem::path assets = argc > 1 ? std::filesystem::path(argv[1]) : std::filesystem::path(LUMO_ASSET_DIR);
+    std::filesystem::path assets = LUMO_ASSET_DIR;
+    cli::CommandLine command("lumobook-check-assets", "Checks that the content holds every name the book's code relies on.");
+    command.add_option("assets", assets, "The assets folder (default: the source tree's)")->option_text("DIR");
+    if (auto status = command.read(argc, argv)) return *status;
     const auto misses = book::checkContent(assets, book::contentNeeds());
     for (const auto& miss : misses) std::printf("%s: %s\n", miss.file.c_str(), miss.what.c_str());
     if (misses.empty()) {

@@ -1,6 +1,5 @@
 #include "tools/play/CommandLine.hpp"
 
-#include <charconv>
 #include <chrono>
 #include <cstdio>
 #include <iostream>
@@ -9,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "support/CommandLine.hpp"
 #include "tools/play/FrameCosts.hpp"
 #include "tools/play/Monkey.hpp"
 #include "tools/play/Runner.hpp"
@@ -18,36 +18,6 @@
 
 namespace play {
 
-namespace {
-
-const char* kUsage =
-    "usage: lumobook-play [options] SCENARIO.scn...\n"
-    "       lumobook-play [options] --tour DIR\n"
-    "       lumobook-play [options] --monkey N [--seed S]\n"
-    "options:\n"
-    "  --assets DIR    the assets folder (default: the source tree's)\n"
-    "  --scene NAME    book or demo, for scenarios without a scene line, tours and monkeys\n"
-    "  --out DIR       where screenshots and photos go (default: .)\n"
-    "  --trace FILE    write every effect as JSON lines\n"
-    "  --log           echo the debug log to stderr\n"
-    "  --stall MS      the monkey's longest allowed frame (default 1000)\n"
-    "  --language CODE the device language of the tour (default en)\n"
-    "  --frame-costs FILE  measure 120 frames (update and render) at every screen the tour\n"
-    "                  pictures, every screenshot and every wait with a finger down; one line\n"
-    "                  per screen into FILE: name, median ms, worst ms\n";
-
-bool number(const std::string& text, long& out) {
-    auto [p, ec] = std::from_chars(text.data(), text.data() + text.size(), out);
-    return ec == std::errc() && p == text.data() + text.size();
-}
-
-int usage(const std::string& why) {
-    std::cerr << "lumobook-play: " << why << "\n" << kUsage;
-    return 2;
-}
-
-}  // namespace
-
 int commandLine(int argc, char** argv, const std::filesystem::path& defaultAssets) {
     RunOptions run;
     run.assets = defaultAssets;
@@ -56,41 +26,35 @@ int commandLine(int argc, char** argv, const std::filesystem::path& defaultAsset
     std::vector<std::string> files;
     std::optional<std::filesystem::path> tourDir, tracePath, costsPath;
     long monkeyEvents = -1, seed = 1, stall = 1000;
-    for (int i = 1; i < argc; ++i) {
-        std::string a = argv[i];
-        auto value = [&](const char* what) -> std::optional<std::string> {
-            if (i + 1 >= argc) return std::nullopt;
-            (void)what;
-            return std::string(argv[++i]);
-        };
-        std::optional<std::string> v;
-        if (a == "-h" || a == "--help") {
-            std::cout << kUsage;
-            return 0;
-        } else if (a == "--log") {
-            run.echoLog = true;
-        } else if (a == "--assets" || a == "--scene" || a == "--out" || a == "--trace" || a == "--tour" ||
-                   a == "--monkey" || a == "--seed" || a == "--stall" || a == "--language" || a == "--frame-costs") {
-            if (!(v = value(a.c_str()))) return usage(a + " needs a value");
-            if (a == "--assets") run.assets = *v;
-            else if (a == "--scene") run.defaultScene = *v;
-            else if (a == "--out") run.outDir = *v;
-            else if (a == "--trace") tracePath = *v;
-            else if (a == "--tour") tourDir = *v;
-            else if (a == "--monkey" && (!number(*v, monkeyEvents) || monkeyEvents < 0))
-                return usage("--monkey takes a number of events");
-            else if (a == "--seed" && (!number(*v, seed) || seed < 0)) return usage("--seed takes a number");
-            else if (a == "--language") tourLanguage = *v;
-            else if (a == "--frame-costs") costsPath = *v;
-            else if (a == "--stall" && (!number(*v, stall) || stall <= 0)) return usage("--stall takes milliseconds");
-        } else if (a.starts_with("--")) {
-            return usage("unknown option " + a);
-        } else {
-            files.push_back(a);
-        }
-    }
-    if (!findScene(run.defaultScene)) return usage("no scene \"" + run.defaultScene + "\" in this build");
-    if (files.empty() && !tourDir && monkeyEvents < 0) return usage("nothing to do");
+
+    cli::CommandLine command("lumobook-play",
+                             "Plays the book headless from scenario files, tours its screens into pictures, "
+                             "or lets a monkey loose on it.");
+    command.footer("Give scenario files, --tour DIR or --monkey N, or any of them together.");
+    command.add_option("scenarios", files, "Scenario files to play")->option_text("SCENARIO.scn...");
+    command.add_option("--assets", run.assets, "The assets folder (default: the source tree's)")->option_text("DIR");
+    command.add_option("--scene", run.defaultScene, "book or demo, for scenarios without a scene line, tours and monkeys")
+        ->option_text("NAME");
+    command.add_option("--out", run.outDir, "Where screenshots and photos go (default: .)")->option_text("DIR");
+    command.add_option("--trace", tracePath, "Write every effect as JSON lines")->option_text("FILE");
+    command.add_flag("--log", run.echoLog, "Echo the debug log to stderr");
+    command.add_option("--tour", tourDir, "Write a picture of every screen and page into DIR")->option_text("DIR");
+    auto* monkey = command.add_option("--monkey", monkeyEvents, "Random play of N events; fails on a crash or stall")
+                       ->option_text("N");
+    command.add_option("--seed", seed, "The monkey's seed (default 1)")->option_text("S");
+    command.add_option("--stall", stall, "The monkey's longest allowed frame (default 1000)")->option_text("MS");
+    command.add_option("--language", tourLanguage, "The device language of the tour (default en)")
+        ->option_text("CODE");
+    command.add_option("--frame-costs", costsPath,
+                       "Measure 120 frames (update and render) at every screen the tour pictures, every screenshot "
+                       "and every wait with a finger down; one line per screen into FILE: name, median ms, worst ms")
+        ->option_text("FILE");
+    if (auto status = command.read(argc, argv)) return *status;
+    if (monkey->count() && monkeyEvents < 0) return command.mistake("--monkey takes a number of events");
+    if (seed < 0) return command.mistake("--seed takes a number");
+    if (stall <= 0) return command.mistake("--stall takes milliseconds");
+    if (!findScene(run.defaultScene)) return command.mistake("no scene \"" + run.defaultScene + "\" in this build");
+    if (files.empty() && !tourDir && monkeyEvents < 0) return command.mistake("nothing to do");
 
     std::unique_ptr<TraceWriter> trace;
     try {

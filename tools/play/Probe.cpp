@@ -87,6 +87,7 @@ Value objectProperty(Session& s, const Subject& sub) {
     if (p == "scaley") return Value::of(o.scaleY());
     if (p == "rotation") return Value::of(o.rotation());
     if (p == "alpha") return Value::of(o.alpha());
+    if (p == "tint") return Value::of(o.tint() ? o.tint()->hex() : std::string("none"));
     if (p == "frame") return Value::of(double(clip(o, sub.path).currentFrame()));
     if (p == "label") return Value::of(clip(o, sub.path).currentLabel());
     if (p == "frames") return Value::of(double(clip(o, sub.path).totalFrames()));

@@ -15,7 +15,7 @@ namespace {
 
 const std::set<std::string> kProperties = {"visible", "onstage", "x",     "y",     "scale", "scalex", "scaley",
                                            "rotation", "alpha",  "frame", "label", "frames", "playing", "index",
-                                           "exists",   "class",  "name",  "text",  "shown", "children"};
+                                           "exists",   "class",  "name",  "text",  "shown", "children", "tint"};
 const std::set<std::string> kOps = {"==", "!=", "<", "<=", ">", ">=", "contains", "lacks"};
 
 long parseInt(const std::string& word, const char* what) {

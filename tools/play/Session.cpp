@@ -83,6 +83,7 @@ Session::Session(const SessionSetup& setup, TraceWriter* trace)
     o.language = setup.language;
     o.seed = setup.seed;
     o.photoFolder = setup.photos ? setup.photoFolder : std::filesystem::path();
+    o.photoPrefix = "lumo";
     o.echoLog = setup.echoLog;
     if (networked) o.network = backends::CurlHttpSettings{};
     backend_ = std::make_unique<headless::HeadlessBackend>(o);

@@ -128,12 +128,15 @@ std::string pageName(engine::Clip& story) {
     return "page";
 }
 
-// How to solve a page, as scenario steps: "<folder>/<page class>.scn".
+// How to solve a page, as scenario steps: "<folder>/<story>/<page class>.scn"
+// (page classes are unique across the stories).
 std::filesystem::path solutionFor(const std::string& page) {
 #ifdef LUMO_SOLUTIONS_DIR
-    std::filesystem::path file = std::filesystem::path(LUMO_SOLUTIONS_DIR) / (page + ".scn");
     std::error_code ec;
-    if (std::filesystem::is_regular_file(file, ec)) return file;
+    for (const auto& story : std::filesystem::directory_iterator(LUMO_SOLUTIONS_DIR, ec)) {
+        std::filesystem::path file = story.path() / (page + ".scn");
+        if (std::filesystem::is_regular_file(file, ec)) return file;
+    }
 #endif
     (void)page;
     return {};

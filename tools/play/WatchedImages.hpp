@@ -14,7 +14,8 @@ public:
     WatchedImages(std::shared_ptr<engine::ImageLoader> inner, std::shared_ptr<NetworkRecord> record)
         : inner_(std::move(inner)), record_(std::move(record)) {}
 
-    void load(const std::string& url, std::function<void(std::shared_ptr<engine::BitmapData>)> done) override {
+    void load(const std::string& url, std::int64_t maxPixels,
+              std::function<void(std::shared_ptr<engine::BitmapData>)> done) override {
         auto* rt = engine::Runtime::current();
         record_->requests.push_back({rt ? rt->nowMs() : 0, "image", url});
         if (record_->failing.count(NetworkRecord::pathOf(url))) {
@@ -22,7 +23,7 @@ public:
             return;
         }
         ++record_->inFlight;
-        inner_->load(url, [record = record_, done](std::shared_ptr<engine::BitmapData> picture) {
+        inner_->load(url, maxPixels, [record = record_, done](std::shared_ptr<engine::BitmapData> picture) {
             --record->inFlight;
             done(std::move(picture));
         });

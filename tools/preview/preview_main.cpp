@@ -19,6 +19,7 @@
 #include <vector>
 
 #include "backends/headless/HeadlessBackend.hpp"
+#include "support/CommandLine.hpp"
 #include "engine/content/ContentLoader.hpp"
 #include "engine/display/Clip.hpp"
 #include "engine/runtime/Runtime.hpp"
@@ -58,46 +59,33 @@ std::string namePath(DisplayObject* o) {
     return path;
 }
 
-int usage(const char* self) {
-    std::fprintf(stderr,
-                 "usage: %s LIBRARY_DIR OUT.png [--symbol ID] [--frame N|LABEL] [--lang CODE] [--play FRAMES] "
-                 "[--from N|LABEL] [--at X Y] [--text-state LABEL] [--touch X Y]...\n",
-                 self);
-    return 2;
-}
-
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (argc < 3) return usage(argv[0]);
-    std::string symbol, frame, lang = "en", state;
-    bool playFrom = false;
+    std::string libraryDir, outPng, symbol, frame, from, lang = "en", state;
     int play = 0;
-    double x = 0, y = 0;
-    std::vector<std::pair<double, double>> touches;
-    for (int i = 3; i < argc; ++i) {
-        std::string flag = argv[i];
-        auto value = [&]() -> std::string { return i + 1 < argc ? argv[++i] : ""; };
-        if (flag == "--symbol") symbol = value();
-        else if (flag == "--frame") frame = value();
-        else if (flag == "--from") {
-            frame = value();
-            playFrom = true;
-        }
-        else if (flag == "--lang") lang = value();
-        else if (flag == "--play") play = std::atoi(value().c_str());
-        else if (flag == "--text-state") state = value();
-        else if (flag == "--at") {
-            x = std::atof(value().c_str());
-            y = std::atof(value().c_str());
-        } else if (flag == "--touch") {
-            double tx = std::atof(value().c_str());
-            double ty = std::atof(value().c_str());
-            touches.emplace_back(tx, ty);
-        } else return usage(argv[0]);
-    }
+    std::vector<double> at;
+    std::vector<std::vector<double>> touchPoints;
+    cli::CommandLine command("lumobook-preview", "Renders authored content to a PNG without the book's code.");
+    command.add_option("library", libraryDir, "The content library's folder")->option_text("LIBRARY_DIR")->required();
+    command.add_option("out", outPng, "The picture to write")->option_text("OUT.png")->required();
+    command.add_option("--symbol", symbol, "The symbol to show (default: the library's root)")->option_text("ID");
+    auto* frameOption = command.add_option("--frame", frame, "Stop the symbol at a frame")->option_text("N|LABEL");
+    command.add_option("--from", from, "Play the symbol from a frame")->option_text("N|LABEL")->excludes(frameOption);
+    command.add_option("--lang", lang, "The language of the text layers (default en)")->option_text("CODE");
+    command.add_option("--play", play, "Frames to play before the picture")->option_text("FRAMES");
+    command.add_option("--at", at, "Where the symbol stands on the stage")->option_text("X Y")->expected(2);
+    command.add_option("--text-state", state, "Move every text layer to a label")->option_text("LABEL");
+    command.add_option("--touch", touchPoints, "Print what a touch at a stage point reaches")
+        ->option_text("X Y")
+        ->expected(2)
+        ->multi_option_policy(CLI::MultiOptionPolicy::TakeAll);
+    if (auto status = command.read(argc, argv)) return *status;
+    bool playFrom = !from.empty();
+    if (playFrom) frame = from;
+    double x = at.size() == 2 ? at[0] : 0, y = at.size() == 2 ? at[1] : 0;
     try {
-        auto library = loadLibrary(argv[1]);
+        auto library = loadLibrary(libraryDir);
         ClassRegistry registry;
         auto context = std::make_shared<SymbolContext>(library, registry);
         headless::HeadlessOptions options;
@@ -126,10 +114,10 @@ int main(int argc, char** argv) {
             backend.advanceFrames(1);
         }
         showLanguage(rt.stage(), lang, state);
-        for (const auto& [tx, ty] : touches)
-            std::printf("touch %g %g: %s\n", tx, ty, namePath(rt.input().targetAt({tx, ty})).c_str());
-        if (!backend.screenshot(argv[2])) {
-            std::fprintf(stderr, "cannot write %s\n", argv[2]);
+        for (const auto& point : touchPoints)
+            std::printf("touch %g %g: %s\n", point[0], point[1], namePath(rt.input().targetAt({point[0], point[1]})).c_str());
+        if (!backend.screenshot(outPng)) {
+            std::fprintf(stderr, "cannot write %s\n", outPng.c_str());
             return 1;
         }
     } catch (const std::exception& e) {

@@ -2,21 +2,19 @@
 
 #include "book/services/soundLumoV06.hpp"
 
-namespace book {
+namespace book::story1 {
 
 namespace events = engine::events;
-
-namespace {
-constexpr const char* hero = "ACTlumoPage02_persoDrag";
-}
 
 page02::page02() : StoryPage({.story = 1, .page = 2, .delayMs = 400, .hasA2 = true}) {}
 
 void page02::setUpPuzzle() {
-    hideActor("ACTlumo02Page02_lumoContent");
-    hideActor("ACTecureuilHist01Page02_ecureuilContent");
-    showActor("ACTecureuilHist01Page02_ecureuilTriste");
-    if (auto* lumo = childByName(hero)) {
+    ACTlumo02Page02_lumoContent.hide();
+    ACTecureuilHist01Page02_ecureuilContent.hide();
+    ACTecureuilHist01Page02_ecureuilTriste.show();
+    // The flight ends on the branch, in front of the tree and the squirrel.
+    ACTlumoVolePage02.takeNoTouches();
+    if (auto* lumo = ACTlumoPage02_persoDrag.get()) {
         lumo->addListener(events::TouchBegin, this, &page02::onTouchBeginLumo);
         lumo->addListener(events::TouchEnd, this, &page02::onTouchEndLumo);
     }
@@ -24,31 +22,27 @@ void page02::setUpPuzzle() {
 }
 
 void page02::onTouchBeginLumo(engine::TouchEvent&) {
-    if (auto* lumo = clip(hero)) lumo->gotoAndStop(2);
+    ACTlumoPage02_persoDrag.gotoAndStop(2);
     soundLumoV06::playsuperVol();
     moveText(pageA2);
 }
 
-void page02::onTouchEndLumo(engine::TouchEvent&) {
-    if (auto* lumo = clip(hero)) lumo->gotoAndStop(2);
-}
+void page02::onTouchEndLumo(engine::TouchEvent&) { ACTlumoPage02_persoDrag.gotoAndStop(2); }
 
 void page02::enterFrameLumoSpin() {
-    auto* lumo = childByName(hero);
-    auto* squirrel = childByName("ACThitTestEcureuil");
-    if (!lumo || !squirrel || !lumo->hitTestObject(*squirrel)) return;
+    if (!ACTlumoPage02_persoDrag.overlaps(ACThitTestEcureuil)) return;
     soundLumoV06::playprendreEcureuil();
     startTimerStarWin();
     removeListener(events::EnterFrame, this, &page02::enterFrameLumoSpin);
 }
 
 void page02::reveal() {
-    showActor("ACTlumo02Page02_lumoContent");
-    if (auto* flight = clip("ACTlumoVolePage02")) flight->gotoAndPlay(2);
-    hideActor(hero);
-    showActor("ACTecureuilHist01Page02_ecureuilContent");
-    hideActor("ACTecureuilHist01Page02_ecureuilTriste");
-    hideActor("ACTecureuilHist01Page02_img");
+    ACTlumo02Page02_lumoContent.show();
+    ACTlumoVolePage02.gotoAndPlay(2);
+    ACTlumoPage02_persoDrag.hide();
+    ACTecureuilHist01Page02_ecureuilContent.show();
+    ACTecureuilHist01Page02_ecureuilTriste.hide();
+    ACTecureuilHist01Page02_img.hide();
 }
 
-}  // namespace book
+}  // namespace book::story1

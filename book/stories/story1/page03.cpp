@@ -3,7 +3,7 @@
 #include "book/services/soundLumoV06.hpp"
 #include "engine/runtime/Runtime.hpp"
 
-namespace book {
+namespace book::story1 {
 
 namespace events = engine::events;
 
@@ -12,8 +12,8 @@ page03::page03() : StoryPage({.story = 1, .page = 3, .delayMs = 800}) {
 }
 
 void page03::setUpPuzzle() {
-    auto* window = childByName("maskXray");
-    auto* eyes = childByName("xRayEyes");
+    auto* window = maskXray.get();
+    auto* eyes = xRayEyes.get();
     if (window) {
         maskXrayInitialPosX = window->x();
         maskXrayInitialPosY = window->y();
@@ -22,41 +22,48 @@ void page03::setUpPuzzle() {
         xRayEyesInitialPosX = eyes->x();
         xRayEyesInitialPosY = eyes->y();
     }
-    hideActor("ACTlapinHist01Page03_lapinContent");
+    ACTlapinHist01Page03_lapinContent.hide();
     showEyes(false);
-    hideActor("ACTherbeNormalHist01Page03_feuilles");
+    ACTherbeNormalHist01Page03_feuilles.hide();
     doudouTrouver = false;
     foundDouDou = engine::Timer::create(1000, 1);
-    fichierMP3 = "soundAS/erreur2.mp3";
     auto& sounds = *engine::Runtime::current()->platform().sound;
-    conteneurSon = sounds.load(fichierMP3);
+    conteneurSon = sounds.load(fichierMP3.path());
     controleur = 1;
-    if (auto* grassSeen = childByName("herbes"); grassSeen && window) grassSeen->setMask(sharedChild("maskXray"));
-    if (auto* grass = childByName("herbeFull")) {
+    if (auto* grassSeen = herbes.get(); grassSeen && window) grassSeen->setMask(maskXray.shared());
+    if (auto* grass = herbeFull.get()) {
         grass->addListener(events::TouchBegin, this, &page03::onTouchDown);
         grass->addListener(events::TouchEnd, this, &page03::onTouchUp);
     }
     if (eyes) eyes->addListener(events::TouchEnd, this, &page03::onTouchUp);
-    if (auto* grassSeen = childByName("herbes")) grassSeen->addListener(events::TouchOut, this, &page03::onTouchUp);
+    if (auto* grassSeen = herbes.get()) grassSeen->addListener(events::TouchOut, this, &page03::onTouchUp);
     addListener(events::EnterFrame, this, &page03::enterFrameLumoSpin);
 }
 
+bool page03::onGrass(engine::Point stagePoint) const {
+    auto* grass = herbeFull.get();
+    return grass && grass->hitTestPoint(stagePoint, true);
+}
+
 void page03::showEyes(bool shown) {
-    showActor("lumoYeuxRouge01Hist01Page03", shown);
-    showActor("lumoYeuxRouge02Hist01Page03", shown);
+    lumoYeuxRouge01Hist01Page03.show(shown);
+    lumoYeuxRouge02Hist01Page03.show(shown);
 }
 
 void page03::restWindow() {
-    if (auto* window = childByName("maskXray")) window->setPosition({maskXrayInitialPosX, maskXrayInitialPosY});
+    if (auto* window = maskXray.get()) window->setPosition({maskXrayInitialPosX, maskXrayInitialPosY});
 }
 
 void page03::onTouchDown(engine::TouchEvent& event) {
     showEyes(true);
     curPt = parent() ? parent()->globalToLocal(event.stagePoint()) : event.stagePoint();
-    if (auto* window = childByName("maskXray")) {
+    if (auto* window = maskXray.get()) {
         window->setPosition(curPt);
         window->startTouchDrag(event.touchPointId());
     }
+    // A second finger on the grass takes the x-ray over: one sound loops at a
+    // time, and the channel it replaces would loop on out of reach.
+    xRayOff();
     auto& sounds = *engine::Runtime::current()->platform().sound;
     ecouteur = sounds.play(conteneurSon, controleur);
     if (ecouteur) ecouteur->addListener(events::SoundComplete, this, &page03::boucle);
@@ -77,23 +84,26 @@ void page03::xRayOff() {
 }
 
 void page03::onTouchUp(engine::TouchEvent& event) {
+    // The touch leaves the seen grass also when the eyes' mark comes in front
+    // of it under the finger (a move before the mark has caught up with the
+    // window); the x-ray ends only where the finger is off the drawn grass.
+    if (event.type() == events::TouchOut && onGrass(event.stagePoint())) return;
     showEyes(false);
     restWindow();
-    if (auto* window = childByName("maskXray")) window->stopTouchDrag(event.touchPointId());
+    if (auto* window = maskXray.get()) window->stopTouchDrag(event.touchPointId());
     xRayOff();
 }
 
 void page03::enterFrameLumoSpin() {
-    auto* window = childByName("maskXray");
-    auto* eyes = childByName("xRayEyes");
+    auto* window = maskXray.get();
+    auto* eyes = xRayEyes.get();
     if (!window || !eyes) return;
     eyes->setPosition({window->x(), window->y()});
-    if (auto* toy = childByName("ACTdoudou"); toy && window->hitTestObject(*toy)) {
+    if (maskXray.overlaps(ACTdoudou)) {
         foundDouDou->addListener(events::TimerComplete, this, &page03::timerFoundDouDou);
         foundDouDou->start();
     }
-    auto* grass = childByName("herbeFull");
-    if (grass && !grass->hitTestPoint(localToGlobal({eyes->x(), eyes->y()}), true)) {
+    if (herbeFull.get() && !onGrass(localToGlobal({eyes->x(), eyes->y()}))) {
         showEyes(false);
         restWindow();
         xRayOff();
@@ -113,19 +123,18 @@ void page03::starWinArrow() {
 }
 
 void page03::reveal() {
-    hideActor("goutte03Page03");
-    hideActor("goutte04Page03");
-    if (auto* rabbit = clip("ACTlapinHist01Page03_img")) rabbit->gotoAndStop(2);
-    hideActor("ACTlapinHist01Page03_lapinTriste");
-    showActor("ACTlapinHist01Page03_lapinContent");
-    if (auto* lumo = clip("ACTlumoHist01Page03_img")) lumo->gotoAndStop(2);
+    goutte03Page03.hide();
+    goutte04Page03.hide();
+    ACTlapinHist01Page03_img.gotoAndStop(2);
+    ACTlapinHist01Page03_lapinTriste.hide();
+    ACTlapinHist01Page03_lapinContent.show();
+    ACTlumoHist01Page03_img.gotoAndStop(2);
     showEyes(false);
-    if (auto* grassSeen = child<engine::Container>("herbes"))
-        if (auto* toy = grassSeen->childByName("doudou")) toy->setVisible(false);
+    doudou.hide();
     restWindow();
-    if (auto* eyes = childByName("xRayEyes")) eyes->setPosition({xRayEyesInitialPosX, xRayEyesInitialPosY});
-    showActor("ACTherbeNormalHist01Page03_feuilles");
+    if (auto* eyes = xRayEyes.get()) eyes->setPosition({xRayEyesInitialPosX, xRayEyesInitialPosY});
+    ACTherbeNormalHist01Page03_feuilles.show();
     removeListener(events::EnterFrame, this, &page03::enterFrameLumoSpin);
 }
 
-}  // namespace book
+}  // namespace book::story1

@@ -9,9 +9,9 @@
 #include "engine/services/Sound.hpp"
 #include "engine/time/Timer.hpp"
 
-namespace book {
+namespace book::story1 {
 
-// Story 1, page 3: x-ray eyes search the grass for the rabbit's cuddly toy.
+// Page 3: x-ray eyes search the grass for the rabbit's cuddly toy.
 class page03 : public StoryPage {
 public:
     page03();
@@ -32,6 +32,8 @@ private:
     void timerFoundDouDou();
 
     void xRayOff();
+    // Whether the drawn grass is under a point of the stage.
+    bool onGrass(engine::Point stagePoint) const;
     void restWindow();
     void showEyes(bool shown);
 
@@ -40,11 +42,27 @@ private:
     double maskXrayInitialPosY = 0;
     double xRayEyesInitialPosX = 0;
     double xRayEyesInitialPosY = 0;
-    std::string fichierMP3;
+    SoundFile fichierMP3 = declareSound("soundAS/erreur2.mp3");
     std::shared_ptr<engine::Sound> conteneurSon;
     double controleur = 1;
     std::shared_ptr<engine::SoundChannel> ecouteur;
     engine::Point curPt;
+
+    Child herbeFull = declare("herbeFull");
+    Child herbes = declare("herbes");
+    Child doudou{herbes, "doudou"};
+    Child maskXray = declare("maskXray");
+    Child xRayEyes = declare("xRayEyes");
+    Child ACTdoudou = declare("ACTdoudou");
+    Child lumoYeuxRouge01Hist01Page03 = declare("lumoYeuxRouge01Hist01Page03");
+    Child lumoYeuxRouge02Hist01Page03 = declare("lumoYeuxRouge02Hist01Page03");
+    Child goutte03Page03 = declare("goutte03Page03");
+    Child goutte04Page03 = declare("goutte04Page03");
+    Child ACTlapinHist01Page03_lapinTriste = declare("ACTlapinHist01Page03_lapinTriste");
+    Child ACTlapinHist01Page03_lapinContent = declare("ACTlapinHist01Page03_lapinContent");
+    Child ACTlapinHist01Page03_img = declare("ACTlapinHist01Page03_img", {.frames = 2});
+    Child ACTlumoHist01Page03_img = declare("ACTlumoHist01Page03_img", {.frames = 2});
+    Child ACTherbeNormalHist01Page03_feuilles = declare("ACTherbeNormalHist01Page03_feuilles");
 };
 
-}  // namespace book
+}  // namespace book::story1

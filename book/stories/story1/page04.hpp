@@ -3,9 +3,9 @@
 #include "book/stories/StoryPage.hpp"
 #include "engine/events/TouchEvent.hpp"
 
-namespace book {
+namespace book::story1 {
 
-// Story 1, page 4: catch the mouse.
+// Page 4: catch the mouse.
 class page04 : public StoryPage {
 public:
     page04();
@@ -16,6 +16,15 @@ protected:
 
 private:
     void onTapSouris(engine::TouchEvent& event);
+
+    Child ACTsourisHist01Page04 = declare("ACTsourisHist01Page04");
+    Child ACTsouris2Hist01Page04_souris = declare("ACTsouris2Hist01Page04_souris");
+    Child ACTlumoHist01Page04_lumoNormal = declare("ACTlumoHist01Page04_lumoNormal");
+    Child ACTlumoHist01Page04_lumoMecontent = declare("ACTlumoHist01Page04_lumoMecontent");
+    Child ACTlumoHist01Page04_img = declare("ACTlumoHist01Page04_img", {.frames = 2});
+    Child ACTrenardHist01Page04_renardMecontent = declare("ACTrenardHist01Page04_renardMecontent");
+    Child ACTrenardHist01Page04_renardContent = declare("ACTrenardHist01Page04_renardContent");
+    Child ACTrenardHist01Page04_img = declare("ACTrenardHist01Page04_img", {.frames = 2});
 };
 
-}  // namespace book
+}  // namespace book::story1

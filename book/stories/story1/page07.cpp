@@ -1,19 +1,15 @@
 #include "book/stories/story1/page07.hpp"
 
-#include "book/Book.hpp"
 #include "book/services/soundLumoV06.hpp"
-#include "engine/timeline/SymbolContext.hpp"
 
-namespace book {
+namespace book::story1 {
 
 namespace events = engine::events;
 
 namespace {
-constexpr const char* fridge = "ACTfrigoPage07";
 constexpr int items = 10;
 constexpr double floorLine = 657;
 constexpr double tiltedFridge = -50;
-constexpr int emptyFridgeFrame = 12;
 }  // namespace
 
 page07::page07() : StoryPage({.story = 1, .page = 7, .hasA2 = true}) {
@@ -27,9 +23,9 @@ void page07::setUpPuzzle() {
     dropedItemList.clear();
     speedY = 0;
     dropCount = 0;
-    hideActor("ACTlumo2Hist01Page07_img");
-    hideActor("ACTlumo2Hist01Page07_lumoTriste");
-    if (auto* box = childByName(fridge)) {
+    ACTlumo2Hist01Page07_img.hide();
+    ACTlumo2Hist01Page07_lumoTriste.hide();
+    if (auto* box = ACTfrigoPage07.get()) {
         box->addListener(events::TouchBegin, this, &page07::onDragFrigo);
         box->addListener(events::TouchEnd, this, &page07::onDropFrigo);
     }
@@ -37,27 +33,30 @@ void page07::setUpPuzzle() {
 }
 
 void page07::onDragFrigo(engine::TouchEvent& event) {
-    if (auto* box = childByName(fridge)) {
+    if (auto* box = ACTfrigoPage07.get()) {
         box->setRotation(tiltedFridge);
         box->startTouchDrag(event.touchPointId());
     }
     moveText(pageA2);
     timerDropItem->start();
-    if (auto* pig = clip("ACTcochonHist01Page07_img")) pig->gotoAndStop(2);
+    ACTcochonHist01Page07_img.gotoAndStop(2);
     soundLumoV06::playboiteTombe();
 }
 
 void page07::onDropFrigo(engine::TouchEvent& event) {
-    if (auto* box = childByName(fridge)) box->stopTouchDrag(event.touchPointId());
+    if (auto* box = ACTfrigoPage07.get()) box->stopTouchDrag(event.touchPointId());
     timerDropItem->stop();
 }
 
 void page07::timerDropItemListener() {
     dropCount += 1;
-    auto* box = clip(fridge);
-    auto item = Book::current()->symbols().instantiateClass("DropedItems");
+    auto* box = ACTfrigoPage07.clip();
+    auto item = DropedItems.make();
     if (item) {
         if (box) item->setPosition({box->x(), box->y()});
+        // It falls out under the finger holding the fridge: the release there
+        // is the fridge's.
+        item->setTouchEnabled(false);
         addChild(item);
         if (auto* drawing = dynamic_cast<engine::Clip*>(item.get())) drawing->gotoAndStop(dropCount);
         dropedItemList.push_back(item);
@@ -83,16 +82,16 @@ void page07::enterFrameDropCount() {
     if (dropCount < items) return;
     starWinArrow();
     moveText(pageB);
-    showActor("ACTlumo2Hist01Page07_img");
-    showActor("ACTlumo2Hist01Page07_lumoTriste");
-    hideActor("ACTlumoHist01Page07_lumoMecontent");
-    hideActor("ACTlumoHist01Page07_img");
-    hideActor("magieAnim");
-    if (auto* box = childByName(fridge)) {
+    ACTlumo2Hist01Page07_img.show();
+    ACTlumo2Hist01Page07_lumoTriste.show();
+    ACTlumoHist01Page07_lumoMecontent.hide();
+    ACTlumoHist01Page07_img.hide();
+    magieAnim.hide();
+    if (auto* box = ACTfrigoPage07.get()) {
         box->removeListener(events::TouchEnd, this, &page07::onDropFrigo);
         box->removeListener(events::TouchBegin, this, &page07::onDragFrigo);
     }
     removeListener(events::EnterFrame, this, &page07::enterFrameDropCount);
 }
 
-}  // namespace book
+}  // namespace book::story1

@@ -10,32 +10,13 @@ build(lib, moods) adds the story's text, art and pages to a library and
 returns the id of the story clip. Text: text/story1.tsv, one row per text
 state label."""
 
-import common
-from content import Clip, read_table
-from . import page01, page02, page03, page04, page05, page06, page07, page08, parts, scenery
+from content import Clip
+import pages
+from . import page01, page02, page03, page04, page05, page06, page07, page08, scenery
 
 PAGES = [page01, page02, page03, page04, page05, page06, page07, page08]
 # text states of each page beyond A and B
-A2 = {1, 2, 7}
-STORY_CLIP = "histoire001Story"
-
-
-def labels():
-    out = []
-    for n in range(1, len(PAGES) + 1):
-        states = ["A", "A2", "B"] if n in A2 else ["A", "B"]
-        out += ["histoire01page%02d_%s" % (n, state) for state in states]
-    return out
-
-
-def strings():
-    table = read_table("story1")
-    wanted = labels()
-    missing = [label for label in wanted if label not in table]
-    extra = [key for key in table if key not in wanted]
-    if missing or extra:
-        raise SystemExit("text/story1.tsv: rows missing: %s; rows not used: %s" % (missing, extra))
-    return {label: table[label] for label in wanted}
+EXTRA_STATES = {1: ["A2"], 2: ["A2"], 7: ["A2"]}
 
 
 def shared_art(lib):
@@ -47,6 +28,7 @@ def shared_art(lib):
     fridge.put("fridge", "s1FridgeClosed")
     lib.clip(fridge)
     lib.art("s1FridgeInside", scenery.fridge_inside())
+    lib.art("s1FridgeShadow", scenery.fridge_shadow())
     lib.art("s1FridgeDoor", scenery.fridge_door())
     lib.art("s1FridgeEmptied", scenery.fridge_emptied())
     for n in range(1, 11):
@@ -57,16 +39,4 @@ def shared_art(lib):
 
 
 def build(lib, moods):
-    table = strings()
-    texts = common.make_texts(lib, table, size=parts.TEXT_SIZE, bold=True, color=common.TEXT_COLOR,
-                              width=parts.TEXT_W, line_spacing=1.0)
-    text_ids = parts.text_state_clips(lib, labels(), texts, table)
-    template = parts.Template(lib, text_ids)
-    shared_art(lib)
-    pages = [page.build(lib, moods, template) for page in PAGES]
-    clip = Clip(STORY_CLIP, frames=len(pages), stops=range(1, len(pages) + 1))
-    lay = clip.layer("page")
-    for frame, page in enumerate(pages, start=1):
-        lay.key(frame, page)
-    lib.clip(clip)
-    return clip.id
+    return pages.build_story(lib, moods, 1, PAGES, pages.story_labels(1, len(PAGES), EXTRA_STATES), shared_art)

@@ -3,7 +3,8 @@ bed; he lands on the rug and the room lights up."""
 
 from content import Clip
 from vec import circle, radial, shape
-from . import parts, scenery
+import pages
+from . import scenery
 
 BED = (390, 462)        # Lumo's feet on the bed
 LAND = (720, 676)       # ... and on the rug after the spin
@@ -17,7 +18,7 @@ def build(lib, moods, template):
 
     lumo = Clip("s1p1LumoAwake")
     lumo.put("pose", moods["lumo"]["Normal"], scale=S)
-    lumo.put("hit", parts.hit_area(lib, "s1hit_lumo110", parts.body_hit(S)))
+    lumo.put("hit", pages.hit_area(lib, "s1hit_lumo110", pages.body_hit(S)))
     lib.clip(lumo)
 
     spin = spin_clip(lib, moods)
@@ -27,7 +28,7 @@ def build(lib, moods, template):
     page.put("background", "s1p1Background")
     page.put("fond", background, "ACTfondHist01Page01", visible=False)
     page.put("lumoImg", spin, "ACTlumo02Page01_img", x=LAND[0], y=LAND[1])
-    page.put("lumoActor", parts.tap_actor(lib, "ACTlumo02Page01", parts.body_hit(S)), "ACTlumo02Page01_lumoNormal",
+    page.put("lumoActor", pages.tap_actor(lib, "ACTlumo02Page01", pages.body_hit(S)), "ACTlumo02Page01_lumoNormal",
              x=LAND[0], y=LAND[1], visible=False)
     page.put("lumo", lumo.id, "ACTlumoPage01", x=BED[0], y=BED[1])
     template.finish(page)
@@ -38,9 +39,9 @@ def build(lib, moods, template):
 def spin_clip(lib, moods):
     """Frame 1 nothing (Lumo is still on the bed); from frame 2 he whirls up and lands on the rug."""
     c = Clip("s1p1LumoSpin", frames=46, stops=[1, 46])
-    mid = parts.HEIGHT * S / 2
+    mid = pages.HEIGHT * S / 2
     dx, dy = BED[0] - LAND[0], BED[1] - LAND[1]
-    spinner = parts.centred(lib, moods, "lumo", "Etonne", S)
+    spinner = pages.centred(lib, moods, "lumo", "Etonne", S)
     # the whirl: (frame, x, y of the middle, turn, scale)
     path = [(2, dx, dy - mid, 0, 1), (8, dx + 40, dy - mid - 110, 300, 0.9), (14, dx + 170, -mid - 290, 700, 1.1),
             (20, -40, -mid - 250, 1080, 0.9), (26, 30, -mid - 120, 1440, 1.05), (31, 0, -mid, 1800, 1)]

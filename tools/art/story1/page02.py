@@ -3,8 +3,9 @@ in the dark. The child flies Lumo up to it; his light cheers it up."""
 
 from content import Clip
 from vec import circle, ellipse, radial, rrect, shape
-from . import parts, scenery
-from .parts import GROUND
+import pages
+from . import scenery
+from pages import GROUND
 
 TREE = (1000, 660)               # the foot of the trunk
 SQUIRREL = (TREE[0] - 160, TREE[1] - 226)   # its feet on the branch
@@ -23,34 +24,35 @@ def build(lib, moods, template):
     lib.clip(tree)
     tree_hit = ellipse(10, -380, 220, 120) + rrect(-50, -330, 100, 330, 30)
 
-    squirrel = parts.mood_img(lib, moods, "s1p2SquirrelImg", "ecureuil", SQ_S, ["Triste"])
-    glad = parts.ActorClip("ACTecureuil2Hist01Page02", base="ClickableObjectsSimple", cls="ACTecureuil2Hist01Page02")
+    squirrel = pages.mood_img(lib, moods, "s1p2SquirrelImg", "ecureuil", SQ_S, ["Triste"])
+    glad = pages.ActorClip("ACTecureuil2Hist01Page02", base="ClickableObjectsSimple", cls="ACTecureuil2Hist01Page02")
     glad.put("pose", moods["ecureuil"]["Content"], scale=SQ_S)
-    glad.put("hit", parts.hit_area(lib, "s1hit_squirrel", parts.body_hit(SQ_S, 80, 110)))
+    glad.put("hit", pages.hit_area(lib, "s1hit_squirrel", pages.body_hit(SQ_S, 80, 110)))
     lib.clip(glad)
 
-    lumo_content = parts.ActorClip("ACTlumo02Page02", base="ClickableObjectsSimple", cls="ACTlumo02Page02")
+    lumo_content = pages.ActorClip("ACTlumo02Page02", base="ClickableObjectsSimple", cls="ACTlumo02Page02")
     lumo_content.put("pose", moods["lumo"]["Content"], scale=LUMO_S)
-    lumo_content.put("hit", parts.hit_area(lib, "s1hit_lumo100", parts.body_hit(LUMO_S)))
+    lumo_content.put("hit", pages.hit_area(lib, "s1hit_lumo100", pages.body_hit(LUMO_S)))
     lib.clip(lumo_content)
 
     page = Clip("page02", cls="page02")
     page.put("background", "s1NightGarden")
     # the squirrel's zone lies under everything: it is only ever tested for overlap with Lumo
-    page.put("zone", parts.hit_area(lib, "s1p2SquirrelZoneArt", rrect(-70, -190, 140, 190)),
+    page.put("zone", pages.hit_area(lib, "s1p2SquirrelZoneArt", rrect(-70, -190, 140, 190)),
              "ACThitTestEcureuil", x=SQUIRREL[0], y=SQUIRREL[1])
     page.put("treeImg", tree.id, "ACTtreePage02_img", x=TREE[0], y=TREE[1])
-    page.put("treeActor", parts.tap_actor(lib, "treePage02", tree_hit), "ACTtreePage02_arbre", x=TREE[0], y=TREE[1])
-    page.put("squirrelImg", squirrel, "ACTecureuilHist01Page02_img", x=SQUIRREL[0], y=SQUIRREL[1])
-    page.put("squirrelSad", parts.tap_actor(lib, "ACTecureuilHist01Page02", parts.body_hit(SQ_S, 80, 110)),
-             "ACTecureuilHist01Page02_ecureuilTriste", x=SQUIRREL[0], y=SQUIRREL[1])
-    page.put("squirrelGlad", glad.id, "ACTecureuilHist01Page02_ecureuilContent", x=SQUIRREL[0], y=SQUIRREL[1],
-             visible=False)
+    page.put("treeActor", pages.tap_actor(lib, "treePage02", tree_hit), "ACTtreePage02_arbre", x=TREE[0], y=TREE[1])
+    # Lumo beside the squirrel and the light of his flight go under it, so they shine behind it, not over its fur
     page.put("flight", flight_clip(lib), "ACTlumoVolePage02")
     page.put("lumoContent", lumo_content.id, "ACTlumo02Page02_lumoContent", x=LUMO_NEXT[0], y=LUMO_NEXT[1],
              visible=False)
+    page.put("squirrelImg", squirrel, "ACTecureuilHist01Page02_img", x=SQUIRREL[0], y=SQUIRREL[1])
+    page.put("squirrelSad", pages.tap_actor(lib, "ACTecureuilHist01Page02", pages.body_hit(SQ_S, 80, 110)),
+             "ACTecureuilHist01Page02_ecureuilTriste", x=SQUIRREL[0], y=SQUIRREL[1])
+    page.put("squirrelGlad", glad.id, "ACTecureuilHist01Page02_ecureuilContent", x=SQUIRREL[0], y=SQUIRREL[1],
+             visible=False)
     page.put("lumo", drag_lumo(lib, moods), "ACTlumoPage02_persoDrag", x=LUMO_START[0],
-             y=LUMO_START[1] - parts.HEIGHT * LUMO_S / 2)
+             y=LUMO_START[1] - pages.HEIGHT * LUMO_S / 2)
     template.finish(page)
     lib.clip(page)
     return page.id
@@ -58,12 +60,12 @@ def build(lib, moods, template):
 
 def drag_lumo(lib, moods):
     """The Lumo the child drags, drawn around his middle: frame 1 standing, frame 2 flying."""
-    c = parts.ActorClip("lumoPage02", base="DragAndDrop", cls="lumoPage02", frames=2, stops=[1, 2])
-    mid = parts.HEIGHT * LUMO_S / 2
+    c = pages.ActorClip("lumoPage02", base="DragAndDrop", cls="lumoPage02", frames=2, stops=[1, 2])
+    mid = pages.HEIGHT * LUMO_S / 2
     c.layer("lines").key(2, "s1MotionLines")
     c.layer("pose").key(1, moods["lumo"]["Normal"], y=mid, scale=LUMO_S).key(
         2, moods["lumo"]["Rire"], y=mid, scale=LUMO_S, rotation=12)
-    c.put("hit", parts.hit_area(lib, "s1hit_lumoMiddle", ellipse(0, -6, 96, 124)))
+    c.put("hit", pages.hit_area(lib, "s1hit_lumoMiddle", ellipse(0, -6, 96, 124)))
     lib.clip(c)
     return c.id
 
@@ -89,7 +91,7 @@ def flight_clip(lib):
                     scale=1.9 - i * 0.15, tween=True)
         lay.key(f0 + len(loop) * 5, sym, x=LUMO_NEXT[0], y=LUMO_NEXT[1] - 110, scale=0.2, alpha=0)
         lay.empty(f0 + len(loop) * 5 + 1)
-    for i, dx in enumerate((-40, 30, 100)):
+    for i, dx in enumerate((-90, -40, 10)):
         lay = c.layer("heart%d" % i)
         f0 = 24 + i * 4
         x = (LUMO_NEXT[0] + SQUIRREL[0]) / 2 + dx

@@ -4,7 +4,8 @@ eyes look through the grass wherever the child's finger goes."""
 from characters import TEAR, fill
 from content import Clip
 from vec import circle, drop, invisible, rrect, shape
-from . import parts, scenery
+import pages
+from . import scenery
 
 LUMO = (180, 660)
 LUMO_S = 1.15
@@ -31,7 +32,7 @@ def build(lib, moods, template):
     page.put("background", "s1NightGarden")
     # the toy's zone lies under the grass so it never takes a touch meant for the grass; it is small, since
     # the page tests it against the window's whole box: the toy counts as found once half of it shows
-    page.put("toyZone", parts.hit_area(lib, "s1p3ToyZoneArt", rrect(-10, -50, 20, 20)), "ACTdoudou",
+    page.put("toyZone", pages.hit_area(lib, "s1p3ToyZoneArt", rrect(-10, -50, 20, 20)), "ACTdoudou",
              x=TOY[0], y=TOY[1])
     page.put("grass", "s1p3GrassClip", "herbeFull")
     page.put("xray", "s1p3XrayClip", "herbes", mask="maskXray")
@@ -39,15 +40,15 @@ def build(lib, moods, template):
     page.put("bush", "ACTherbeNormalHist01Page03", "ACTherbeNormalHist01Page03_feuilles", x=TOY[0], y=TOY[1] + 20,
              visible=False)
     page.put("rabbitImg", "s1p3RabbitImg", "ACTlapinHist01Page03_img", x=RABBIT[0], y=RABBIT[1])
-    hit = parts.tap_actor(lib, "ACTlapinHist01Page03", parts.body_hit(RABBIT_S, 80, 118))
+    hit = pages.tap_actor(lib, "ACTlapinHist01Page03", pages.body_hit(RABBIT_S, 80, 118))
     page.put("rabbitSad", hit, "ACTlapinHist01Page03_lapinTriste", x=RABBIT[0], y=RABBIT[1])
     page.put("rabbitGlad", hit, "ACTlapinHist01Page03_lapinContent", x=RABBIT[0], y=RABBIT[1], visible=False)
-    for n, (x, y) in zip((3, 4), parts.eyes("lapin", "Triste", RABBIT_S)):
+    for n, (x, y) in zip((3, 4), pages.eyes("lapin", "Triste", RABBIT_S)):
         page.put("drop%d" % n, "s1p3TearClip%d" % n, "goutte0%dPage03" % n, x=RABBIT[0] + x, y=RABBIT[1] + y + 14)
     page.put("lumoImg", "s1p3LumoImg", "ACTlumoHist01Page03_img", x=LUMO[0], y=LUMO[1])
-    page.put("lumoActor", parts.tap_actor(lib, "ACTlumoHist01Page03", parts.body_hit(LUMO_S)),
+    page.put("lumoActor", pages.tap_actor(lib, "ACTlumoHist01Page03", pages.body_hit(LUMO_S)),
              "ACTlumoHist01Page03_lumoNormal", x=LUMO[0], y=LUMO[1])
-    for n, (x, y) in zip((1, 2), parts.eyes("lumo", "Normal", LUMO_S)):
+    for n, (x, y) in zip((1, 2), pages.eyes("lumo", "Normal", LUMO_S)):
         page.put("eye%d" % n, "s1p3EyeClip", "lumoYeuxRouge0%dHist01Page03" % n, x=LUMO[0] + x, y=LUMO[1] + y,
                  visible=False)
     page.put("eyesMark", "s1p3EyesMark", "xRayEyes", x=REST[0], y=REST[1])
@@ -89,11 +90,11 @@ def build_parts(lib, moods):
             15 + delay, "s1p3Drop", y=40, alpha=0).empty(16 + delay)
         lib.clip(tear)
 
-    bush = parts.ActorClip("ACTherbeNormalHist01Page03", base="ClickableObjectsSimple",
+    bush = pages.ActorClip("ACTherbeNormalHist01Page03", base="ClickableObjectsSimple",
                            cls="ACTherbeNormalHist01Page03")
     bush.put("bush", "s1p3Bush")
     lib.clip(bush)
 
-    parts.mood_img(lib, moods, "s1p3RabbitImg", "lapin", RABBIT_S, ["Triste", "Content"],
+    pages.mood_img(lib, moods, "s1p3RabbitImg", "lapin", RABBIT_S, ["Triste", "Content"],
                    extras={"toy": [(2, "s1CuddlyToy", {"x": 4, "y": -18, "scale": 0.8, "rotation": -10})]})  # hugs it
-    parts.mood_img(lib, moods, "s1p3LumoImg", "lumo", LUMO_S, ["Normal", "Rire"])
+    pages.mood_img(lib, moods, "s1p3LumoImg", "lumo", LUMO_S, ["Normal", "Rire"])

@@ -4,8 +4,9 @@ Lumo's snack...)."""
 
 from content import Clip
 from vec import ellipse, rrect
-from . import parts, scenery
-from .parts import GROUND
+import pages
+from . import scenery
+from pages import GROUND
 
 TABLE = (640, GROUND)
 LUMO = (220, GROUND)
@@ -25,7 +26,7 @@ def build(lib, moods, template):
 
     # the mouse runs across under the table, stops a moment at each end (an easier catch), turns and runs back;
     # its touch area runs with it, straight in its clip so that a touch finds the mouse itself
-    hit = parts.hit_area(lib, "s1hit_mouse", ellipse(-10, -30, 70, 52))
+    hit = pages.hit_area(lib, "s1hit_mouse", ellipse(-10, -30, 70, 52))
     mouse = Clip("s1p4Mouse", frames=80, stops=[])
     for name, sym in (("run", "s1Mouse"), ("hit", hit)):
         lay = mouse.layer(name)
@@ -38,30 +39,30 @@ def build(lib, moods, template):
         lay.key(80, sym, x=-170, scaleX=1)
     lib.clip(mouse)
 
-    caught = parts.ActorClip("ACTsouris2Hist01Page04", base="ClickableObjectsSimple", cls="ACTsouris2Hist01Page04")
+    caught = pages.ActorClip("ACTsouris2Hist01Page04", base="ClickableObjectsSimple", cls="ACTsouris2Hist01Page04")
     caught.put("mouse", "s1Mouse", x=8, y=-4)
     caught.put("cage", "s1p4Cage")
-    caught.put("hit", parts.hit_area(lib, "s1hit_cage", rrect(-76, -150, 152, 160, 40)))
+    caught.put("hit", pages.hit_area(lib, "s1hit_cage", rrect(-76, -150, 152, 160, 40)))
     lib.clip(caught)
 
     lib.art("s1p4Plate", scenery.plate_with_crumbs())
     # frame 2: cross, by the plate the mouse has emptied
-    parts.mood_img(lib, moods, "s1p4LumoImg", "lumo", S, ["Normal", "Mecontent"],
+    pages.mood_img(lib, moods, "s1p4LumoImg", "lumo", S, ["Normal", "Mecontent"],
                    extras={"plate": [(2, "s1p4Plate", {"x": 96, "y": 2})]})
-    parts.mood_img(lib, moods, "s1p4FoxImg", "renard", S, ["Mecontent", "Content"])
+    pages.mood_img(lib, moods, "s1p4FoxImg", "renard", S, ["Mecontent", "Content"])
 
     page = Clip("page04", cls="page04")
     page.put("background", "s1Kitchen")
     page.put("rug", "s1p4Rug", x=TABLE[0], y=TABLE[1] + 40)
     page.put("tableImg", table.id, "ACTmeubleHist01Page04_img", x=TABLE[0], y=TABLE[1])
-    page.put("tableActor", parts.tap_actor(lib, "ACTmeubleHist01Page04", rrect(-240, -260, 480, 110, 20)),
+    page.put("tableActor", pages.tap_actor(lib, "ACTmeubleHist01Page04", rrect(-240, -260, 480, 110, 20)),
              "ACTmeubleHist01Page04_table", x=TABLE[0], y=TABLE[1])
     page.put("lumoImg", "s1p4LumoImg", "ACTlumoHist01Page04_img", x=LUMO[0], y=LUMO[1])
-    lumo_hit = parts.tap_actor(lib, "ACTlumoHist01Page04", parts.body_hit(S))
+    lumo_hit = pages.tap_actor(lib, "ACTlumoHist01Page04", pages.body_hit(S))
     page.put("lumoNormal", lumo_hit, "ACTlumoHist01Page04_lumoNormal", x=LUMO[0], y=LUMO[1])
     page.put("lumoCross", lumo_hit, "ACTlumoHist01Page04_lumoMecontent", x=LUMO[0], y=LUMO[1], visible=False)
     page.put("foxImg", "s1p4FoxImg", "ACTrenardHist01Page04_img", x=FOX[0], y=FOX[1])
-    fox_hit = parts.tap_actor(lib, "ACTrenardHist01Page04", parts.body_hit(S, 100, 122))
+    fox_hit = pages.tap_actor(lib, "ACTrenardHist01Page04", pages.body_hit(S, 100, 122))
     page.put("foxCross", fox_hit, "ACTrenardHist01Page04_renardMecontent", x=FOX[0], y=FOX[1])
     page.put("foxGlad", fox_hit, "ACTrenardHist01Page04_renardContent", x=FOX[0], y=FOX[1], visible=False)
     page.put("caught", caught.id, "ACTsouris2Hist01Page04_souris", x=TABLE[0] + 20, y=TABLE[1] + 20,

@@ -1,16 +1,18 @@
 """Page 6: a loud rumble: Lumo's tummy is hungry. Each tap on it makes it
 growl; the pig has an idea: the fridge!"""
 
+import characters as kit
 from content import Clip
 from vec import ellipse, rrect
-from . import parts, scenery
-from .parts import GROUND
+import pages
+from . import scenery
+from pages import GROUND
 
-LUMO = (470, GROUND)
+LUMO = (500, GROUND)
 LUMO_S = 1.5
 PIG = (880, GROUND)
 PIG_S = 1.25
-FRIDGE = (1150, GROUND)
+FRIDGE = (pages.FRIDGE_X, GROUND)
 
 
 def build(lib, moods, template):
@@ -19,22 +21,23 @@ def build(lib, moods, template):
     # the tummy: a touch area over Lumo's belly with growl lines that beckon
     belly_x, belly_y = 0, -0.86 * 52 * LUMO_S
     tummy = Clip("s1p6Tummy", frames=30, stops=[])
-    tummy.put("hit", parts.hit_area(lib, "s1hit_tummy", ellipse(0, 0, 64, 62)))
+    tummy.put("hit", pages.hit_area(lib, "s1hit_tummy", ellipse(0, 0, 64, 62)))
     lines = tummy.layer("lines")
     lines.key(1, "s1Rumble", x=76, y=-30, scale=0.6, alpha=0, tween=True)
     lines.key(10, "s1Rumble", x=84, y=-30, scale=0.9, alpha=0.9, tween=True)
     lines.key(20, "s1Rumble", x=92, y=-30, scale=1, alpha=0)
     lib.clip(tummy)
 
+    # both hands rubbing his rumbling tummy
+    tummy_pose = kit.pose(lib, "lumo", "Etonne", arms=(-16, 16), rub=True)
     lumo = Clip("s1p6LumoImg", frames=32, stops=[1, 32])
     lay = lumo.layer("pose")
-    lay.key(1, moods["lumo"]["Mecontent"], scale=LUMO_S)
+    lay.key(1, tummy_pose, scale=LUMO_S)
     growl = [(2, 1.08, 0.92, -4), (6, 0.94, 1.06, 4), (10, 1.06, 0.95, -3), (14, 0.96, 1.04, 3), (18, 1.04, 0.97, -2),
              (22, 0.98, 1.02, 1)]
     for f, sx, sy, r in growl:
-        lay.key(f, moods["lumo"]["Etonne"], scaleX=LUMO_S * sx, scaleY=LUMO_S * sy, rotation=r, tween=True)
-    lay.key(26, moods["lumo"]["Etonne"], scale=LUMO_S, rotation=0)
-    lay.key(28, moods["lumo"]["Mecontent"], scale=LUMO_S)
+        lay.key(f, tummy_pose, scaleX=LUMO_S * sx, scaleY=LUMO_S * sy, rotation=r, tween=True)
+    lay.key(26, tummy_pose, scale=LUMO_S, rotation=0)
     grr = lumo.layer("growl")
     grr.key(2, "s1Rumble", x=belly_x + 90, y=belly_y - 20, scale=0.8, tween=True)
     grr.key(14, "s1Rumble", x=belly_x + 110, y=belly_y - 30, scale=1.3, tween=True)
@@ -48,21 +51,21 @@ def build(lib, moods, template):
 
     lib.art("s1p6Idea", scenery.idea_bulb())
     # frame 2: the pig has an idea
-    parts.mood_img(lib, moods, "s1p6PigImg", "cochon", PIG_S, ["Etonne", "Content"],
-                   extras={"idea": [(2, "s1p6Idea", {"x": 70, "y": -parts.HEIGHT * PIG_S - 10})]})
+    pages.mood_img(lib, moods, "s1p6PigImg", "cochon", PIG_S, ["Etonne", "Content"],
+                   extras={"idea": [(2, "s1p6Idea", {"x": 70, "y": -pages.HEIGHT * PIG_S - 10})]})
 
     page = Clip("page06", cls="page06")
     page.put("background", "s1Kitchen")
     page.put("fridgeImg", "s1FridgeImg", "ACTfrigoHist01Page06_img", x=FRIDGE[0], y=FRIDGE[1])
-    page.put("fridgeActor", parts.tap_actor(lib, "ACTfrigoHist01Page06", rrect(-100, -320, 200, 320, 30)),
+    page.put("fridgeActor", pages.tap_actor(lib, "ACTfrigoHist01Page06", rrect(-100, -320, 200, 320, 30)),
              "ACTfrigoHist01Page06_panier", x=FRIDGE[0], y=FRIDGE[1])
     page.put("pigImg", "s1p6PigImg", "ACTcochonHist01Page06_img", x=PIG[0], y=PIG[1])
-    page.put("pigSurprised", parts.tap_actor(lib, "ACTcochonHist01Page06", parts.body_hit(PIG_S, 100, 122)),
+    page.put("pigSurprised", pages.tap_actor(lib, "ACTcochonHist01Page06", pages.body_hit(PIG_S, 100, 122)),
              "ACTcochonHist01Page06_cochonEtonne", x=PIG[0], y=PIG[1])
-    page.put("pigGlad", parts.tap_actor(lib, "ACTcochon2Hist01Page06", parts.body_hit(PIG_S, 100, 122)),
+    page.put("pigGlad", pages.tap_actor(lib, "ACTcochon2Hist01Page06", pages.body_hit(PIG_S, 100, 122)),
              "ACTcochonHist01Page06_cochonContent", x=PIG[0], y=PIG[1], visible=False)
     page.put("lumoImg", lumo.id, "ACTlumoHist01Page06_img", x=LUMO[0], y=LUMO[1])
-    page.put("lumoActor", parts.tap_actor(lib, "ACTlumoHist01Page06", parts.body_hit(LUMO_S)),
+    page.put("lumoActor", pages.tap_actor(lib, "ACTlumoHist01Page06", pages.body_hit(LUMO_S)),
              "ACTlumoHist01Page06_lumoMecontent", x=LUMO[0], y=LUMO[1])
     page.put("tummy", tummy.id, "ACTlumoVentreHist01Page06", x=LUMO[0] + belly_x, y=LUMO[1] + belly_y)
     template.finish(page)

@@ -1,20 +1,22 @@
 """Page 7: the child grabs the fridge and shakes it; one snack after another
 tumbles out onto the floor until the fridge is empty."""
 
+import characters as kit
 from content import Clip
 from vec import circle, radial, rrect, shape
-from . import parts, scenery
-from .parts import GROUND
+import pages
+from . import scenery
+from pages import GROUND
 
 LUMO = (210, GROUND)
 PIG = (1070, GROUND)
 S = 1.2
-FRIDGE = (640, 470)          # the middle of the fridge, the point it turns about
+FRIDGE = (640, GROUND - scenery.FRIDGE_H / 2)   # the middle of the fridge, the point it turns about
 ITEMS = 10
 
 
 def build(lib, moods, template):
-    lib.art("s1p7Background", scenery.kitchen(window=False))
+    lib.art("s1p7Background", scenery.kitchen())
     lib.art("s1p7MagicGlow", [shape(circle(0, 0, 290), fill=radial(
         0, 0, 290, [(0, "#FFFFFF", 0.95), (0.55, "#FFD6F5", 0.7), (1, "#FFD6F5", 0)]))])
 
@@ -26,7 +28,7 @@ def build(lib, moods, template):
     for n, (x, y) in enumerate(scenery.SHELF_SPOTS, start=1):
         fridge.layer("snack%d" % n).key(1, "s1Food%d" % n, x=x, y=y + mid, scale=scenery.SNACK_SCALE).empty(n + 1)
     fridge.put("emptied", "s1FridgeEmptied", frame=ITEMS + 1, y=mid)
-    fridge.put("hit", parts.hit_area(lib, "s1hit_fridgeOpen", rrect(-180, -mid, 280, 2 * mid, 30)))
+    fridge.put("hit", pages.hit_area(lib, "s1hit_fridgeOpen", rrect(-180, -mid, 280, 2 * mid, 30)))
     lib.clip(fridge)
 
     # the ten snacks that fall out, one drawing per frame; each stands on its origin to land on the floor
@@ -51,24 +53,25 @@ def build(lib, moods, template):
                    scale=0.7 + (j % 2) * 1.0, rotation=j * 40, tween=True)
     lib.clip(magic)
 
-    parts.mood_img(lib, moods, "s1p7PigImg", "cochon", S, ["Content", "Etonne"])
-    parts.mood_img(lib, moods, "s1p7LumoImg", "lumo", S, ["Mecontent"])
-    parts.mood_img(lib, moods, "s1p7Lumo2Img", "lumo", S, ["Triste"])
+    pages.mood_img(lib, moods, "s1p7PigImg", "cochon", S, ["Content", "Etonne"])
+    # Lumo reaches out for all the yummy things
+    pages.mood_img(lib, moods, "s1p7LumoImg", "lumo", S, [kit.pose(lib, "lumo", "Content", arms=(60, -112))])
+    pages.mood_img(lib, moods, "s1p7Lumo2Img", "lumo", S, ["Triste"])
 
     page = Clip("page07", cls="page07")
     page.put("background", "s1p7Background")
     page.put("magic", magic.id, "magieAnim", x=FRIDGE[0] - 40, y=FRIDGE[1])
     page.put("pigImg", "s1p7PigImg", "ACTcochonHist01Page07_img", x=PIG[0], y=PIG[1])
     # the pig's two sounds: the body laughs, the head is amazed
-    page.put("pigGlad", parts.tap_actor(lib, "ACTcochonHist01Page07", rrect(-100, -150, 200, 150, 50)),
+    page.put("pigGlad", pages.tap_actor(lib, "ACTcochonHist01Page07", rrect(-100, -150, 200, 150, 50)),
              "ACTcochonHist01Page07_cochonContent", x=PIG[0], y=PIG[1])
-    page.put("pigAmazed", parts.tap_actor(lib, "ACTcochon2Hist01Page07", rrect(-100, -290, 200, 140, 60)),
+    page.put("pigAmazed", pages.tap_actor(lib, "ACTcochon2Hist01Page07", rrect(-100, -290, 200, 140, 60)),
              "ACTcochonHist01Page07_cochonEtonne", x=PIG[0], y=PIG[1])
     page.put("lumoImg", "s1p7LumoImg", "ACTlumoHist01Page07_img", x=LUMO[0], y=LUMO[1])
-    page.put("lumoActor", parts.tap_actor(lib, "ACTlumoHist01Page07", parts.body_hit(S)),
+    page.put("lumoActor", pages.tap_actor(lib, "ACTlumoHist01Page07", pages.body_hit(S)),
              "ACTlumoHist01Page07_lumoMecontent", x=LUMO[0], y=LUMO[1])
     page.put("lumo2Img", "s1p7Lumo2Img", "ACTlumo2Hist01Page07_img", x=LUMO[0], y=LUMO[1], visible=False)
-    page.put("lumo2Actor", parts.tap_actor(lib, "ACTlumo2Hist01Page07", parts.body_hit(S)),
+    page.put("lumo2Actor", pages.tap_actor(lib, "ACTlumo2Hist01Page07", pages.body_hit(S)),
              "ACTlumo2Hist01Page07_lumoTriste", x=LUMO[0], y=LUMO[1], visible=False)
     page.put("fridge", fridge.id, "ACTfrigoPage07", x=FRIDGE[0], y=FRIDGE[1])
     template.finish(page)

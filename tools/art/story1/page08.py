@@ -1,15 +1,17 @@
 """Page 8: a midnight feast. The child feeds the ten snacks to Lumo and the
 pig until both are round, full and happy, ready for bed."""
 
+import characters as kit
 from content import Clip
 from vec import circle, invisible, rrect
-from . import parts, scenery
-from .parts import GROUND
+import pages
+from . import scenery
+from pages import GROUND
 
-LUMO = (290, GROUND)
+LUMO = (305, GROUND)
 PIG = (990, GROUND)
 S = 1.35
-FRIDGE = (1170, 560)
+FRIDGE = (pages.FRIDGE_X, GROUND)   # where it stood before page 7, open and empty now
 ITEMS = 10
 # where the snacks lie on the floor: two rows between the two hungry friends
 SPOTS = [(445 + 98 * (i % 5), 640 if i < 5 else 738) for i in range(ITEMS)]
@@ -19,12 +21,13 @@ LUMO_FULL, PIG_FULL = 53, 47
 
 def build(lib, moods, template):
     lib.art("s1Crumbs", scenery.crumbs())
+    lib.art("s1Snore", scenery.snore())
     # a snack's touch area, a plain drawing straight in the snack's clip like the snack itself
     lib.art("s1p8FoodHit", [invisible(circle(0, 0, ITEM_R))])
 
     fridge = Clip("s1p8FridgeImg")
-    for layer, art in (("inside", "s1FridgeInside"), ("door", "s1FridgeDoor"), ("emptied", "s1FridgeEmptied")):
-        fridge.put(layer, art, scale=0.8)
+    for layer, art in (("shadow", "s1FridgeShadow"), ("inside", "s1FridgeInside"), ("door", "s1FridgeDoor"), ("emptied", "s1FridgeEmptied")):
+        fridge.put(layer, art)
     lib.clip(fridge)
 
     lumo = eating_clip(lib, moods, "s1p8LumoImg", "lumo", LUMO_FULL)
@@ -33,25 +36,25 @@ def build(lib, moods, template):
     page = Clip("page08", cls="page08")
     page.put("background", "s1Kitchen")
     page.put("fridgeImg", fridge.id, "ACTfrigoHist01Page08_img", x=FRIDGE[0], y=FRIDGE[1])
-    page.put("fridgeActor", parts.tap_actor(lib, "ACTfrigoHist01Page08", rrect(-136, -256, 216, 256, 30)),
+    page.put("fridgeActor", pages.tap_actor(lib, "ACTfrigoHist01Page08", rrect(-170, -320, 270, 320, 30)),
              "ACTfrigoHist01Page08_panier", x=FRIDGE[0], y=FRIDGE[1])
     for who, (x, y) in (("Lumo", LUMO), ("Cochon", PIG)):
-        mx, my = parts.mouth("lumo" if who == "Lumo" else "cochon", "Mecontent", S)
-        page.put("mouth" + who, parts.hit_area(lib, "s1p8MouthArt", rrect(-75, -60, 150, 120, 40)),
+        mx, my = pages.mouth("lumo" if who == "Lumo" else "cochon", "Content", S)
+        page.put("mouth" + who, pages.hit_area(lib, "s1p8MouthArt", rrect(-75, -60, 150, 120, 40)),
                  "ACThitTest%sHist01Page08" % who, x=x + mx, y=y + my)
     page.put("lumoImg", lumo, "ACTlumoHist01Page08_img", x=LUMO[0], y=LUMO[1])
-    page.put("lumoHungry", parts.tap_actor(lib, "ACTlumoHist01Page08", parts.body_hit(S)),
+    page.put("lumoHungry", pages.tap_actor(lib, "ACTlumoHist01Page08", pages.body_hit(S)),
              "ACTlumoHist01Page08_lumoMecontent", x=LUMO[0], y=LUMO[1])
-    page.put("lumoFull", parts.tap_actor(lib, "ACTlumo02Hist01Page08", parts.body_hit(S)),
+    page.put("lumoFull", pages.tap_actor(lib, "ACTlumo02Hist01Page08", pages.body_hit(S)),
              "ACTlumoHist01Page08_lumoContent", x=LUMO[0], y=LUMO[1], visible=False)
     page.put("pigImg", pig, "ACTcochonHist01Page08_img", x=PIG[0], y=PIG[1])
-    page.put("pigHungry", parts.tap_actor(lib, "ACTcochonHist01Page08", parts.body_hit(S, 100, 122)),
+    page.put("pigHungry", pages.tap_actor(lib, "ACTcochonHist01Page08", pages.body_hit(S, 100, 122)),
              "ACTcochonHist01Page08_cochonMecontent", x=PIG[0], y=PIG[1])
-    page.put("pigFull", parts.tap_actor(lib, "ACTcochon02Hist01Page08", parts.body_hit(S, 100, 122)),
+    page.put("pigFull", pages.tap_actor(lib, "ACTcochon02Hist01Page08", pages.body_hit(S, 100, 122)),
              "ACTcochonHist01Page08_cochonContent", x=PIG[0], y=PIG[1], visible=False)
     for n, (x, y) in enumerate(SPOTS, start=1):
         cls = "dropedItem%02d" % n
-        item = parts.ActorClip(cls, base="DragAndDrop", cls=cls)
+        item = pages.ActorClip(cls, base="DragAndDrop", cls=cls)
         item.put("food", "s1Food%d" % n, rotation=(n * 37) % 30 - 15)
         item.put("hit", "s1p8FoodHit")
         lib.clip(item)
@@ -62,11 +65,12 @@ def build(lib, moods, template):
 
 
 def eating_clip(lib, moods, sid, name, full):
-    """Frame 1 hungry; from 2 a munching run that settles on a smile and stops; frame `full` round and happy."""
+    """Frame 1 hungry, arms open for the food; from 2 a munching run that settles on a smile and stops; frame
+    `full` round, happy and falling asleep."""
     c = Clip(sid, frames=full, stops=[1, full - 1, full])
     lay = c.layer("pose")
     m = moods[name]
-    lay.key(1, m["Mecontent"], scale=S)
+    lay.key(1, kit.pose(lib, name, "Content", arms=(72, -72)), scale=S)
     f = 2
     chew = 0
     while f + 4 < full - 8:
@@ -77,16 +81,18 @@ def eating_clip(lib, moods, sid, name, full):
         chew += 1
     lay.key(f, m["Rire"], scale=S * 1.02)
     lay.key(full - 1, m["Content"], scale=S)
-    # full and happy: a rounder body, a laugh and hearts
-    lay.key(full, m["Rire"], scaleX=S * 1.1, scaleY=S * 0.98)
-    mx, my = parts.mouth(name, "Etonne", S)
+    # full and sleepy: a rounder body, hands on the tummy, eyes shut, hearts and a snore
+    lay.key(full, kit.pose(lib, name, "Dort", arms=(-16, 16)), scaleX=S * 1.1, scaleY=S * 0.98)
+    mx, my = pages.mouth(name, "Etonne", S)
     crumbs = c.layer("crumbs")
     crumbs.key(2, "s1Crumbs", x=mx + 20, y=my + 20, tween=True)
     crumbs.key(20, "s1Crumbs", x=mx + 40, y=my + 110, alpha=0)
     crumbs.empty(21)
     hearts = c.layer("hearts")
-    hearts.key(full, "s1Heart", x=-70, y=-parts.HEIGHT * S - 10, rotation=-15)
+    hearts.key(full, "s1Heart", x=-70, y=-pages.HEIGHT * S - 10, rotation=-15)
     hearts2 = c.layer("hearts2")
-    hearts2.key(full, "s1Heart", x=80, y=-parts.HEIGHT * S + 10, scale=0.8, rotation=15)
+    hearts2.key(full, "s1Heart", x=80, y=-pages.HEIGHT * S + 10, scale=0.8, rotation=15)
+    snore = c.layer("snore")
+    snore.key(full, "s1Snore", x=120, y=-pages.HEIGHT * S + 110)
     lib.clip(c)
     return sid

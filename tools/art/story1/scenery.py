@@ -159,13 +159,24 @@ MEADOW_X0, MEADOW_X1, MEADOW_TOP = 490, 1280, 430
 
 
 def meadow_outline(top=MEADOW_TOP):
-    """The tall grass as one closed shape: blades along the top, down to the bottom of the stage."""
-    pts = [(MEADOW_X0 - 60, 800), (MEADOW_X0 - 40, top + 300), (MEADOW_X0 - 14, top + 170), (MEADOW_X0, top + 80)]
-    x, i = MEADOW_X0, 0
+    """The tall grass as one closed shape: blades along its whole edge, the grass rising from the lawn on the
+    left in a soft mound, down to the bottom of the stage."""
+    def rise(x):
+        """How far below `top` the grass begins at x: low at the left, where the tall grass starts."""
+        t = min(1.0, max(0.0, (x - MEADOW_X0) / 360))
+        return 150 * (1 - t) ** 2
+
+    # the left side: blades leaning out, from the lawn up to the top
+    pts = [(MEADOW_X0 - 70, 800)]
+    for i in range(7):
+        y = 770 - i * (770 - top - 170) / 7
+        x = MEADOW_X0 - 70 + i * 9
+        pts += [(x, y), (x - 26 - (i % 3) * 8, y - 26), (x + 6, y - 22)]
+    x, i = MEADOW_X0 - 10, 0
     while x < MEADOW_X1:
         h = 48 + (i * 37) % 40
         lean = 10 if i % 2 else -8
-        base = top + 40 + (i * 23) % 30
+        base = top + 40 + (i * 23) % 30 + rise(x)
         pts += [(x + 6, base), (x + 18 + lean, base - h), (x + 30, base)]
         x += 34
         i += 1
@@ -340,10 +351,10 @@ SHELF_SPOTS = [(-52, -226), (0, -226), (52, -226), (-52, -148), (0, -148), (52, 
 
 
 def fridge_inside():
-    """The open fridge without its door: body, lit inside and shelves, standing on (0, 0)."""
+    """The open fridge without its door: body, lit inside and shelves, standing on (0, 0). Its shadow is apart
+    (fridge_shadow), since a fridge that is turned over leaves its shadow on the floor."""
     w, h = FRIDGE_W, FRIDGE_H
-    out = [shape(ellipse(-30, 2, w * 0.8, 14), fill="#000000", opacity=0.15),
-           fill(rrect(-w / 2, -h, w, h, 34), "#DCEFFA", W),
+    out = [fill(rrect(-w / 2, -h, w, h, 34), "#DCEFFA", W),
            fill(rrect(-w / 2 + 14, -h + 16, w - 28, h - 30, 24),
                 radial(0, -h * 0.7, h * 0.9, [(0, "#FFFDF0"), (1, "#CFE6F5")]), 3.5)]
     shelves = Path()
@@ -351,6 +362,11 @@ def fridge_inside():
         shelves = shelves + rrect(-w / 2 + 16, y, w - 32, 8, 4)
     out.append(shape(shelves, fill="#A9CDE3", stroke=OUT, width=2.5))
     return out
+
+
+def fridge_shadow():
+    """The open fridge's shadow on the floor, under its feet at (0, 0)."""
+    return [shape(ellipse(-30, 2, FRIDGE_W * 0.8, 14), fill="#000000", opacity=0.15)]
 
 
 def fridge_door():
@@ -512,3 +528,13 @@ def effort_marks():
     for a, b in [((-18, -20), (-30, -34)), ((0, -26), (0, -42)), ((18, -20), (30, -34))]:
         p.move(*a).line(*b)
     return [line_shape(p, OUT, 4.5), fill(drop(44, -10, 7), "#7CC8F2", 2.5)]
+
+
+def snore():
+    """Three z's of growing size rising to the right: someone is asleep."""
+    out = []
+    for i, (x, y, s) in enumerate([(0, 0, 0.7), (26, -30, 0.9), (58, -66, 1.15)]):
+        z = Path().move(x - 10 * s, y - 10 * s).line(x + 10 * s, y - 10 * s).line(x - 10 * s, y + 10 * s).line(
+            x + 10 * s, y + 10 * s)
+        out += [line_shape(z, OUT, 9 * s), line_shape(z, "#FFFFFF" if i % 2 else "#CFE3FF", 4.5 * s)]
+    return out

@@ -1,0 +1,43 @@
+// A fuzz target built without libFuzzer: plays every file it is given (or
+// every file of a folder it is given) through the target once, so the seed
+// corpus runs with every build. Options meant for libFuzzer ("-runs=0") are
+// let pass.
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <vector>
+
+#include "fuzz/FuzzTarget.hpp"
+
+namespace fs = std::filesystem;
+
+namespace {
+void play(const fs::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    LLVMFuzzerTestOneInput(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size());
+}
+}  // namespace
+
+int main(int argc, char** argv) {
+    int played = 0;
+    for (int i = 1; i < argc; ++i) {
+        const std::string arg = argv[i];
+        if (arg.rfind("-", 0) == 0) continue;
+        std::vector<fs::path> files;
+        if (fs::is_directory(arg)) {
+            for (const auto& entry : fs::directory_iterator(arg))
+                if (entry.is_regular_file()) files.push_back(entry.path());
+        } else {
+            files.push_back(arg);
+        }
+        for (const auto& file : files) {
+            play(file);
+            ++played;
+        }
+    }
+    std::printf("played %d inputs\n", played);
+    return played > 0 ? 0 : 1;
+}

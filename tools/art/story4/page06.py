@@ -1,0 +1,105 @@
+"""Page 6, the last of the story: dusk in the valley, Lumo is yawning. The
+child stacks five pebbles into a tower; Lumo falls asleep and snores."""
+
+from content import Clip
+from vec import ellipse, rrect
+import pages
+from . import scenery
+from pages import GROUND, HEIGHT
+
+S = 1.3
+LUMO = (330, GROUND)
+TOWER = (830, GROUND)
+PEBBLES = [(560, 720), (640, 585), (1010, 590), (1040, 730), (700, 760)]
+GRASS = (1200, 560)
+YAWN_END = 16
+SNORE_END = 40
+
+
+def build(lib, moods, template):
+    lib.art("s4p6Background", scenery.dusk_valley())
+    lib.art("s4p6Zzz", scenery.zzz())
+    lib.art("s4p6SleepyLids", scenery.sleepy_lids("lumo", "Normal", S))
+    lib.clip(awake_clip(moods))
+    lib.clip(asleep_clip(lib, moods))
+
+    tower = pages.ActorClip("ACTallCaillouHist04Page06", base="ClickableObjectsSimple",
+                            cls="ACTallCaillouHist04Page06", frames=6, stops=range(1, 7))
+    lay = tower.layer("tower")
+    for laid in range(6):
+        lay.key(laid + 1, lib.art("s4p6Tower%d" % laid, scenery.tower(laid)))
+    tower.put("hit", pages.hit_area(lib, "s4p6TowerHit", rrect(-112, -270, 224, 272, 40)))
+    lib.clip(tower)
+
+    grass = pages.ActorClip("ACTherbeHist04Page06", base="ClickableObjectsSimple", cls="ACTherbeHist04Page06")
+    grass.put("grass", lib.art("s4p6Grass", scenery.grass_tuft(1.1)))
+    grass.put("hit", pages.hit_area(lib, "s4p6GrassHit", rrect(-50, -112, 100, 114, 30)))
+    lib.clip(grass)
+
+    page = Clip("hist04Page06", cls="hist04Page06")
+    page.put("background", "s4p6Background")
+    # where the pebbles go: only tested against them, under the tower that takes the touches
+    page.put("zone", pages.hit_area(lib, "s4p6ZoneArt", rrect(-100, -250, 200, 250)), "ACTzoneHist04Page06",
+             x=TOWER[0], y=TOWER[1])
+    page.put("tower", tower.id, "ACTallCaillouHist04Page06_rocher", x=TOWER[0], y=TOWER[1])
+    page.put("grass", grass.id, "ACTherbeHist04Page06_feuilles", x=GRASS[0], y=GRASS[1])
+    page.put("shadow", "s4Shadow", x=LUMO[0], y=LUMO[1])
+    page.put("lumoImg", "s4p6LumoImg", "ACTlumoHist04Page06_img", x=LUMO[0], y=LUMO[1])
+    page.put("lumoAwake", pages.tap_actor(lib, "ACTlumoHist04Page06", pages.body_hit(S)),
+             "ACTlumoHist04Page06_baille", x=LUMO[0], y=LUMO[1])
+    page.put("lumoAsleepImg", "s4p6Lumo2Img", "ACTlumo2Hist04Page06_img", x=LUMO[0], y=LUMO[1], visible=False)
+    page.put("lumoAsleep", pages.tap_actor(lib, "ACTlumo2Hist04Page06", pages.body_hit(S)),
+             "ACTlumo2Hist04Page06_ronflerFort", x=LUMO[0], y=LUMO[1], visible=False)
+    for n, (x, y) in enumerate(PEBBLES, start=1):
+        cls = "ACTcaillou%02dHist04Page06" % n
+        pebble = pages.ActorClip(cls, base="DragAndDrop", cls=cls)
+        pebble.put("pebble", lib.art("s4p6Pebble%d" % n, scenery.pebble(n)))
+        pebble.put("hit", pages.hit_area(lib, "s4p6PebbleHit", ellipse(0, 0, 58, 48)))
+        lib.clip(pebble)
+        page.put("pebble%d" % n, cls, cls + "_poserBoule", x=x, y=y)
+    template.finish(page)
+    lib.clip(page)
+    return page.id
+
+
+def awake_clip(moods):
+    """Frame 1 sleepy-eyed; from 2 a big yawn, arms up and mouth wide, and back."""
+    m = moods["lumo"]
+    c = Clip("s4p6LumoImg", frames=YAWN_END, stops=[1, YAWN_END])
+    lay = c.layer("pose")
+    lay.key(1, m["Normal"], scale=S)
+    lay.key(2, m["Etonne"], scaleX=S * 0.97, scaleY=S * 1.02, tween=True)
+    lay.key(9, m["Etonne"], scaleX=S * 0.95, scaleY=S * 1.07, tween=True)
+    lay.key(14, m["Normal"], scale=S)
+    # heavy eyelids before and after the yawn
+    lids = c.layer("lids")
+    lids.key(1, "s4p6SleepyLids")
+    lids.empty(2)
+    lids.key(14, "s4p6SleepyLids")
+    return c
+
+
+def asleep_clip(lib, moods):
+    """Lumo asleep, eyes shut; from frame 2 he breathes in and out and the z's float up."""
+    m = moods["lumo"]
+    lids = lib.art("s4p6Lids", scenery.closed_eyes("lumo", "Content", S))
+    c = Clip("s4p6Lumo2Img", frames=SNORE_END, stops=[1, SNORE_END])
+    pose = c.layer("pose")
+    pose.key(1, m["Content"], scale=S)
+    pose.key(2, m["Content"], scale=S, tween=True)
+    pose.key(12, m["Content"], scaleX=S * 1.06, scaleY=S * 0.97, tween=True)
+    pose.key(22, m["Content"], scale=S, tween=True)
+    pose.key(32, m["Content"], scaleX=S * 1.06, scaleY=S * 0.97, tween=True)
+    pose.key(SNORE_END, m["Content"], scale=S)
+    # the lids breathe with the body, so they share its keys
+    eyes = c.layer("lids")
+    for frame, sx, sy, tween in [(1, 1, 1, False), (2, 1, 1, True), (12, 1.06, 0.97, True), (22, 1, 1, True),
+                                 (32, 1.06, 0.97, True), (SNORE_END, 1, 1, False)]:
+        eyes.key(frame, lids, scaleX=sx, scaleY=sy, tween=tween)
+    top = -HEIGHT * S - 10
+    z = c.layer("zzz")
+    z.key(1, "s4p6Zzz", x=70, y=top + 40, scale=0.6)
+    z.key(2, "s4p6Zzz", x=60, y=top + 50, scale=0.5, alpha=0.3, tween=True)
+    z.key(20, "s4p6Zzz", x=90, y=top - 10, scale=0.9, tween=True)
+    z.key(SNORE_END, "s4p6Zzz", x=70, y=top + 40, scale=0.6)
+    return c

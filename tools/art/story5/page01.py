@@ -1,0 +1,74 @@
+"""Page 1: in the meadow below the castle, Lumo wants to be a knight. The
+child drags the five pieces of armour from the table onto him; once he wears
+them all he stands in full armour, a little sad: it is heavy."""
+
+from content import Clip
+from vec import circle, rrect
+import pages
+from pages import GROUND
+from . import knight, scenery
+
+LUMO = (440, GROUND + 20)
+S = 1.35
+# each piece on the table (its middle) and its touch area's radius
+ON_TABLE = {
+    "casque": (850, 480, 70),
+    "torse": (990, 484, 62),
+    "bouclier": (1124, 478, 60),
+    "epauletteD": (820, 724, 54),
+    "epauletteG": (960, 730, 54),
+}
+# the small pieces lie bigger than Lumo wears them, so that a small finger finds them
+LOOSE = {"epauletteD": 1.35, "epauletteG": 1.35}
+BEHAVIOUR = {"casque": "DragAndDropArmureCasque", "bouclier": "DragAndDropArmure", "torse": "DragAndDropArmure",
+             "epauletteD": "DragAndDropArmureEpaule", "epauletteG": "DragAndDropArmureEpaule"}
+
+
+def build(lib, moods, template):
+    lib.art("s5p1Background", scenery.meadow())
+    f = knight.factor(S)
+
+    # frame 1 Lumo as he is, frame 2 in his armour, sad under its weight
+    lumo = pages.mood_img(lib, moods, "s5p1LumoImg", "lumo", S, ["Normal", "Triste"],
+                          extras=knight.extras(S, [2]))
+    lumo_hit = pages.body_hit(S, 100, 130)
+
+    page = Clip("hist05Page01", cls="hist05Page01")
+    page.put("background", "s5p1Background")
+    # the zones on Lumo lie under everything: the armour only tests them for overlap
+    zones = {
+        "ACTzoneLumoHist05Page01": rrect(-44 * f, -96 * f, 88 * f, 84 * f),
+        "ACTzoneLumoCasqueHist05Page01": rrect(-50 * f, -230 * f, 100 * f, 50 * f),
+        "ACTzoneLumoEpauleHist05Page01": rrect(-62 * f, -104 * f, 124 * f, 30 * f),
+    }
+    for name, area in zones.items():
+        page.put(name, pages.hit_area(lib, "s5p1Zone_" + name, area), name, x=LUMO[0], y=LUMO[1])
+    page.put("lumoImg", lumo, "ACTlumoHist05Page01_img", x=LUMO[0], y=LUMO[1])
+    for piece in knight.WORN_ORDER:
+        worn = Clip("s5p1Worn_" + piece)
+        x, y = knight.worn_at(piece, S)
+        worn.put("piece", knight.piece_id(piece), x=x, y=y, scale=f)
+        lib.clip(worn)
+        page.put("worn_" + piece, worn.id, "ACT%sHist05Page01ON" % piece, x=LUMO[0], y=LUMO[1], visible=False)
+    page.put("lumoNormal", pages.tap_actor(lib, "ACTlumoHist05Page01", lumo_hit), "ACTlumoHist05Page01_lumoNormal",
+             x=LUMO[0], y=LUMO[1])
+    page.put("lumoSad", pages.tap_actor(lib, "ACTlumo2Hist05Page01", lumo_hit), "ACTlumoHist05Page01_lumoTriste",
+             x=LUMO[0], y=LUMO[1], visible=False)
+    for piece in knight.PIECES:
+        x, y, r = ON_TABLE[piece]
+        page.put("piece_" + piece, drag_piece(lib, piece, f, r), "ACT%sHist05Page01_persoDrag" % piece, x=x, y=y)
+    template.finish(page)
+    lib.clip(page)
+    return page.id
+
+
+def drag_piece(lib, piece, f, r):
+    """A piece of armour the child drags, drawn around its middle, with a round touch area."""
+    cls = "ACT%sHist05Page01" % piece
+    c = pages.ActorClip(cls, base=BEHAVIOUR[piece], cls=cls)
+    c.put("shadow", "s5Shadow", y=r * 0.7, scale=0.5)
+    c.put("piece", knight.piece_id(piece), scale=f * LOOSE.get(piece, 1.0))
+    c.put("hit", pages.hit_area(lib, "s5hit_piece%d" % r, circle(0, 0, r)))
+    lib.clip(c)
+    return c.id
+

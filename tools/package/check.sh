@@ -1,0 +1,18 @@
+#!/usr/bin/env bash
+# Checks the Debian package a Release build made: lintian with every tag it
+# knows, and the desktop entry. The tags left out are explained in
+# docs/packaging.md.
+set -euo pipefail
+deb=${1:?usage: tools/package/check.sh PACKAGE.deb}
+lintian --info --display-info --pedantic --fail-on error,warning,info,pedantic \
+  --suppress-tags binary-has-unneeded-section,spelling-error-in-binary "$deb"
+dir=$(mktemp -d)
+trap 'rm -rf "$dir"' EXIT
+dpkg-deb -x "$deb" "$dir"
+# Errors, warnings and hints alike.
+complaints=$(desktop-file-validate "$dir/usr/share/applications/lumobook.desktop" 2>&1 || true)
+if [ -n "$complaints" ]; then
+  echo "$complaints"
+  exit 1
+fi
+echo "The package $deb is clean."
