@@ -99,6 +99,8 @@ void Graphics::drawRect(double x, double y, double width, double height) {
 
 void Graphics::clear() {
     ++version_;
+    clearedAt_ = version_;
+    recent_.clear();
     primitives_.clear();
     kept_.reset();
     keptArea_ = {};
@@ -108,10 +110,27 @@ void Graphics::clear() {
     raster_.reset();
 }
 
+void Graphics::noteGrowth(const Rect& added) {
+    constexpr size_t kept = 64;
+    recent_.emplace_back(version_, added);
+    if (recent_.size() > kept) recent_.pop_front();
+}
+
+std::optional<Rect> Graphics::grownSince(std::uint64_t version) const {
+    if (version == version_) return Rect{};
+    if (version < clearedAt_ || version > version_ || recent_.empty() || recent_.front().first > version + 1)
+        return std::nullopt;
+    Rect grown;
+    for (const auto& [v, box] : recent_)
+        if (v > version) grown = grown.unite(box);
+    return grown;
+}
+
 void Graphics::SurfaceDeleter::operator()(cairo_surface_t* s) const { cairo_surface_destroy(s); }
 
 void Graphics::push(Primitive p) {
     ++version_;
+    noteGrowth(p.bounds);
     bounds_ = bounds_.unite(p.bounds);
     primitives_.push_back(std::move(p));
     if (primitives_.size() >= keptPrimitives) keepAsPicture();
@@ -135,13 +154,14 @@ void Graphics::keepAsPicture() {
     drawItems(cr, 0, items());
     cairo_destroy(cr);
     cairo_surface_flush(picture.get());
+    const size_t merged = items();
     kept_ = std::move(picture);
     keptArea_ = area;
     keptScale_ = scale;
+    raster_.merged(merged);
     primitives_.clear();
     ++version_;
-    // The raster counts what it has painted by position, which starts again.
-    raster_.reset();
+    noteGrowth({});
 }
 
 void Graphics::paintKept(cairo_t* cr) const {

@@ -23,6 +23,12 @@ void GrowingRaster::reset() {
     tileColumns_ = 0;
 }
 
+void GrowingRaster::merged(size_t count) {
+    if (count == 0) return;
+    if (painted_ < count) reset();
+    else painted_ -= count - 1;
+}
+
 cairo_surface_t* GrowingRaster::raster(const Matrix& device, const Rect& bounds, size_t count, const DrawRange& draw,
                                        const BoundsOf& boundsOf, int& x, int& y) {
     if (count == 0 || bounds.empty) {

@@ -39,6 +39,9 @@ public:
     cairo_surface_t* raster(const Matrix& device, const Rect& bounds, size_t count, const DrawRange& draw,
                             const BoundsOf& boundsOf, int& x, int& y);
     void reset();
+    // The drawing's first `count` primitives have become one: the pixels
+    // and the tiles they used stay as they are.
+    void merged(size_t count);
 
 private:
     cairo_surface_t* surface_ = nullptr;

@@ -13,6 +13,7 @@
 #include "engine/display/Container.hpp"
 #include "engine/display/Shape.hpp"
 #include "engine/display/Stage.hpp"
+#include "engine/render/KeptPicture.hpp"
 #include "engine/render/Layer.hpp"
 #include "engine/render/PaintSignature.hpp"
 #include "engine/render/RasterCache.hpp"
@@ -85,6 +86,10 @@ void setSource(cairo_t* cr, const PlacedRaster& r) {
     cairo_pattern_destroy(p);
 }
 
+cairo_operator_t blendOperator(DisplayObject::Blend blend) {
+    return blend == DisplayObject::Blend::Multiply ? CAIRO_OPERATOR_MULTIPLY : CAIRO_OPERATOR_OVER;
+}
+
 void maskWith(cairo_t* cr, const PlacedRaster& r) {
     cairo_pattern_t* p = r.pattern();
     cairo_mask(cr, p);
@@ -96,7 +101,22 @@ void paintObject(cairo_t* cr, const DisplayObject& o, const Matrix& device, cons
     if (!isRoot && o.isMask()) return;
     bool group = o.alpha() < 1 || o.tint() || o.mask() || o.blend() != DisplayObject::Blend::Normal;
     if (!group) {
+        if (auto* kept = o.isContainer() ? static_cast<const Container&>(o).keptPicture() : nullptr) {
+            const bool painted = kept->paint(cr, o, device, [&](cairo_t* c, const Matrix& offset) {
+                paintOwn(c, o, offset * device, Frame{frame.root, offset * frame.rootDevice});
+            });
+            if (painted) return;
+        }
         paintOwn(cr, o, device, frame);
+        return;
+    }
+    if (o.alpha() >= 1 && !o.tint() && !o.mask() && dynamic_cast<const Shape*>(&o) && rasterOf(o, device)) {
+        // A drawing kept as one raster is already drawn as a whole: it is
+        // blended straight from it, and only where it has pixels.
+        cairo_save(cr);
+        cairo_set_operator(cr, blendOperator(o.blend()));
+        paintOwn(cr, o, device, frame);
+        cairo_restore(cr);
         return;
     }
     int box[4];
@@ -130,7 +150,7 @@ void paintObject(cairo_t* cr, const DisplayObject& o, const Matrix& device, cons
     }
 
     // The object is drawn as a whole first, so a blend meets only what lies below it, never its own strokes.
-    if (o.blend() == DisplayObject::Blend::Multiply) cairo_set_operator(cr, CAIRO_OPERATOR_MULTIPLY);
+    cairo_set_operator(cr, blendOperator(o.blend()));
     if (tintAsSource) {
         maskWith(cr, own);
     } else if (!o.mask()) {
