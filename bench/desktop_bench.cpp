@@ -1,5 +1,6 @@
 // Costs of the desktop runtime: start-up to the first frame on screen,
-// background decoding of every sound, and the memory of a whole tour.
+// background decoding of every sound, the memory of a minute in a window
+// and of a whole tour.
 #include <signal.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
@@ -11,10 +12,13 @@
 #include <cstdlib>
 #include <filesystem>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "backends/desktop/DesktopBackend.hpp"
 #include "bench/Harness.hpp"
+#include "bench/WindowTouches.hpp"
+#include "book/Book.hpp"
 #include "engine/services/Sound.hpp"
 #include "tests/desktop/XvfbServer.hpp"
 
@@ -121,6 +125,49 @@ void decodeAll() {
     bench::report("slowest play() call (sound still loading)", slowestPlay, 1);
 }
 
+// A minute of the book in a window, a tap every 700 ms walking through the
+// stories page by page; in a child process, whose peak memory is its own.
+void windowSession(const std::string& what) {
+    std::fflush(stdout);
+    auto t0 = Clock::now();
+    pid_t pid = fork();
+    if (pid == 0) {
+        desktop::DesktopOptions options;
+        options.assetRoot = fs::path(LUMO_SOURCE_DIR) / "assets";
+        std::shared_ptr<book::Book> theBook;
+        desktop::DesktopBackend backend(options, [&](engine::Runtime& rt) {
+            theBook = std::make_shared<book::Book>(rt, options.assetRoot);
+        });
+        int story = 0;
+        while (msSince(t0) < 60000) {
+            bench::turnFor(backend, 700);
+            auto& stage = backend.runtime().stage();
+            engine::DisplayObject* next = bench::findShown(stage, "nextBtn");
+            if (!next) {
+                char name[48];
+                std::snprintf(name, sizeof name, "Histoire%03d_MainDebutChapitre", story % 5 + 1);
+                if ((next = bench::findShown(stage, name))) ++story;
+            }
+            if (next) bench::tap(backend, bench::centreOf(*next));
+        }
+        std::printf("  the session went through %d stories\n", story);
+        if (FILE* f = std::fopen("/proc/self/status", "r")) {
+            char line[256];
+            while (std::fgets(line, sizeof line, f))
+                if (std::string_view(line).starts_with("Rss")) std::printf("    %s", line);
+            std::fclose(f);
+        }
+        std::fflush(stdout);
+        _exit(0);
+    }
+    int status = 0;
+    rusage usage{};
+    wait4(pid, &status, 0, &usage);
+    double peakMb = double(usage.ru_maxrss) / 1024.0;
+    std::printf("%-58s %9.1f MB   goal <= %6.0f MB   %s\n", ("peak memory, 60 s in a window, " + what).c_str(), peakMb, 100.0,
+                status == 0 && peakMb <= 100 ? "ok" : "OVER");
+}
+
 void tourMemory() {
     fs::path out = fs::temp_directory_path() / ("lumobook-bench-tour-" + std::to_string(getpid()));
     auto run = runLumobook({"--tour", out.string()}, "");
@@ -132,7 +179,10 @@ void tourMemory() {
 
 }  // namespace
 
-int main() {
+int main(int argc, char** argv) {
+    // An argument runs only the parts whose name contains it: start, session, decode, tour.
+    std::string only = argc > 1 ? argv[1] : "";
+    auto wanted = [&](const std::string& part) { return part.find(only) != std::string::npos; };
     // No speaker needed: the dummy driver mixes in real time like a device.
     setenv("SDL_AUDIODRIVER", "dummy", 1);
     testsupport::XvfbServer xvfb;
@@ -140,14 +190,22 @@ int main() {
         std::printf("Xvfb did not start\n");
         return 1;
     }
-    firstFrame("GPU renderer (median of 7)");
-    // For comparison: SDL's software renderer, no GPU context to make.
-    setenv("SDL_RENDER_DRIVER", "software", 1);
-    setenv("SDL_FRAMEBUFFER_ACCELERATION", "0", 1);
-    firstFrame("software renderer");
-    unsetenv("SDL_RENDER_DRIVER");
-    unsetenv("SDL_FRAMEBUFFER_ACCELERATION");
-    decodeAll();
-    tourMemory();
+    if (wanted("start")) {
+        // The book picks its renderer itself: SDL's software one where GL
+        // would be drawn in software anyway.
+        firstFrame("the book's own choice (median of 7)");
+        // For comparison: made to take GL, whatever draws it.
+        setenv("SDL_RENDER_DRIVER", "opengl", 1);
+        firstFrame("GL renderer forced (median of 7)");
+        unsetenv("SDL_RENDER_DRIVER");
+    }
+    if (wanted("session")) {
+        windowSession("the book's choice");
+        setenv("SDL_RENDER_DRIVER", "opengl", 1);
+        windowSession("GL forced");
+        unsetenv("SDL_RENDER_DRIVER");
+    }
+    if (wanted("decode")) decodeAll();
+    if (wanted("tour")) tourMemory();
     return 0;
 }

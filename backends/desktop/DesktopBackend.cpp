@@ -6,7 +6,9 @@
 #include <algorithm>
 #include <cstring>
 #include <exception>
+#include <future>
 #include <stdexcept>
+#include <string_view>
 #include <thread>
 
 #include "backends/common/CurlHttpClient.hpp"
@@ -16,6 +18,7 @@
 #include "backends/common/XdgPictures.hpp"
 #include "backends/desktop/DesktopServices.hpp"
 #include "backends/desktop/LeakChecking.hpp"
+#include "backends/desktop/SoftwareGl.hpp"
 #include "backends/desktop/WindowFit.hpp"
 #include "engine/render/BitmapData.hpp"
 #include "engine/render/Renderer.hpp"
@@ -39,21 +42,15 @@ DesktopBackend::DesktopBackend(DesktopOptions options, std::function<void(engine
     // should also arrive dressed up as the other.
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
     SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
-    if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0)
-        throw std::runtime_error(std::string("cannot start video: ") + SDL_GetError());
-    Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
-    if (options_.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
-    bool fit = !options_.fullscreen && (options_.windowWidth <= 0 || options_.windowHeight <= 0);
-    if (fit) flags |= SDL_WINDOW_HIDDEN;
-    window_ = SDL_CreateWindow(options_.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                               fit ? options_.config.stageWidth : options_.windowWidth,
-                               fit ? options_.config.stageHeight : options_.windowHeight, flags);
-    if (!window_) {
-        std::string why = SDL_GetError();
-        SDL_Quit();
-        throw std::runtime_error("cannot open a window: " + why);
+    // Where GL could only be drawn in software, SDL's software path starts
+    // far sooner and in far less memory; the user's own choice still wins.
+    if (onlySoftwareGl()) {
+        SDL_SetHintWithPriority(SDL_HINT_RENDER_DRIVER, "software", SDL_HINT_DEFAULT);
+        SDL_SetHintWithPriority(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0", SDL_HINT_DEFAULT);
     }
-    if (fit) fitToDisplay();
+    const char* driver = SDL_GetHint(SDL_HINT_RENDER_DRIVER);
+    const bool software = driver && std::string_view(driver) == "software";
+    if (SDL_Init(SDL_INIT_EVENTS) != 0) throw std::runtime_error(std::string("cannot start SDL: ") + SDL_GetError());
 
     wakeEvent_ = SDL_RegisterEvents(1);
     sound_ = std::make_shared<SdlMixerSound>(options_.assetRoot, wakeEvent_);
@@ -80,11 +77,12 @@ DesktopBackend::DesktopBackend(DesktopOptions options, std::function<void(engine
     platform.random = std::make_shared<engine::SeededRandom>(SDL_GetPerformanceCounter());
     runtime_ = std::make_unique<engine::Runtime>(options_.config, std::move(platform));
 
-    // Making the GPU context is the slowest part of starting; the book is
-    // built and its first frame drawn meanwhile. Until the join nothing else
+    // Opening the window and making its renderer take as long as building
+    // the book: the book is built and its first frame drawn meanwhile, at
+    // the window's size once it is known. Until the join nothing else
     // touches the runtime.
-    int w = 0, h = 0;
-    SDL_GetWindowSizeInPixels(window_, &w, &h);
+    std::promise<std::pair<int, int>> windowPixels;
+    auto pixels = windowPixels.get_future();
     std::exception_ptr failed;
     // Text is laid out with the calling thread's font map: lend the builder
     // this thread's, so the fonts it opens serve every later frame too.
@@ -93,7 +91,9 @@ DesktopBackend::DesktopBackend(DesktopOptions options, std::function<void(engine
         pango_cairo_font_map_set_default(PANGO_CAIRO_FONT_MAP(fonts));
         try {
             if (start) start(*runtime_);
-            firstFrame_ = std::make_shared<engine::BitmapData>(std::max(w, 1), std::max(h, 1));
+            auto [w, h] = pixels.get();
+            if (w <= 0 || h <= 0) return;
+            firstFrame_ = std::make_shared<engine::BitmapData>(w, h);
             cairo_t* cr = cairo_create(firstFrame_->surface());
             engine::Renderer::renderStage(cr, runtime_->stage(), w, h);
             cairo_destroy(cr);
@@ -102,15 +102,17 @@ DesktopBackend::DesktopBackend(DesktopOptions options, std::function<void(engine
             failed = std::current_exception();
         }
     });
-    renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
-    if (!renderer_) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
+    const bool fit = !options_.fullscreen && (options_.windowWidth <= 0 || options_.windowHeight <= 0);
+    std::string why = openWindow(software, fit);
+    int w = 0, h = 0;
+    if (window_) SDL_GetWindowSizeInPixels(window_, &w, &h);
+    windowPixels.set_value({w, h});
     builder.join();
     keepLibrariesLoaded();
-    if (!renderer_ || failed) {
-        std::string why = renderer_ ? "" : SDL_GetError();
+    if (!why.empty() || failed) {
         shutDown();
         if (failed) std::rethrow_exception(failed);
-        throw std::runtime_error("cannot draw in a window: " + why);
+        throw std::runtime_error(why);
     }
     if (fit) {
         // The renderer may have made the window anew, and a window manager
@@ -121,6 +123,28 @@ DesktopBackend::DesktopBackend(DesktopOptions options, std::function<void(engine
         fitToDisplay();
     }
     started_ = std::chrono::steady_clock::now();
+}
+
+std::string DesktopBackend::openWindow(bool software, bool fit) {
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return std::string("cannot start video: ") + SDL_GetError();
+    Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
+    if (options_.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+    if (fit) flags |= SDL_WINDOW_HIDDEN;
+    window_ = SDL_CreateWindow(options_.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                               fit ? options_.config.stageWidth : options_.windowWidth,
+                               fit ? options_.config.stageHeight : options_.windowHeight, flags);
+    if (!window_) return std::string("cannot open a window: ") + SDL_GetError();
+    if (fit) fitToDisplay();
+    // No waiting for vsync: the loop keeps the frame rate by its own clock,
+    // and a touch that arrives while a frame is presented is handled at
+    // once instead of after the display's next refresh.
+    if (!software) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED);
+    // In software, frames are drawn straight into the window's own pixels,
+    // with no texture to copy them through.
+    if (!renderer_ && software && drawsIntoWindow()) return {};
+    if (!renderer_) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
+    if (!renderer_) return std::string("cannot draw in a window: ") + SDL_GetError();
+    return {};
 }
 
 DesktopBackend::~DesktopBackend() { shutDown(); }
@@ -144,7 +168,7 @@ void DesktopBackend::shutDown() {
     sound_.reset();
     if (texture_) SDL_DestroyTexture(texture_);
     if (renderer_) SDL_DestroyRenderer(renderer_);
-    SDL_DestroyWindow(window_);
+    if (window_) SDL_DestroyWindow(window_);
     SDL_Quit();
 }
 
@@ -187,6 +211,8 @@ bool DesktopBackend::turn(int maxWaitMs) {
     if (exiting_) return false;
     if (runtime_->advanceTo(clockMicros()) > 0) dirty_ = true;
     if (dirty_ && !exiting_) present();
+    // The first frame is up: now the sounds.
+    sound_->beginDecoding();
     return !exiting_;
 }
 
@@ -246,10 +272,18 @@ void DesktopBackend::handleKey(const SDL_KeyboardEvent& e) {
     dirty_ = true;
 }
 
+bool DesktopBackend::drawsIntoWindow() const {
+    SDL_Surface* s = SDL_GetWindowSurface(window_);
+    // Cairo's own layout: 32-bit pixels, red in the third byte.
+    return s && s->format->BytesPerPixel == 4 && s->format->Rmask == 0x00FF0000 && s->format->Gmask == 0x0000FF00 &&
+           s->format->Bmask == 0x000000FF;
+}
+
 engine::Point DesktopBackend::stagePoint(double windowX, double windowY) const {
     int ww = 0, wh = 0, pw = 0, ph = 0;
     SDL_GetWindowSize(window_, &ww, &wh);
-    SDL_GetRendererOutputSize(renderer_, &pw, &ph);
+    if (renderer_) SDL_GetRendererOutputSize(renderer_, &pw, &ph);
+    else SDL_GetWindowSizeInPixels(window_, &pw, &ph);
     if (ww <= 0 || wh <= 0 || pw <= 0 || ph <= 0) return {};
     engine::Point pixel{windowX * pw / ww, windowY * ph / wh};
     return engine::Renderer::stageToTarget(runtime_->stage(), pw, ph).inverted().apply(pixel);
@@ -287,7 +321,27 @@ void DesktopBackend::mouse(const SDL_Event& e) {
     dirty_ = true;
 }
 
+void DesktopBackend::drawFrame(unsigned char* pixels, int pitch, int w, int h) {
+    if (firstFrame_ && firstFrame_->width() == w && firstFrame_->height() == h) {
+        const unsigned char* src = cairo_image_surface_get_data(firstFrame_->surface());
+        int stride = cairo_image_surface_get_stride(firstFrame_->surface());
+        for (int y = 0; y < h; ++y) std::memcpy(pixels + y * pitch, src + y * stride, size_t(w) * 4);
+    } else {
+        cairo_surface_t* target = cairo_image_surface_create_for_data(pixels, CAIRO_FORMAT_ARGB32, w, h, pitch);
+        cairo_t* cr = cairo_create(target);
+        engine::Renderer::renderStage(cr, runtime_->stage(), w, h);
+        cairo_destroy(cr);
+        cairo_surface_flush(target);
+        cairo_surface_destroy(target);
+    }
+    firstFrame_.reset();
+}
+
 void DesktopBackend::present() {
+    if (!renderer_) {
+        presentInWindow();
+        return;
+    }
     int w = 0, h = 0;
     if (SDL_GetRendererOutputSize(renderer_, &w, &h) != 0 || w <= 0 || h <= 0) return;
     if (!texture_ || w != textureWidth_ || h != textureHeight_) {
@@ -304,20 +358,7 @@ void DesktopBackend::present() {
     void* pixels = nullptr;
     int pitch = 0;
     if (SDL_LockTexture(texture_, nullptr, &pixels, &pitch) != 0) return;
-    auto* dest = static_cast<unsigned char*>(pixels);
-    if (firstFrame_ && firstFrame_->width() == w && firstFrame_->height() == h) {
-        const unsigned char* src = cairo_image_surface_get_data(firstFrame_->surface());
-        int stride = cairo_image_surface_get_stride(firstFrame_->surface());
-        for (int y = 0; y < h; ++y) std::memcpy(dest + y * pitch, src + y * stride, size_t(w) * 4);
-    } else {
-        cairo_surface_t* target = cairo_image_surface_create_for_data(dest, CAIRO_FORMAT_ARGB32, w, h, pitch);
-        cairo_t* cr = cairo_create(target);
-        engine::Renderer::renderStage(cr, runtime_->stage(), w, h);
-        cairo_destroy(cr);
-        cairo_surface_flush(target);
-        cairo_surface_destroy(target);
-    }
-    firstFrame_.reset();
+    drawFrame(static_cast<unsigned char*>(pixels), pitch, w, h);
     SDL_UnlockTexture(texture_);
     SDL_RenderCopy(renderer_, texture_, nullptr, nullptr);
     if (captureNext_) {
@@ -330,6 +371,31 @@ void DesktopBackend::present() {
         capture_ = engine::BitmapData::adopt(copy);
     }
     SDL_RenderPresent(renderer_);
+    ++presented_;
+    dirty_ = false;
+}
+
+void DesktopBackend::presentInWindow() {
+    SDL_Surface* s = SDL_GetWindowSurface(window_);
+    if (!s || s->w <= 0 || s->h <= 0) return;
+    if (SDL_MUSTLOCK(s) && SDL_LockSurface(s) != 0) return;
+    drawFrame(static_cast<unsigned char*>(s->pixels), s->pitch, s->w, s->h);
+    if (captureNext_) {
+        captureNext_ = false;
+        cairo_surface_t* copy = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, s->w, s->h);
+        cairo_surface_flush(copy);
+        unsigned char* dest = cairo_image_surface_get_data(copy);
+        int stride = cairo_image_surface_get_stride(copy);
+        for (int y = 0; y < s->h; ++y) {
+            auto* row = reinterpret_cast<std::uint32_t*>(dest + y * stride);
+            std::memcpy(row, static_cast<unsigned char*>(s->pixels) + y * s->pitch, size_t(s->w) * 4);
+            for (int x = 0; x < s->w; ++x) row[x] |= 0xFF000000u;  // the window has no alpha: opaque
+        }
+        cairo_surface_mark_dirty(copy);
+        capture_ = engine::BitmapData::adopt(copy);
+    }
+    if (SDL_MUSTLOCK(s)) SDL_UnlockSurface(s);
+    SDL_UpdateWindowSurface(window_);
     ++presented_;
     dirty_ = false;
 }

@@ -40,9 +40,9 @@ struct DesktopOptions {
 };
 
 // The runtime in an SDL window. The stage is drawn with cairo at the
-// window's real pixel size into a streaming texture, presented with vsync;
-// the timeline runs on the real clock at its own frame rate, whatever the
-// display's refresh rate. Fingers, the mouse, keys and focus become the
+// window's real pixel size into a streaming texture (in software, straight
+// into the window's pixels), presented as soon as it is drawn; the timeline runs on the real clock at its own frame rate,
+// whatever the display's refresh rate. Fingers, the mouse, keys and focus become the
 // runtime's touches, Back key, deactivation and activation.
 //
 // Closing the window asks the runtime to exit, the same way out as the
@@ -77,6 +77,8 @@ public:
     engine::Point stagePoint(double windowX, double windowY) const;
 
 private:
+    // Opens the window and its renderer; what went wrong, or "".
+    std::string openWindow(bool software, bool fit);
     void shutDown();
     void leave();
     void fitToDisplay();
@@ -87,7 +89,11 @@ private:
     void mouse(const SDL_Event& e);
     void setActive(bool active);
     std::int64_t clockMicros();
+    // True when frames can be drawn straight into the window's pixels.
+    bool drawsIntoWindow() const;
+    void drawFrame(unsigned char* pixels, int pitch, int w, int h);
     void present();
+    void presentInWindow();
 
     DesktopOptions options_;
     std::uint32_t wakeEvent_ = 0;

@@ -1,6 +1,7 @@
 #include "backends/desktop/SdlMixerSound.hpp"
 
 #include <SDL_mixer.h>
+#include <malloc.h>
 
 #include <array>
 #include <atomic>
@@ -16,6 +17,9 @@ using engine::Runtime;
 namespace {
 
 constexpr int kChannels = 128;
+// The book's sounds are all mono: mixed and kept decoded in mono, they take
+// half the memory, and SDL spreads them over the speakers.
+constexpr int kMixChannels = 1;
 constexpr int kMaxChannels = 512;
 
 // What the audio-thread callback may touch: which play each channel holds and
@@ -68,7 +72,7 @@ SdlMixerSound::SdlMixerSound(std::filesystem::path assetRoot, std::uint32_t wake
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
         SDL_Log("No audio device (%s): the book plays silently.", SDL_GetError());
     } else if ((Mix_Init(MIX_INIT_MP3) & MIX_INIT_MP3) == 0 ||
-               Mix_OpenAudio(44100, AUDIO_S16SYS, 2, 1024) != 0) {
+               Mix_OpenAudio(44100, AUDIO_S16SYS, kMixChannels, kBufferSamples) != 0) {
         SDL_Log("Cannot open audio (%s): the book plays silently.", Mix_GetError());
         Mix_Quit();
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
@@ -132,17 +136,35 @@ std::shared_ptr<engine::Sound> SdlMixerSound::load(const std::string& path) {
     return sound;
 }
 
+void SdlMixerSound::beginDecoding() {
+    {
+        std::lock_guard lock(mutex_);
+        if (decoding_) return;
+        decoding_ = true;
+    }
+    wake_.notify_one();
+}
+
 void SdlMixerSound::loaderLoop() {
+    bool decodedSome = false;
     for (;;) {
         Request next;
         {
             std::unique_lock lock(mutex_);
-            wake_.wait(lock, [this] { return quit_ || !queue_.empty(); });
+            if (queue_.empty() && decodedSome) {
+                // Decoding leaves its scratch memory in this thread's heap.
+                decodedSome = false;
+                lock.unlock();
+                malloc_trim(0);
+                lock.lock();
+            }
+            wake_.wait(lock, [this] { return quit_ || (decoding_ && !queue_.empty()); });
             if (quit_) return;
             next = std::move(queue_.front());
             queue_.pop_front();
         }
         Decoded d = decode(next.path);
+        decodedSome = true;
         if (d.chunk) {
             std::lock_guard lock(mutex_);
             chunks_.push_back(d.chunk);

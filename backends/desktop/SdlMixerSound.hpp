@@ -31,8 +31,16 @@ namespace desktop {
 //
 // Without an audio device the service is silent but keeps time: files are
 // still read for their length and channels end when they would have.
+//
+// Decoding waits for beginDecoding(): a book asks for all its sounds at
+// start, and the first frame on screen should not wait for them.
 class SdlMixerSound : public engine::SoundService {
 public:
+    // Samples per mixing buffer: a sound started by a touch waits for the
+    // next buffer, and the device plays each buffer after the one before,
+    // so the smaller, the sooner it is heard (512 at 44.1 kHz: 11.6 ms).
+    static constexpr int kBufferSamples = 512;
+
     // `wakeEvent`: an SDL event type that wakes the main loop after the
     // loader has posted work to the runtime.
     SdlMixerSound(std::filesystem::path assetRoot, std::uint32_t wakeEvent);
@@ -45,6 +53,8 @@ public:
                                                int loops) override;
     void stopAll() override;
 
+    // Lets the loader decode what was asked for so far and what comes later.
+    void beginDecoding();
     bool hasDevice() const { return device_; }
     // The SDL event type of a finished channel; the main loop hands those to finish().
     std::uint32_t finishedEvent() const { return finishedEvent_; }
@@ -90,6 +100,7 @@ private:
     std::vector<Mix_Chunk*> chunks_;  // every decoded sound, freed at shutdown (guarded by mutex_)
     std::condition_variable wake_;
     std::deque<Request> queue_;
+    bool decoding_ = false;
     bool quit_ = false;
     std::thread loader_;
 };

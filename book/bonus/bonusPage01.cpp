@@ -44,7 +44,11 @@ void bonusPage01::show() {
         mark->setVisible(false);
     }
     if (auto* palette = childByName("colors")) palette->addListener(events::PointerUp, this, &bonusPage01::chooseColor);
-    if (auto* board = childByName("board")) board->addListener(events::PointerDown, this, &bonusPage01::startPencilTool);
+    if (auto* board = child<engine::Container>("board")) {
+        // The paper, the drawing and the paint over them change only where the pencil goes.
+        board->setKeptAsPicture(true);
+        board->addListener(events::PointerDown, this, &bonusPage01::startPencilTool);
+    }
     convertToBMD();
     page1 = "jeuPage01";
     page2 = "jeuPage02";

@@ -1,5 +1,7 @@
 #include "engine/content/ContentLoader.hpp"
 
+#include <malloc.h>
+
 #include <algorithm>
 #include <fstream>
 #include <future>
@@ -25,15 +27,89 @@ struct Origin {
     std::string text() const { return file + " at " + place; }
 };
 
+// A content file parsed and its symbols read, on a worker thread: the
+// symbols in file order up to the first fault, and that fault.
+struct ReadFile {
+    std::string file;
+    Json doc;
+    std::vector<ReadSymbol> symbols;
+    std::exception_ptr fault;
+};
+
+// Symbols in one go for a worker; a large file is shared among several.
+constexpr size_t kSymbolsPerWorker = 150;
+
+struct ReadSymbols {
+    std::vector<ReadSymbol> symbols;
+    std::exception_ptr fault;
+};
+
+ReadSymbols readSymbols(const std::vector<JsonNode>& nodes, size_t first, size_t last) {
+    ReadSymbols out;
+    try {
+        for (size_t i = first; i < last; ++i) out.symbols.push_back(readSymbol(nodes[i]));
+    } catch (...) {
+        out.fault = std::current_exception();
+    }
+    return out;
+}
+
+std::string readFile(const std::filesystem::path& file);
+
+std::unique_ptr<ReadFile> readContentFile(const std::filesystem::path& path) {
+    auto read = std::make_unique<ReadFile>();
+    read->file = path.string();
+    try {
+        read->doc = parseJson(readFile(path), read->file);
+        JsonNode root(read->doc, read->file, "");
+        root.expectObject({"symbols", "strings", "root"});
+        auto symbols = root.find("symbols");
+        if (!symbols) return read;
+        std::vector<JsonNode> nodes = symbols->elements();
+        std::vector<std::future<ReadSymbols>> parts;
+        for (size_t first = kSymbolsPerWorker; first < nodes.size(); first += kSymbolsPerWorker)
+            parts.push_back(std::async(std::launch::async, readSymbols, std::cref(nodes), first,
+                                       std::min(nodes.size(), first + kSymbolsPerWorker)));
+        std::vector<ReadSymbols> done;
+        done.push_back(readSymbols(nodes, 0, std::min(nodes.size(), kSymbolsPerWorker)));
+        for (auto& part : parts) done.push_back(part.get());
+        for (auto& part : done) {
+            for (auto& symbol : part.symbols) read->symbols.push_back(std::move(symbol));
+            if (part.fault) {
+                read->fault = part.fault;
+                break;
+            }
+        }
+    } catch (...) {
+        read->fault = std::current_exception();
+    }
+    return read;
+}
+
 class LibraryBuilder {
 public:
-    void addFile(std::string_view text, const std::string& file) { addDocument(parseJson(text, file), file); }
-
-    void addDocument(const Json& doc, const std::string& file) {
+    void addFile(std::string_view text, const std::string& file) {
+        Json doc = parseJson(text, file);
         JsonNode root(doc, file, "");
         root.expectObject({"symbols", "strings", "root"});
-        if (auto symbols = root.find("symbols"))
-            for (const JsonNode& s : symbols->elements()) addSymbol(s);
+        if (auto nodes = root.find("symbols"))
+            for (const JsonNode& s : nodes->elements()) addSymbol(s, readSymbol(s));
+        addRest(root, file);
+    }
+
+    // Takes a file read on a worker; its fault, if any, comes where it would
+    // have come had the file been read here.
+    void addRead(ReadFile& read) {
+        JsonNode root(read.doc, read.file, "");
+        if (!read.symbols.empty()) {
+            std::vector<JsonNode> elements = root.find("symbols")->elements();
+            for (size_t i = 0; i < read.symbols.size(); ++i) addSymbol(elements[i], std::move(read.symbols[i]));
+        }
+        if (read.fault) std::rethrow_exception(read.fault);
+        addRest(root, read.file);
+    }
+
+    void addRest(const JsonNode& root, const std::string& file) {
         if (auto strings = root.find("strings")) addStrings(*strings);
         if (auto id = root.find("root")) {
             if (rootOrigin_)
@@ -67,8 +143,7 @@ private:
         throw ContentError(origin.file, origin.place, message);
     }
 
-    void addSymbol(const JsonNode& node) {
-        ReadSymbol read = readSymbol(node);
+    void addSymbol(const JsonNode& node, ReadSymbol read) {
         const SymbolDef& def = read.def;
         if (library_->find(def.id))
             node["id"].fail("symbol id \"" + def.id + "\" is already defined in " + entries_.at(def.id).origin.text());
@@ -139,21 +214,28 @@ std::string readFile(const std::filesystem::path& file) {
     if (!std::filesystem::is_regular_file(file, ec)) throw ContentError(file.string(), "", "not a readable file");
     std::ifstream in(file, std::ios::binary);
     if (!in) throw ContentError(file.string(), "", "cannot open the file");
-    std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    if (in.bad()) throw ContentError(file.string(), "", "cannot read the file");
+    std::string text;
+    text.resize(static_cast<size_t>(std::filesystem::file_size(file, ec)));
+    if (ec || !in.read(text.data(), static_cast<std::streamsize>(text.size())))
+        throw ContentError(file.string(), "", "cannot read the file");
     return text;
 }
 
 }  // namespace
 
 std::shared_ptr<Library> loadLibraryFiles(const std::vector<std::filesystem::path>& files) {
-    // Files are read and parsed side by side, which is most of the work, and
-    // then taken in the order given, so faults come in that order too.
-    std::vector<std::future<Json>> parsed;
-    for (const auto& file : files)
-        parsed.push_back(std::async(std::launch::async, [file] { return parseJson(readFile(file), file.string()); }));
+    // Files are parsed and their symbols read side by side, which is most of
+    // the work, and then taken in the order given, so faults come in that
+    // order too.
     LibraryBuilder builder;
-    for (size_t i = 0; i < files.size(); ++i) builder.addDocument(parsed[i].get(), files[i].string());
+    {
+        std::vector<std::future<std::unique_ptr<ReadFile>>> read;
+        for (const auto& file : files) read.push_back(std::async(std::launch::async, readContentFile, file));
+        for (auto& file : read) builder.addRead(*file.get());
+    }
+    // The parsed files were held by the workers' own heaps, which would keep
+    // that memory for good: give it back.
+    malloc_trim(0);
     return builder.finish();
 }
 

@@ -55,11 +55,15 @@ struct Rect {
 struct Matrix {
     double a = 1, b = 0, c = 0, d = 1, tx = 0, ty = 0;
 
+    bool operator==(const Matrix&) const = default;
+
     static Matrix translation(double x, double y) { return {1, 0, 0, 1, x, y}; }
     static Matrix scaling(double sx, double sy) { return {sx, 0, 0, sy, 0, 0}; }
 
     // Scale, then rotate (degrees, clockwise on screen since y points down), then translate.
     static Matrix compose(double x, double y, double sx, double sy, double rotationDeg) {
+        // Most objects never turn, and hit tests compose every matrix on a path.
+        if (rotationDeg == 0) return {sx, 0, 0, sy, x, y};
         double r = rotationDeg * M_PI / 180.0;
         double cs = std::cos(r), sn = std::sin(r);
         return {cs * sx, sn * sx, -sn * sy, cs * sy, x, y};

@@ -2,7 +2,16 @@
 
 #include <algorithm>
 
+#include "engine/render/KeptPicture.hpp"
+
 namespace engine {
+
+Container::Container() = default;
+
+void Container::setKeptAsPicture(bool kept) {
+    if (!kept) kept_.reset();
+    else if (!kept_) kept_ = std::make_unique<KeptPicture>();
+}
 
 Container::~Container() {
     for (auto& child : children_)

@@ -8,11 +8,14 @@
 
 namespace engine {
 
+class KeptPicture;
+
 // A display object with children in stacking order: index 0 is at the back.
 class Container : public DisplayObject {
 public:
     using Children = std::vector<std::shared_ptr<DisplayObject>>;
 
+    Container();
     // Children that outlive their container (a touch still holds one) are left without a parent.
     ~Container() override;
 
@@ -42,6 +45,14 @@ public:
     bool touchChildren() const { return touchChildren_; }
     void setTouchChildren(bool v) { touchChildren_ = v; }
 
+    // Kept as a picture, the container is drawn from one picture of itself
+    // while it paints the same, and only where a drawing in it grew is it
+    // painted again: for a still pile of layers that a drawing grows over.
+    // It is one layer then: a blended child blends with what the container
+    // draws under it, not with what lies behind the container.
+    void setKeptAsPicture(bool kept);
+    KeptPicture* keptPicture() const { return kept_.get(); }
+
     bool interactive() const override { return true; }
     bool isContainer() const override { return true; }
 
@@ -52,6 +63,7 @@ protected:
 private:
     Children children_;
     bool touchChildren_ = true;
+    std::unique_ptr<KeptPicture> kept_;
 };
 
 }  // namespace engine

@@ -98,6 +98,9 @@ void Graphics::drawRect(double x, double y, double width, double height) {
 }
 
 void Graphics::clear() {
+    ++version_;
+    clearedAt_ = version_;
+    recent_.clear();
     primitives_.clear();
     kept_.reset();
     keptArea_ = {};
@@ -107,9 +110,27 @@ void Graphics::clear() {
     raster_.reset();
 }
 
+void Graphics::noteGrowth(const Rect& added) {
+    constexpr size_t kept = 64;
+    recent_.emplace_back(version_, added);
+    if (recent_.size() > kept) recent_.pop_front();
+}
+
+std::optional<Rect> Graphics::grownSince(std::uint64_t version) const {
+    if (version == version_) return Rect{};
+    if (version < clearedAt_ || version > version_ || recent_.empty() || recent_.front().first > version + 1)
+        return std::nullopt;
+    Rect grown;
+    for (const auto& [v, box] : recent_)
+        if (v > version) grown = grown.unite(box);
+    return grown;
+}
+
 void Graphics::SurfaceDeleter::operator()(cairo_surface_t* s) const { cairo_surface_destroy(s); }
 
 void Graphics::push(Primitive p) {
+    ++version_;
+    noteGrowth(p.bounds);
     bounds_ = bounds_.unite(p.bounds);
     primitives_.push_back(std::move(p));
     if (primitives_.size() >= keptPrimitives) keepAsPicture();
@@ -133,12 +154,14 @@ void Graphics::keepAsPicture() {
     drawItems(cr, 0, items());
     cairo_destroy(cr);
     cairo_surface_flush(picture.get());
+    const size_t merged = items();
     kept_ = std::move(picture);
     keptArea_ = area;
     keptScale_ = scale;
+    raster_.merged(merged);
     primitives_.clear();
-    // The raster counts what it has painted by position, which starts again.
-    raster_.reset();
+    ++version_;
+    noteGrowth({});
 }
 
 void Graphics::paintKept(cairo_t* cr) const {
@@ -156,6 +179,11 @@ void Graphics::drawItems(cairo_t* cr, size_t first, size_t last) const {
         if (i < offset) paintKept(cr);
         else paintPrimitive(cr, primitives_[i - offset]);
     }
+}
+
+Rect Graphics::itemBounds(size_t i) const {
+    if (kept_) return i == 0 ? keptArea_ : primitives_[i - 1].bounds;
+    return primitives_[i].bounds;
 }
 
 void Graphics::noteScale(const Matrix& device) const {
@@ -224,16 +252,16 @@ void Graphics::paintPrimitive(cairo_t* cr, const Primitive& p) {
 
 void Graphics::paint(cairo_t* cr, const Matrix& device) const {
     noteScale(device);
-    raster_.paint(cr, device, bounds_, items(), [this](cairo_t* c, size_t first, size_t last) {
-        drawItems(c, first, last);
-    });
+    raster_.paint(
+        cr, device, bounds_, items(), [this](cairo_t* c, size_t first, size_t last) { drawItems(c, first, last); },
+        [this](size_t i) { return itemBounds(i); });
 }
 
 cairo_surface_t* Graphics::raster(const Matrix& device, int& x, int& y) const {
     noteScale(device);
     return raster_.raster(
-        device, bounds_, items(), [this](cairo_t* c, size_t first, size_t last) { drawItems(c, first, last); }, x,
-        y);
+        device, bounds_, items(), [this](cairo_t* c, size_t first, size_t last) { drawItems(c, first, last); },
+        [this](size_t i) { return itemBounds(i); }, x, y);
 }
 
 }  // namespace engine

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+#include <deque>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -55,6 +57,12 @@ public:
     // The primitives not yet painted into the kept picture.
     const std::vector<Primitive>& primitives() const { return primitives_; }
     size_t size() const { return primitives_.size(); }
+    // Changes whenever the drawing does.
+    std::uint64_t version() const { return version_; }
+    // The local box of what was added since `version`, when the drawing has
+    // only grown since then; nothing when it was cleared meanwhile or the
+    // change is too far back to tell.
+    std::optional<Rect> grownSince(std::uint64_t version) const;
     bool hasKeptPicture() const { return kept_ != nullptr; }
     const Rect& bounds() const { return bounds_; }
     bool contains(Point local) const;
@@ -76,10 +84,12 @@ private:
     void push(Primitive p);
     void closeFill();
     void keepAsPicture();
+    void noteGrowth(const Rect& added);
     void paintKept(cairo_t* cr) const;
     // What the raster paints: the kept picture (item 0, when there is one),
     // then the primitives.
     size_t items() const { return primitives_.size() + (kept_ ? 1 : 0); }
+    Rect itemBounds(size_t i) const;
     void drawItems(cairo_t* cr, size_t first, size_t last) const;
     void noteScale(const Matrix& device) const;
 
@@ -95,6 +105,10 @@ private:
     Point pen_;
     std::optional<Fill> fill_;
     mutable GrowingRaster raster_;
+    std::uint64_t version_ = 0;
+    std::uint64_t clearedAt_ = 0;
+    // The boxes of the latest additions, the newest last, for grownSince.
+    std::deque<std::pair<std::uint64_t, Rect>> recent_;
 };
 
 }  // namespace engine

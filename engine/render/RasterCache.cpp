@@ -2,6 +2,7 @@
 
 #include <cairo.h>
 
+#include <algorithm>
 #include <cmath>
 #include <mutex>
 #include <set>
@@ -12,9 +13,22 @@ namespace {
 constexpr double kMaxPixels = 4096.0 * 4096.0;
 // Pixels one drawing may keep in more than its first three rasters.
 constexpr long kPixelBudget = 512L * 512L;
-// Pixels all drawings together may keep: a book has many full-screen
-// backgrounds, and those of pages left behind must not pile up.
-constexpr long kTotalBudget = 12L * 1024L * 1024L;
+// Pixels all drawings together may keep (30 MB): a book has many
+// full-screen backgrounds, and those of pages left behind must not pile up;
+// the busiest screen (the main menu) needs some six million.
+constexpr long kTotalBudget = 15L * 512L * 1024L;
+// Rasters drawn to serve a band of poses are drawn at scales one step
+// apart, rounded up, so that a pose is never enlarged from one (which would
+// blur it) and shrunk by no more than a step (which stays sharp).
+const double kBandStep = std::pow(2.0, 0.125);
+// A kept raster serves poses that shrink it to no less than this.
+constexpr double kMinSampling = 0.9;
+// Poses without a raster of their own that are remembered, to tell a still
+// pose from one passing by.
+constexpr size_t kSightings = 16;
+// A pose shown this many frames in a row is still (the turning point of a
+// swing lasts a frame or two).
+constexpr int kStillFrames = 3;
 
 // Every cache, so that the one raster unused for longest anywhere goes first
 // when the drawings together hold too much.
@@ -23,13 +37,56 @@ struct Registry {
     std::set<RasterCache*> caches;
     long pixels = 0;
     unsigned long clock = 0;
+    unsigned long frame = 0;
 };
 
 Registry& registry() {
     static Registry r;
     return r;
 }
+
+// The largest and smallest stretch of a linear map.
+std::pair<double, double> stretches(const Matrix& m) {
+    double e = (m.a + m.d) / 2, f = (m.a - m.d) / 2, g = (m.b + m.c) / 2, h = (m.b - m.c) / 2;
+    double q = std::hypot(e, h), r = std::hypot(f, g);
+    return {q + r, std::abs(q - r)};
+}
+
+double bandScale(double s) { return std::pow(kBandStep, std::ceil(std::log(s) / std::log(kBandStep) - 1e-9)); }
+
+Matrix linearPart(Matrix m) {
+    m.tx = m.ty = 0;
+    return m;
+}
+
+// The whole device pixels a drawing covers under a linear map, with room
+// for its antialiased edge.
+Rect pixelBox(const Matrix& linear, const Rect& bounds) {
+    Rect box = linear.apply(bounds).grown(1);
+    double x = std::floor(box.x), y = std::floor(box.y);
+    return Rect::of(x, y, std::ceil(box.right()) - x, std::ceil(box.bottom()) - y);
+}
 }  // namespace
+
+bool PlacedRaster::aligned() const {
+    return place.a == 1 && place.b == 0 && place.c == 0 && place.d == 1 && place.tx == std::floor(place.tx) &&
+           place.ty == std::floor(place.ty);
+}
+
+cairo_pattern_t* PlacedRaster::pattern() const {
+    cairo_pattern_t* p = cairo_pattern_create_for_surface(surface);
+    Matrix inverse = place.inverted();
+    cairo_matrix_t m{inverse.a, inverse.b, inverse.c, inverse.d, inverse.tx, inverse.ty};
+    cairo_pattern_set_matrix(p, &m);
+    if (!aligned()) cairo_pattern_set_filter(p, CAIRO_FILTER_BILINEAR);
+    return p;
+}
+
+Rect PlacedRaster::deviceBox() const {
+    if (!surface) return {};
+    return place.apply(
+        Rect::of(0, 0, cairo_image_surface_get_width(surface), cairo_image_surface_get_height(surface)));
+}
 
 RasterCache::RasterCache(size_t capacity) : capacity_(capacity) {
     std::lock_guard lock(registry().mutex);
@@ -42,9 +99,15 @@ RasterCache::~RasterCache() {
     registry().caches.erase(this);
 }
 
+void RasterCache::nextFrame() {
+    std::lock_guard lock(registry().mutex);
+    ++registry().frame;
+}
+
 void RasterCache::clear() {
     for (auto& e : entries_) cairo_surface_destroy(e.surface);
     entries_.clear();
+    sightings_.clear();
     std::lock_guard lock(registry().mutex);
     registry().pixels -= pixels_;
     pixels_ = 0;
@@ -74,9 +137,12 @@ void RasterCache::makeRoomEverywhere(long pixels) {
     }
 }
 
+bool RasterCache::hasRoomFor(long pixels) const {
+    return entries_.size() < capacity_ && (entries_.size() < 3 || pixels_ + pixels <= kPixelBudget);
+}
+
 void RasterCache::makeRoom(long pixels) {
-    while (!entries_.empty() && (entries_.size() >= capacity_ ||
-                                 (entries_.size() >= 3 && pixels_ + pixels > kPixelBudget))) {
+    while (!entries_.empty() && !hasRoomFor(pixels)) {
         auto victim = entries_.begin();
         for (auto it = entries_.begin(); it != entries_.end(); ++it) {
             bool once = it->uses <= 1, victimOnce = victim->uses <= 1;
@@ -87,56 +153,137 @@ void RasterCache::makeRoom(long pixels) {
     }
 }
 
-cairo_surface_t* RasterCache::raster(const Matrix& device, const Rect& bounds, const Draw& draw, int& x, int& y) {
-    if (bounds.empty) return nullptr;
-    Matrix linear = device;
-    linear.tx = linear.ty = 0;
-    Rect box = linear.apply(bounds).grown(1);
-    double w = std::ceil(box.right()) - std::floor(box.x), h = std::ceil(box.bottom()) - std::floor(box.y);
-    if (w <= 0 || h <= 0 || w * h > kMaxPixels) return nullptr;
+bool RasterCache::stillPose(const Matrix& linear) {
+    unsigned long frame;
+    {
+        std::lock_guard lock(registry().mutex);
+        frame = registry().frame;
+    }
+    auto seen = std::find_if(sightings_.begin(), sightings_.end(),
+                             [&](const Sighting& s) { return s.linear.sameLinearPart(linear); });
+    if (seen == sightings_.end()) {
+        if (sightings_.size() >= kSightings) sightings_.erase(sightings_.begin());
+        sightings_.push_back({linear, frame, 1});
+        return false;
+    }
+    if (seen->frame + 1 == frame) seen->frames++;
+    else if (seen->frame != frame) seen->frames = 1;
+    seen->frame = frame;
+    return seen->frames >= kStillFrames;
+}
+
+bool RasterCache::animated() {
+    unsigned long frame;
+    {
+        std::lock_guard lock(registry().mutex);
+        frame = registry().frame;
+    }
+    if (lastMissFrame_ + 1 == frame) missedFrames_++;
+    else if (lastMissFrame_ != frame) missedFrames_ = 1;
+    lastMissFrame_ = frame;
+    return missedFrames_ >= 2;
+}
+
+RasterCache::Entry* RasterCache::draw(const Matrix& linear, const Rect& box, const Draw& paint) {
+    auto pixels = static_cast<long>(box.width * box.height);
+    makeRoom(pixels);
+    makeRoomEverywhere(pixels);
+    Entry e;
+    e.linear = linear;
+    e.originX = static_cast<int>(box.x);
+    e.originY = static_cast<int>(box.y);
+    e.pixels = pixels;
+    e.surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, static_cast<int>(box.width),
+                                           static_cast<int>(box.height));
+    cairo_t* c = cairo_create(e.surface);
+    cairo_matrix_t m{linear.a, linear.b, linear.c, linear.d, -double(e.originX), -double(e.originY)};
+    cairo_set_matrix(c, &m);
+    paint(c);
+    cairo_destroy(c);
+    pixels_ += e.pixels;
+    {
+        std::lock_guard lock(registry().mutex);
+        registry().pixels += e.pixels;
+    }
+    entries_.push_back(e);
+    return &entries_.back();
+}
+
+RasterCache::Entry* RasterCache::servingRaster(const Matrix& linear) {
+    Entry* best = nullptr;
+    double bestSampling = 0;
+    for (auto& e : entries_) {
+        auto [most, least] = stretches(linear * e.linear.inverted());
+        if (most <= 1 + 1e-6 && least >= kMinSampling && least > bestSampling) {
+            best = &e;
+            bestSampling = least;
+        }
+    }
+    return best;
+}
+
+RasterCache::Entry* RasterCache::bandRaster(const Matrix& linear, const Rect& bounds, const Draw& paint) {
+    Matrix band = Matrix::scaling(bandScale(std::hypot(linear.a, linear.b)), bandScale(std::hypot(linear.c, linear.d)));
+    auto [most, least] = stretches(linear * band.inverted());
+    Rect box = pixelBox(band, bounds);
+    if (most > 1 + 1e-6 || least < kMinSampling || box.width * box.height > kMaxPixels) return nullptr;
+    return draw(band, box, paint);
+}
+
+PlacedRaster RasterCache::raster(const Matrix& device, const Rect& bounds, const Draw& paint) {
+    if (bounds.empty) return {};
+    Matrix linear = linearPart(device);
+    Rect box = pixelBox(linear, bounds);
+    if (box.width <= 0 || box.height <= 0 || box.width * box.height > kMaxPixels) return {};
     Entry* hit = nullptr;
     for (auto& e : entries_)
         if (e.linear.sameLinearPart(linear)) hit = &e;
+    bool mapped = false;
     if (!hit) {
-        makeRoom(static_cast<long>(w * h));
-        makeRoomEverywhere(static_cast<long>(w * h));
-        Entry e;
-        e.linear = linear;
-        e.originX = static_cast<int>(std::floor(box.x));
-        e.originY = static_cast<int>(std::floor(box.y));
-        e.pixels = static_cast<long>(w * h);
-        e.surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, static_cast<int>(w), static_cast<int>(h));
-        cairo_t* c = cairo_create(e.surface);
-        cairo_matrix_t m{linear.a, linear.b, linear.c, linear.d, -double(e.originX), -double(e.originY)};
-        cairo_set_matrix(c, &m);
-        draw(c);
-        cairo_destroy(c);
-        pixels_ += e.pixels;
-        {
-            std::lock_guard lock(registry().mutex);
-            registry().pixels += e.pixels;
-        }
-        entries_.push_back(e);
-        hit = &entries_.back();
+        // A still pose, or a new one of a drawing that is not being animated
+        // (a page as it first shows), is drawn exactly while there is room.
+        // A pose of an animated drawing is mapped from a raster that serves
+        // it, else from a new one for its band.
+        bool still = stillPose(linear);
+        bool animating = animated();
+        bool room = hasRoomFor(static_cast<long>(box.width * box.height));
+        bool exact = room && (still || !animating);
+        if (!exact) hit = servingRaster(linear);
+        if (!hit && animating && !still) hit = bandRaster(linear, bounds, paint);
+        mapped = hit != nullptr;
+        if (!hit) hit = draw(linear, box, paint);
     }
     {
         std::lock_guard lock(registry().mutex);
         hit->lastUse = ++registry().clock;
     }
     hit->uses++;
-    x = static_cast<int>(std::round(device.tx)) + hit->originX;
-    y = static_cast<int>(std::round(device.ty)) + hit->originY;
-    return hit->surface;
+    PlacedRaster placed;
+    placed.surface = hit->surface;
+    if (mapped) {
+        placed.place = device * hit->linear.inverted() * Matrix::translation(hit->originX, hit->originY);
+    } else {
+        placed.place = Matrix::translation(std::round(device.tx) + hit->originX, std::round(device.ty) + hit->originY);
+    }
+    return placed;
 }
 
 void RasterCache::paint(cairo_t* cr, const Matrix& device, const Rect& bounds, const Draw& draw) {
-    int x = 0, y = 0;
-    cairo_surface_t* surface = raster(device, bounds, draw, x, y);
+    PlacedRaster placed = raster(device, bounds, draw);
     cairo_save(cr);
-    if (surface) {
+    if (placed) {
         cairo_identity_matrix(cr);
-        cairo_set_source_surface(cr, surface, x, y);
-        cairo_paint(cr);
+        cairo_pattern_t* source = placed.pattern();
+        cairo_set_source(cr, source);
+        if (placed.aligned()) {
+            cairo_paint(cr);
+        } else {
+            Rect box = placed.deviceBox();
+            double x = std::floor(box.x), y = std::floor(box.y);
+            cairo_rectangle(cr, x, y, std::ceil(box.right()) - x, std::ceil(box.bottom()) - y);
+            cairo_fill(cr);
+        }
+        cairo_pattern_destroy(source);
     } else if (!bounds.empty) {
         cairo_matrix_t m{device.a, device.b, device.c, device.d, device.tx, device.ty};
         cairo_set_matrix(cr, &m);

@@ -7,14 +7,36 @@
 
 typedef struct _cairo cairo_t;
 typedef struct _cairo_surface cairo_surface_t;
+typedef struct _cairo_pattern cairo_pattern_t;
 
 namespace engine {
 
+// A kept raster and where it goes: `place` maps its pixels to device pixels.
+// Mostly a whole-pixel offset (a blit); under a transform being animated,
+// any affine map, sampled smoothly.
+struct PlacedRaster {
+    cairo_surface_t* surface = nullptr;
+    Matrix place;
+
+    explicit operator bool() const { return surface != nullptr; }
+    bool aligned() const;
+    // A new source pattern of the raster at its place (for a context whose
+    // matrix is the identity); the caller destroys it.
+    cairo_pattern_t* pattern() const;
+    // The device pixels it covers.
+    Rect deviceBox() const;
+};
+
 // Rasters of one drawing at the scales and rotations it is shown at. A
-// drawing that only moves is blitted at whole-pixel offsets; one that scales
-// or turns is drawn again for its new matrix. When full, a raster used only
-// once (a tween passing through) goes before one that keeps coming back (the
-// poses of a looping animation), and then the one unused for longest.
+// drawing that only moves is blitted at whole-pixel offsets. A new pose of
+// a drawing that is not being animated is drawn exactly. A pose of one
+// that is (a new pose every frame: a tween, a shake, a looping animation)
+// is not: a kept raster of at least its resolution and at most a little
+// more is mapped onto it, or one drawn for the band of scales it falls in.
+// A pose held for a few frames is drawn exactly, unless that would push
+// out the raster that serves it. When a raster must go, one used only once goes before one
+// that keeps coming back (the poses of a looping animation), and then the
+// one unused for longest.
 class RasterCache {
 public:
     using Draw = std::function<void(cairo_t*)>;
@@ -29,11 +51,15 @@ public:
     // Paints the drawing onto `cr` (whose matrix is the identity, in device
     // pixels). `draw` paints in local coordinates; `bounds` is its local box.
     void paint(cairo_t* cr, const Matrix& device, const Rect& bounds, const Draw& draw);
-    // The raster for `device`, drawn if need be, and the device pixel its
-    // top-left corner goes to; nullptr when there is no raster for it (empty,
-    // or too big to keep), so the drawing is painted directly instead.
-    cairo_surface_t* raster(const Matrix& device, const Rect& bounds, const Draw& draw, int& x, int& y);
+    // The raster for `device`, drawn if need be; empty when there is none for
+    // it (nothing drawn, or too big to keep), so the drawing is painted
+    // directly instead.
+    PlacedRaster raster(const Matrix& device, const Rect& bounds, const Draw& draw);
     void clear();
+
+    // A new frame is being drawn: poses asked for in the previous one are
+    // still poses.
+    static void nextFrame();
 
 private:
     struct Entry {
@@ -44,14 +70,33 @@ private:
         unsigned long lastUse = 0;
         unsigned long uses = 0;
     };
+    // A pose asked for lately that had no raster of its own.
+    struct Sighting {
+        Matrix linear;
+        unsigned long frame = 0;  // the last one it was asked for in
+        int frames = 0;           // frames in a row it was asked for
+    };
+    Entry* draw(const Matrix& linear, const Rect& box, const Draw& draw);
+    bool hasRoomFor(long pixels) const;
+    bool stillPose(const Matrix& linear);
+    // Counts a frame with a pose that had no raster of its own; true when
+    // the frame before had one too: the drawing is being animated.
+    bool animated();
+    // A kept raster that `linear` can be mapped from without enlarging it.
+    Entry* servingRaster(const Matrix& linear);
+    // A new raster for the band of scales `linear` falls in.
+    Entry* bandRaster(const Matrix& linear, const Rect& bounds, const Draw& draw);
     void makeRoom(long pixels);
     // Drops the rasters unused for longest in any cache until `pixels` more fit.
     static void makeRoomEverywhere(long pixels);
     void dropEntry(std::vector<Entry>::iterator victim);
 
     std::vector<Entry> entries_;
+    std::vector<Sighting> sightings_;
     size_t capacity_;
     long pixels_ = 0;
+    unsigned long lastMissFrame_ = 0;
+    int missedFrames_ = 0;
 };
 
 }  // namespace engine

@@ -4,6 +4,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <functional>
 #include <optional>
 
 #include "engine/display/ArtShape.hpp"
@@ -11,7 +13,10 @@
 #include "engine/display/Container.hpp"
 #include "engine/display/Shape.hpp"
 #include "engine/display/Stage.hpp"
+#include "engine/render/KeptPicture.hpp"
 #include "engine/render/Layer.hpp"
+#include "engine/render/PaintSignature.hpp"
+#include "engine/render/RasterCache.hpp"
 
 namespace engine {
 
@@ -56,25 +61,39 @@ bool groupBox(cairo_t* cr, const DisplayObject& o, const Matrix& device, const F
     return box[2] > 0 && box[3] > 0;
 }
 
-// A drawing kept as one raster, placed at a device pixel.
-struct Raster {
-    cairo_surface_t* surface = nullptr;
-    int x = 0, y = 0;
-};
-
 // The raster a childless drawing is painted from, if it is painted from one:
 // a group then takes it as it is instead of copying it into a layer first.
-Raster rasterOf(const DisplayObject& o, const Matrix& device) {
-    Raster r;
+PlacedRaster rasterOf(const DisplayObject& o, const Matrix& device) {
+    PlacedRaster r;
     if (o.isContainer()) return r;
     if (auto* art = dynamic_cast<const ArtShape*>(&o)) {
-        if (art->art()) r.surface = art->art()->raster(device, r.x, r.y);
+        if (art->art()) r = art->art()->raster(device);
     } else if (auto* shape = dynamic_cast<const Shape*>(&o)) {
-        r.surface = shape->graphics().raster(device, r.x, r.y);
+        int x = 0, y = 0;
+        r.surface = shape->graphics().raster(device, x, y);
+        r.place = Matrix::translation(x, y);
     } else if (auto* canvas = dynamic_cast<const Canvas*>(&o)) {
-        r.surface = canvas->raster(device, r.x, r.y);
+        int x = 0, y = 0;
+        r.surface = canvas->raster(device, x, y);
+        r.place = Matrix::translation(x, y);
     }
     return r;
+}
+
+void setSource(cairo_t* cr, const PlacedRaster& r) {
+    cairo_pattern_t* p = r.pattern();
+    cairo_set_source(cr, p);
+    cairo_pattern_destroy(p);
+}
+
+cairo_operator_t blendOperator(DisplayObject::Blend blend) {
+    return blend == DisplayObject::Blend::Multiply ? CAIRO_OPERATOR_MULTIPLY : CAIRO_OPERATOR_OVER;
+}
+
+void maskWith(cairo_t* cr, const PlacedRaster& r) {
+    cairo_pattern_t* p = r.pattern();
+    cairo_mask(cr, p);
+    cairo_pattern_destroy(p);
 }
 
 void paintObject(cairo_t* cr, const DisplayObject& o, const Matrix& device, const Frame& frame, bool isRoot) {
@@ -82,7 +101,22 @@ void paintObject(cairo_t* cr, const DisplayObject& o, const Matrix& device, cons
     if (!isRoot && o.isMask()) return;
     bool group = o.alpha() < 1 || o.tint() || o.mask() || o.blend() != DisplayObject::Blend::Normal;
     if (!group) {
+        if (auto* kept = o.isContainer() ? static_cast<const Container&>(o).keptPicture() : nullptr) {
+            const bool painted = kept->paint(cr, o, device, [&](cairo_t* c, const Matrix& offset) {
+                paintOwn(c, o, offset * device, Frame{frame.root, offset * frame.rootDevice});
+            });
+            if (painted) return;
+        }
         paintOwn(cr, o, device, frame);
+        return;
+    }
+    if (o.alpha() >= 1 && !o.tint() && !o.mask() && dynamic_cast<const Shape*>(&o) && rasterOf(o, device)) {
+        // A drawing kept as one raster is already drawn as a whole: it is
+        // blended straight from it, and only where it has pixels.
+        cairo_save(cr);
+        cairo_set_operator(cr, blendOperator(o.blend()));
+        paintOwn(cr, o, device, frame);
+        cairo_restore(cr);
         return;
     }
     int box[4];
@@ -97,13 +131,13 @@ void paintObject(cairo_t* cr, const DisplayObject& o, const Matrix& device, cons
     // What the object draws becomes the source: its own raster when it has
     // one, else a layer it is painted into.
     std::optional<Layer> content;
-    Raster own = rasterOf(o, device);
+    PlacedRaster own = rasterOf(o, device);
     bool tintAsSource = o.tint() && !o.mask() && own.surface;
     if (tintAsSource) {
         // Every drawn pixel takes the colour and keeps its alpha.
         cairo_set_source_rgba(cr, o.tint()->red(), o.tint()->green(), o.tint()->blue(), alpha);
     } else if (own.surface && !o.tint()) {
-        cairo_set_source_surface(cr, own.surface, own.x, own.y);
+        setSource(cr, own);
     } else {
         content.emplace(Layer::Kind::Colour, box[0], box[1], box[2], box[3]);
         paintOwn(content->context(), o, device, frame);
@@ -116,22 +150,28 @@ void paintObject(cairo_t* cr, const DisplayObject& o, const Matrix& device, cons
     }
 
     // The object is drawn as a whole first, so a blend meets only what lies below it, never its own strokes.
-    if (o.blend() == DisplayObject::Blend::Multiply) cairo_set_operator(cr, CAIRO_OPERATOR_MULTIPLY);
+    cairo_set_operator(cr, blendOperator(o.blend()));
     if (tintAsSource) {
-        cairo_mask_surface(cr, own.surface, own.x, own.y);
+        maskWith(cr, own);
     } else if (!o.mask()) {
         cairo_paint_with_alpha(cr, alpha);
     } else {
         const DisplayObject& maskObject = *o.mask();
-        Raster mask = alpha < 1 ? Raster{} : rasterOf(maskObject, frame.rootDevice * maskObject.matrixTo(frame.root));
+        PlacedRaster mask =
+            alpha < 1 ? PlacedRaster{} : rasterOf(maskObject, frame.rootDevice * maskObject.matrixTo(frame.root));
         auto* canvas = dynamic_cast<const Canvas*>(&maskObject);
-        if (mask.surface && canvas && own.surface && !o.tint()) {
+        if (mask.surface && canvas && own.surface && own.aligned() && mask.aligned() && !o.tint()) {
             // A trail painted into a canvas over a kept drawing: kept as it is seen.
-            Canvas::Masking how{own.surface, own.x, own.y, mask.x, mask.y, {box[0], box[1], box[2], box[3]}};
+            Canvas::Masking how{own.surface,
+                                int(own.place.tx),
+                                int(own.place.ty),
+                                int(mask.place.tx),
+                                int(mask.place.ty),
+                                {box[0], box[1], box[2], box[3]}};
             cairo_set_source_surface(cr, canvas->masked(own.surface, how), box[0], box[1]);
             cairo_paint(cr);
         } else if (mask.surface) {
-            cairo_mask_surface(cr, mask.surface, mask.x, mask.y);
+            maskWith(cr, mask);
         } else {
             Layer layer(Layer::Kind::Alpha, box[0], box[1], box[2], box[3]);
             paintMask(layer.context(), maskObject, frame);
@@ -144,6 +184,87 @@ void paintObject(cairo_t* cr, const DisplayObject& o, const Matrix& device, cons
         }
     }
     cairo_restore(cr);
+}
+
+// What lies under the topmost child of the stage (a question raised over a
+// screen, with its veil), kept as one picture while it paints the same from
+// frame to frame: a still screen under a veil then costs one copy a frame
+// instead of all its layers. Kept from the second frame alike, dropped as
+// soon as anything under the top changes.
+struct Backdrop {
+    const Stage* stage = nullptr;
+    int width = 0, height = 0;
+    std::uint64_t signature = 0;
+    cairo_surface_t* picture = nullptr;
+
+    void drop() {
+        if (picture) cairo_surface_destroy(picture);
+        picture = nullptr;
+        stage = nullptr;
+    }
+    ~Backdrop() { drop(); }
+};
+
+thread_local Backdrop t_backdrop;
+
+std::optional<std::uint64_t> backdropSignature(const Stage& stage, const Matrix& m, int width, int height,
+                                               size_t count) {
+    std::uint64_t h = 0xCBF29CE484222325ULL;
+    auto mix = [&h](std::uint64_t v) { h = (h ^ v) * 0x100000001B3ULL; };
+    for (double v : {m.a, m.b, m.c, m.d, m.tx, m.ty}) mix(std::hash<double>{}(v));
+    mix(std::uint64_t(width) << 32 | std::uint64_t(height));
+    mix(stage.background().rgb);
+    const auto& children = stage.children();
+    for (size_t i = 0; i < count; ++i) {
+        auto s = paintSignature(*children[i]);
+        if (!s) return std::nullopt;
+        mix(*s);
+    }
+    return h;
+}
+
+void paintBelowTop(cairo_t* cr, const Stage& stage, const Matrix& m, size_t count) {
+    cairo_set_source_rgb(cr, stage.background().red(), stage.background().green(), stage.background().blue());
+    cairo_paint(cr);
+    const auto& children = stage.children();
+    for (size_t i = 0; i < count; ++i)
+        paintObject(cr, *children[i], m * children[i]->localMatrix(), Frame{&stage, m}, false);
+}
+
+// Paints the background and the children under the top one, from the kept
+// picture when they paint as they did the frame before; false when there is
+// no kept picture for them, and nothing was painted.
+bool paintBackdrop(cairo_t* cr, const Stage& stage, const Matrix& m, int width, int height) {
+    Backdrop& b = t_backdrop;
+    size_t count = stage.numChildren() >= 2 ? stage.numChildren() - 1 : 0;
+    auto signature = count ? backdropSignature(stage, m, width, height, count) : std::nullopt;
+    if (!signature) {
+        b.drop();
+        return false;
+    }
+    if (b.stage != &stage || b.width != width || b.height != height || b.signature != *signature) {
+        b.drop();
+        b.stage = &stage;
+        b.width = width;
+        b.height = height;
+        b.signature = *signature;
+        return false;
+    }
+    if (!b.picture) {
+        b.picture = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height);
+        cairo_t* pc = cairo_create(b.picture);
+        double x1, y1, x2, y2;
+        cairo_clip_extents(cr, &x1, &y1, &x2, &y2);
+        cairo_rectangle(pc, x1, y1, x2 - x1, y2 - y1);
+        cairo_clip(pc);
+        paintBelowTop(pc, stage, m, count);
+        cairo_destroy(pc);
+    }
+    cairo_set_operator(cr, CAIRO_OPERATOR_SOURCE);
+    cairo_set_source_surface(cr, b.picture, 0, 0);
+    cairo_paint(cr);
+    cairo_set_operator(cr, CAIRO_OPERATOR_OVER);
+    return true;
 }
 
 }  // namespace
@@ -160,6 +281,7 @@ Matrix Renderer::stageToTarget(const Stage& stage, int width, int height) {
 }
 
 void Renderer::renderStage(cairo_t* cr, const Stage& stage, int width, int height) {
+    RasterCache::nextFrame();
     cairo_save(cr);
     cairo_identity_matrix(cr);
     Matrix m = stageToTarget(stage, width, height);
@@ -172,9 +294,14 @@ void Renderer::renderStage(cairo_t* cr, const Stage& stage, int width, int heigh
     }
     cairo_rectangle(cr, area.x, area.y, area.width, area.height);
     cairo_clip(cr);
-    cairo_set_source_rgb(cr, stage.background().red(), stage.background().green(), stage.background().blue());
-    cairo_paint(cr);
-    paintTree(cr, stage, m);
+    if (paintBackdrop(cr, stage, m, width, height)) {
+        const DisplayObject& top = *stage.children().back();
+        paintObject(cr, top, m * top.localMatrix(), Frame{&stage, m}, false);
+    } else {
+        cairo_set_source_rgb(cr, stage.background().red(), stage.background().green(), stage.background().blue());
+        cairo_paint(cr);
+        paintTree(cr, stage, m);
+    }
     cairo_restore(cr);
 }
 

@@ -2,6 +2,9 @@
 
 #include <cairo.h>
 
+#include <algorithm>
+#include <cmath>
+
 namespace engine {
 
 void appendPath(cairo_t* cr, const std::vector<PathCommand>& commands) {
@@ -18,12 +21,11 @@ void appendPath(cairo_t* cr, const std::vector<PathCommand>& commands) {
 }
 
 namespace {
-cairo_surface_t* g_probe = nullptr;
-
-// A throwaway context for geometry queries (bounds, insideness).
+// A throwaway context for geometry queries (bounds, insideness); drawings
+// are read on several threads at once.
 cairo_t* probeContext() {
-    if (!g_probe) g_probe = cairo_image_surface_create(CAIRO_FORMAT_A8, 1, 1);
-    return cairo_create(g_probe);
+    static cairo_surface_t* const probe = cairo_image_surface_create(CAIRO_FORMAT_A8, 1, 1);
+    return cairo_create(probe);
 }
 
 void setPaint(cairo_t* cr, const Paint& p) {
@@ -45,6 +47,61 @@ void setPaint(cairo_t* cr, const Paint& p) {
         break;
     }
     }
+}
+
+// A radial gradient costs pixman some twenty times what a linear one does per
+// pixel. Over a large area it is worked out on a grid a few pixels apart and
+// interpolated between: it varies smoothly, so the two cannot be told apart.
+constexpr double kGradientGrid = 4;
+constexpr double kSmallGradientPixels = 128.0 * 128.0;
+
+// The device box of a box of user space.
+Rect deviceBox(cairo_t* cr, double x1, double y1, double x2, double y2) {
+    Rect box;
+    for (auto [x, y] : {std::pair{x1, y1}, {x2, y1}, {x1, y2}, {x2, y2}}) {
+        cairo_user_to_device(cr, &x, &y);
+        box = box.empty ? Rect::of(x, y, 0, 0) : box.including({x, y});
+    }
+    return box;
+}
+
+// Sets the gradient worked out on a grid as the source for filling the
+// current path; false when the area is small enough to fill exactly.
+bool setSampledRadial(cairo_t* cr, const Paint& p) {
+    double x1, y1, x2, y2;
+    cairo_fill_extents(cr, &x1, &y1, &x2, &y2);
+    Rect area = deviceBox(cr, x1, y1, x2, y2);
+    cairo_clip_extents(cr, &x1, &y1, &x2, &y2);
+    area = area.intersect(deviceBox(cr, x1, y1, x2, y2));
+    if (area.empty || area.width * area.height < kSmallGradientPixels) return false;
+    const double k = kGradientGrid;
+    double gx = std::floor(area.x) - k, gy = std::floor(area.y) - k;
+    int w = int(std::ceil((area.right() - gx) / k)) + 2, h = int(std::ceil((area.bottom() - gy) / k)) + 2;
+    cairo_surface_t* grid = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, w, h);
+    // User space to grid cells, for drawing the grid and for reading it back.
+    cairo_matrix_t toGrid;
+    cairo_get_matrix(cr, &toGrid);
+    cairo_matrix_t cells;
+    cairo_matrix_init_scale(&cells, 1 / k, 1 / k);
+    cairo_matrix_translate(&cells, -gx, -gy);
+    cairo_matrix_multiply(&toGrid, &toGrid, &cells);
+    cairo_t* g = cairo_create(grid);
+    cairo_set_matrix(g, &toGrid);
+    setPaint(g, p);
+    cairo_paint(g);
+    cairo_destroy(g);
+    cairo_pattern_t* sampled = cairo_pattern_create_for_surface(grid);
+    cairo_pattern_set_matrix(sampled, &toGrid);
+    cairo_pattern_set_filter(sampled, CAIRO_FILTER_BILINEAR);
+    cairo_pattern_set_extend(sampled, CAIRO_EXTEND_PAD);
+    cairo_set_source(cr, sampled);
+    cairo_pattern_destroy(sampled);
+    cairo_surface_destroy(grid);
+    return true;
+}
+
+void setFill(cairo_t* cr, const Paint& p) {
+    if (p.kind != Paint::Kind::Radial || !setSampledRadial(cr, p)) setPaint(cr, p);
 }
 
 void setStrokeStyle(cairo_t* cr, const VectorPath& path) {
@@ -101,7 +158,7 @@ void VectorArt::paintPaths(cairo_t* cr) const {
         cairo_new_path(cr);
         appendPath(cr, p.commands);
         if (p.fill.visible()) {
-            setPaint(cr, p.fill);
+            setFill(cr, p.fill);
             cairo_set_fill_rule(cr, p.evenOdd ? CAIRO_FILL_RULE_EVEN_ODD : CAIRO_FILL_RULE_WINDING);
             if (p.stroke.visible()) cairo_fill_preserve(cr);
             else cairo_fill(cr);
@@ -119,8 +176,8 @@ void VectorArt::paint(cairo_t* cr, const Matrix& device) const {
     cache_.paint(cr, device, bounds_, [this](cairo_t* c) { paintPaths(c); });
 }
 
-cairo_surface_t* VectorArt::raster(const Matrix& device, int& x, int& y) const {
-    return cache_.raster(device, bounds_, [this](cairo_t* c) { paintPaths(c); }, x, y);
+PlacedRaster VectorArt::raster(const Matrix& device) const {
+    return cache_.raster(device, bounds_, [this](cairo_t* c) { paintPaths(c); });
 }
 
 }  // namespace engine

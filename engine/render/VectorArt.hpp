@@ -65,9 +65,9 @@ public:
     void paintPaths(cairo_t* cr) const;
     // Paints through the raster cache: `device` maps local coordinates to pixels.
     void paint(cairo_t* cr, const Matrix& device) const;
-    // The cached raster for `device` and the device pixel it goes to; nullptr
-    // when the drawing is painted directly instead.
-    cairo_surface_t* raster(const Matrix& device, int& x, int& y) const;
+    // The cached raster for `device` and its place; empty when the drawing
+    // is painted directly instead.
+    PlacedRaster raster(const Matrix& device) const;
 
 private:
     std::vector<VectorPath> paths_;

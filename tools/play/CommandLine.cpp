@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "support/CommandLine.hpp"
+#include "tools/play/FrameCosts.hpp"
 #include "tools/play/Monkey.hpp"
 #include "tools/play/Runner.hpp"
 #include "tools/play/SceneKind.hpp"
@@ -23,7 +24,7 @@ int commandLine(int argc, char** argv, const std::filesystem::path& defaultAsset
     run.defaultScene = defaultSceneName();
     std::string tourLanguage = "en";
     std::vector<std::string> files;
-    std::optional<std::filesystem::path> tourDir, tracePath;
+    std::optional<std::filesystem::path> tourDir, tracePath, costsPath;
     long monkeyEvents = -1, seed = 1, stall = 1000;
 
     cli::CommandLine command("lumobook-play",
@@ -44,6 +45,10 @@ int commandLine(int argc, char** argv, const std::filesystem::path& defaultAsset
     command.add_option("--stall", stall, "The monkey's longest allowed frame (default 1000)")->option_text("MS");
     command.add_option("--language", tourLanguage, "The device language of the tour (default en)")
         ->option_text("CODE");
+    command.add_option("--frame-costs", costsPath,
+                       "Measure 120 frames (update and render) at every screen the tour pictures, every screenshot "
+                       "and every wait with a finger down; one line per screen into FILE: name, median ms, worst ms")
+        ->option_text("FILE");
     if (auto status = command.read(argc, argv)) return *status;
     if (monkey->count() && monkeyEvents < 0) return command.mistake("--monkey takes a number of events");
     if (seed < 0) return command.mistake("--seed takes a number");
@@ -59,6 +64,8 @@ int commandLine(int argc, char** argv, const std::filesystem::path& defaultAsset
         return 2;
     }
     run.trace = trace.get();
+    FrameCosts costs;
+    if (costsPath) run.frameCosts = &costs;
     int status = 0;
 
     for (const auto& f : files) {
@@ -75,11 +82,20 @@ int commandLine(int argc, char** argv, const std::filesystem::path& defaultAsset
 
     if (tourDir) {
         try {
-            int n = tour(run.assets, *tourDir, run.defaultScene, tourLanguage);
+            int n = tour(run.assets, *tourDir, run.defaultScene, tourLanguage, run.frameCosts);
             std::printf("tour: %d pictures in %s\n", n, tourDir->c_str());
             if (n == 0) status = std::max(status, 1);
         } catch (const std::exception& e) {
             std::printf("FAIL tour: %s\n", e.what());
+            status = std::max(status, 1);
+        }
+    }
+
+    if (costsPath) {
+        if (costs.write(*costsPath)) {
+            std::printf("frame costs of %zu screens in %s\n", costs.screens().size(), costsPath->c_str());
+        } else {
+            std::printf("FAIL cannot write %s\n", costsPath->c_str());
             status = std::max(status, 1);
         }
     }

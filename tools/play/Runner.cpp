@@ -2,6 +2,7 @@
 
 #include <ostream>
 
+#include "tools/play/FrameCosts.hpp"
 #include "tools/play/ObjectPath.hpp"
 #include "tools/play/Probe.hpp"
 #include "tools/play/ScenarioError.hpp"
@@ -62,7 +63,11 @@ public:
         case K::Frames:
             for (long i = 0; i < s.count && !session_->exited(); ++i) session_->stepFrame();
             break;
-        case K::Wait: session_->advanceMs(s.ms); break;
+        case K::Wait:
+            if (options_.frameCosts && session_->runtime().input().activeTouches() > 0)
+                options_.frameCosts->measure(session_->runtime(), screenName(*session_) + "-held", shownScreen());
+            session_->advanceMs(s.ms);
+            break;
         case K::Until: until(s); break;
         case K::Touch: touch(s); break;
         case K::Tap: {
@@ -95,11 +100,13 @@ public:
             std::filesystem::create_directories(file.parent_path(), ec);
             if (!session_->backend().screenshot(file, int(s.count), int(s.count2)))
                 throw StepError("cannot write " + file.string());
+            if (options_.frameCosts)
+                options_.frameCosts->measure(session_->runtime(), file.stem().string(), shownScreen());
             break;
         }
         case K::Tour: {
             auto dir = options_.outDir / s.text;
-            int n = tourStarted(*session_, dir);
+            int n = tourStarted(*session_, dir, options_.frameCosts);
             out_ << "tour: " << n << " pictures in " << dir.string() << "\n";
             break;
         }
@@ -114,6 +121,10 @@ public:
     double bookMs() const { return session_ ? session_->nowMs() : 0; }
 
 private:
+    std::function<std::string()> shownScreen() {
+        return [s = session_] { return screenName(*s); };
+    }
+
     void start(const Step& s) {
         setup_.photoFolder = options_.outDir / ("photos-" + std::to_string(s.line));
         // Each run starts with an empty library.

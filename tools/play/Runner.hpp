@@ -9,6 +9,7 @@
 
 namespace play {
 
+class FrameCosts;
 class Session;
 class TraceWriter;
 
@@ -18,6 +19,9 @@ struct RunOptions {
     std::string defaultScene;            // for scenarios without `scene`
     TraceWriter* trace = nullptr;
     bool echoLog = false;
+    // Set: the frame costs of every screenshot's screen and of every wait
+    // while a finger is down are measured into it.
+    FrameCosts* frameCosts = nullptr;
 };
 
 struct RunResult {

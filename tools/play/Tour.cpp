@@ -10,6 +10,7 @@
 #include "engine/display/Clip.hpp"
 #include "engine/timeline/SymbolContext.hpp"
 #include "engine/timeline/SymbolDef.hpp"
+#include "tools/play/FrameCosts.hpp"
 #include "tools/play/ObjectPath.hpp"
 #include "tools/play/Runner.hpp"
 #include "tools/play/ScenarioError.hpp"
@@ -25,7 +26,7 @@ constexpr int kSettleFrames = 12;
 
 class Tourist {
 public:
-    Tourist(Session& s, std::filesystem::path dir) : s_(s), dir_(std::move(dir)) {
+    Tourist(Session& s, std::filesystem::path dir, FrameCosts* costs) : s_(s), dir_(std::move(dir)), costs_(costs) {
         std::filesystem::create_directories(dir_);
     }
 
@@ -37,6 +38,7 @@ public:
         char prefix[16];
         std::snprintf(prefix, sizeof prefix, "%02d-", ++count_);
         if (s_.backend().screenshot(dir_ / (prefix + name + ".png"))) ++written_;
+        if (costs_) costs_->measure(s_.runtime(), name, [this] { return screenName(s_); });
     }
 
     int written() const { return written_; }
@@ -44,6 +46,7 @@ public:
 private:
     Session& s_;
     std::filesystem::path dir_;
+    FrameCosts* costs_;
     int count_ = 0;
     int written_ = 0;
 };
@@ -141,9 +144,11 @@ std::filesystem::path solutionFor(const std::string& page) {
 
 // Plays a page's solution; a solution that no longer solves its page is a
 // fault of the tour, not something to picture.
-void solve(Session& s, const std::filesystem::path& solution, const std::filesystem::path& outDir) {
+void solve(Session& s, const std::filesystem::path& solution, const std::filesystem::path& outDir,
+           FrameCosts* costs) {
     RunOptions options;
     options.outDir = outDir;
+    options.frameCosts = costs;
     std::ostringstream sink;
     RunResult result;
     try {
@@ -154,10 +159,59 @@ void solve(Session& s, const std::filesystem::path& solution, const std::filesys
     if (result.outcome != RunResult::Outcome::Passed) throw std::runtime_error(result.message);
 }
 
+// The story clip of a screen, whose frames are pages it stops on, or nullptr.
+engine::Clip* storyOf(engine::Clip& root, const std::string& screen) {
+    auto* story = dynamic_cast<engine::Clip*>(root.childByName(screen + "Clip"));
+    return story && story->totalFrames() >= 2 ? story : nullptr;
+}
+
+// The page a story clip stands on; none while it plays (the logo).
+engine::Clip* pageStoryOf(engine::Clip& root, const std::string& screen) {
+    auto* story = storyOf(root, screen);
+    return story && !story->isPlaying() ? story : nullptr;
+}
+
+std::string pageShotName(const std::string& screen, int page, engine::Clip& story) {
+    char buf[16];
+    std::snprintf(buf, sizeof buf, "-p%02d-", page);
+    return screen + buf + pageName(story);
+}
+
+// The first object shown on the stage under an instance name.
+engine::DisplayObject* findNamed(engine::DisplayObject& o, const std::string& name) {
+    if (o.name() == name && o.visibleOnStage()) return &o;
+    if (o.isContainer())
+        for (const auto& c : static_cast<engine::Container&>(o).children())
+            if (auto* found = findNamed(*c, name)) return found;
+    return nullptr;
+}
+
+// Back on a page raises the quit question over it; "no" puts it away again.
+void quitOverPage(Session& s, Tourist& t, const std::string& shotName) {
+    s.key(engine::KeyEvent::Key::Back);
+    t.settle(30);
+    if (s.exited()) return;
+    t.shot(shotName + "-quit");
+    auto* no = findNamed(s.backend().stage(), "ACTnon");
+    if (no) tapCentre(s, *no);
+    t.settle();
+}
+
 }  // namespace
 
-int tourStarted(Session& s, const std::filesystem::path& outDir) {
-    Tourist t(s, outDir);
+std::string screenName(Session& s) {
+    auto* root = dynamic_cast<engine::Clip*>(s.root());
+    if (!root) return "stage";
+    auto frames = screenFrames(*root);
+    auto after = frames.upper_bound(root->currentFrame());
+    int first = after == frames.begin() ? 1 : *std::prev(after);
+    std::string name = frameName(*root, first);
+    if (auto* story = pageStoryOf(*root, name)) return pageShotName(name, story->currentFrame(), *story);
+    return name;
+}
+
+int tourStarted(Session& s, const std::filesystem::path& outDir, FrameCosts* costs) {
+    Tourist t(s, outDir, costs);
     auto* root = dynamic_cast<engine::Clip*>(s.root());
     t.settle();
     if (!root) {
@@ -167,14 +221,15 @@ int tourStarted(Session& s, const std::filesystem::path& outDir) {
     t.shot(frameName(*root, 1));
     // Let the start-up run its course (the logo) before jumping about.
     for (int i = 0; i < 900 && root->currentFrame() == 1 && !s.exited(); ++i) s.stepFrame();
+    bool quitPictured = false;
     for (int frame : screenFrames(*root)) {
         if (frame == 1 || s.exited()) continue;
         std::string name = frameName(*root, frame);
         reach(s, *root, frame, name);
         t.settle();
         // A screen with a story clip is pictured page by page.
-        auto* story = dynamic_cast<engine::Clip*>(root->childByName(name + "Clip"));
-        if (!story || story->totalFrames() < 2) {
+        auto* story = storyOf(*root, name);
+        if (!story) {
             t.shot(name);
             std::map<std::string, engine::DisplayObject*> boards;
             collectBoardButtons(*root, boards);
@@ -193,14 +248,17 @@ int tourStarted(Session& s, const std::filesystem::path& outDir) {
             story->gotoAndStop(page);
             s.runtime().drainCues();
             t.settle();
-            char buf[16];
-            std::snprintf(buf, sizeof buf, "-p%02d-", page);
             const std::string pageClass = pageName(*story);
-            t.shot(name + buf + pageClass);
+            const std::string shotName = pageShotName(name, page, *story);
+            t.shot(shotName);
+            if (!quitPictured && !s.exited()) {
+                quitOverPage(s, t, shotName);
+                quitPictured = true;
+            }
             if (auto solution = solutionFor(pageClass); !solution.empty() && !s.exited()) {
-                solve(s, solution, outDir);
+                solve(s, solution, outDir, costs);
                 t.settle();
-                t.shot(name + buf + pageClass + "-solved");
+                t.shot(shotName + "-solved");
             }
         }
     }
@@ -216,13 +274,13 @@ int tourStarted(Session& s, const std::filesystem::path& outDir) {
 }
 
 int tour(const std::filesystem::path& assets, const std::filesystem::path& outDir, const std::string& scene,
-         const std::string& language) {
+         const std::string& language, FrameCosts* costs) {
     SessionSetup setup;
     setup.language = language;
     setup.assets = assets;
     setup.scene = scene.empty() ? defaultSceneName() : scene;
     Session session(setup, nullptr);
-    return tourStarted(session, outDir);
+    return tourStarted(session, outDir, costs);
 }
 
 }  // namespace play

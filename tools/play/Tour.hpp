@@ -5,6 +5,7 @@
 
 namespace play {
 
+class FrameCosts;
 class Session;
 
 // Visits every screen of the root scene (its first frame, every labelled
@@ -14,12 +15,21 @@ class Session;
 // `outDir`, named by order, screen and page ("05-histoire001-p03-page03.png").
 // A page with a solution in tools/play/solutions ("<page class>.scn":
 // scenario steps that solve it) is pictured again, solved; a solution that
-// fails throws. Returns the number of pictures written.
-int tourStarted(Session& session, const std::filesystem::path& outDir);
+// fails throws. The quit question is pictured over the first page and over
+// the main menu. Returns the number of pictures written.
+//
+// With `costs`, the frame costs of every pictured screen are measured too,
+// and those of every wait of a solution while a finger is down (a puzzle
+// in the middle of its animation).
+int tourStarted(Session& session, const std::filesystem::path& outDir, FrameCosts* costs = nullptr);
+
+// The screen the session shows, named as the tour names its pictures
+// ("histoire001-p03-page03", "mainMenu").
+std::string screenName(Session& session);
 
 // Starts `scene` ("" for the default one) on a fresh headless runtime and
 // tours it; for the desktop app when there is no display.
 int tour(const std::filesystem::path& assets, const std::filesystem::path& outDir, const std::string& scene = "",
-         const std::string& language = "en");
+         const std::string& language = "en", FrameCosts* costs = nullptr);
 
 }  // namespace play

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <vector>
+
+#include "engine/core/Geometry.hpp"
+
+namespace engine {
+
+class DisplayObject;
+class Graphics;
+
+// A drawing in a tree whose changes are told apart from the tree's own.
+struct DrawingInTree {
+    const Graphics* graphics = nullptr;
+    std::uint64_t version = 0;
+    Matrix toRoot;  // from the drawing's coordinates to the root's
+};
+
+// A fingerprint of what a display tree paints: equal fingerprints of two
+// frames mean the tree paints the same pixels in both. Empty when the tree
+// holds something whose drawing cannot be fingerprinted (a picture that
+// code may draw into), which then counts as changing every frame.
+std::optional<std::uint64_t> paintSignature(const DisplayObject& root);
+// The same, but with the drawings (`Graphics`) in the tree left out of the
+// fingerprint and listed in `drawings` instead, with their versions.
+std::optional<std::uint64_t> paintSignature(const DisplayObject& root, std::vector<DrawingInTree>& drawings);
+
+}  // namespace engine

@@ -1,0 +1,77 @@
+// Under a still veil, the screen below is kept as one picture; whatever
+// changes below shows at the very next frame all the same.
+#include <gtest/gtest.h>
+
+#include <functional>
+
+#include "DrawnShapes.hpp"
+#include "engine/display/TextField.hpp"
+#include "engine/render/BitmapData.hpp"
+
+using namespace engine;
+using enginetest::filledRect;
+
+namespace {
+
+struct Scene {
+    headless::HeadlessBackend backend{enginetest::stageOf(200, 100)};
+    std::shared_ptr<Container> screen = make<Container>();
+    std::shared_ptr<Shape> box = filledRect(40, 40, 0xFF0000);
+    std::shared_ptr<TextField> text = make<TextField>();
+    std::shared_ptr<Shape> veil = filledRect(200, 100, 0x000000);
+
+    Scene() {
+        box->setPosition({10, 10});
+        screen->addChild(box);
+        text->setText("a");
+        text->setPosition({100, 50});
+        screen->addChild(text);
+        veil->setAlpha(0.5);
+        backend.stage().addChild(screen);
+        backend.stage().addChild(veil);
+    }
+};
+
+}  // namespace
+
+TEST(Backdrop, AChangeUnderAStillVeilShowsAtTheNextFrame) {
+    struct Case {
+        const char* what;
+        std::function<void(Scene&)> change;
+    };
+    const Case cases[] = {
+        {"moved", [](Scene& s) { s.box->setX(120); }},
+        {"hidden", [](Scene& s) { s.box->setVisible(false); }},
+        {"drawn on", [](Scene& s) {
+             s.box->graphics().beginFill(Color{0x00FF00});
+             s.box->graphics().drawRect(0, 0, 40, 40);
+         }},
+        {"tinted", [](Scene& s) { s.box->setTint(Color{0x0000FF}); }},
+        {"faded", [](Scene& s) { s.box->setAlpha(0.2); }},
+        {"text changed", [](Scene& s) { s.text->setText("a longer line"); }},
+        {"added", [](Scene& s) { s.screen->addChild(filledRect(30, 30, 0x00FF00)); }},
+        {"background", [](Scene& s) { s.backend.stage().setBackground(Color{0x00FFFF}); }},
+    };
+    for (const auto& c : cases) {
+        Scene kept, fresh;
+        // Frames alike: the picture below the veil is kept from the second.
+        for (int i = 0; i < 3; ++i) kept.backend.render();
+        c.change(kept);
+        c.change(fresh);
+        auto shown = kept.backend.render();
+        auto expected = fresh.backend.render();
+        bool same = true;
+        for (int y = 0; y < 100 && same; ++y)
+            for (int x = 0; x < 200 && same; ++x) same = shown->pixel32(x, y) == expected->pixel32(x, y);
+        EXPECT_TRUE(same) << c.what;
+    }
+}
+
+TEST(Backdrop, AKeptPictureLooksLikeTheScreenPaintedAgain) {
+    Scene s;
+    auto first = s.backend.render();
+    s.backend.render();
+    auto kept = s.backend.render();
+    for (int y = 0; y < 100; ++y)
+        for (int x = 0; x < 200; ++x) ASSERT_EQ(kept->pixel32(x, y), first->pixel32(x, y)) << x << "," << y;
+}

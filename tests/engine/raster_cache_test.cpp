@@ -1,0 +1,118 @@
+// A drawing whose scale and rotation are animated is not filled again for
+// every pose: kept rasters are mapped onto the poses passing by, and what
+// shows stays within antialiasing of the exact drawing.
+#include <gtest/gtest.h>
+#include <cairo.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+
+#include "engine/render/RasterCache.hpp"
+
+using namespace engine;
+
+namespace {
+
+// A ring with a dot: sharp edges, so blur would show.
+void ring(cairo_t* cr) {
+    cairo_set_source_rgb(cr, 0.2, 0.1, 0.05);
+    cairo_set_line_width(cr, 6);
+    cairo_arc(cr, 0, 0, 30, 0, 2 * M_PI);
+    cairo_stroke(cr);
+    cairo_arc(cr, 15, 0, 6, 0, 2 * M_PI);
+    cairo_fill(cr);
+}
+
+const Rect kBounds = Rect::of(-34, -34, 68, 68);
+
+cairo_surface_t* white() {
+    cairo_surface_t* s = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, 200, 200);
+    cairo_t* cr = cairo_create(s);
+    cairo_set_source_rgb(cr, 1, 1, 1);
+    cairo_paint(cr);
+    cairo_destroy(cr);
+    return s;
+}
+
+int largestDifference(cairo_surface_t* a, cairo_surface_t* b) {
+    cairo_surface_flush(a);
+    cairo_surface_flush(b);
+    const unsigned char* pa = cairo_image_surface_get_data(a);
+    const unsigned char* pb = cairo_image_surface_get_data(b);
+    int most = 0;
+    for (int i = 0; i < cairo_image_surface_get_stride(a) * 200; ++i) most = std::max(most, std::abs(pa[i] - pb[i]));
+    return most;
+}
+
+// The share of pixels further apart than antialiasing noise.
+double shareApart(cairo_surface_t* a, cairo_surface_t* b, int by) {
+    const unsigned char* pa = cairo_image_surface_get_data(a);
+    const unsigned char* pb = cairo_image_surface_get_data(b);
+    int apart = 0, n = cairo_image_surface_get_stride(a) * 200;
+    for (int i = 0; i < n; ++i) apart += std::abs(pa[i] - pb[i]) > by;
+    return double(apart) / n;
+}
+
+}  // namespace
+
+TEST(RasterCache, AnAnimatedPoseIsMappedFromAKeptRasterNotDrawnAgain) {
+    RasterCache cache(32);
+    int drawn = 0;
+    auto draw = [&](cairo_t* cr) {
+        ++drawn;
+        ring(cr);
+    };
+    int mostApart = 0;
+    double worstShare = 0;
+    // A swing and a bounce: a new scale and rotation every frame, 90 frames.
+    for (int frame = 0; frame < 90; ++frame) {
+        RasterCache::nextFrame();
+        double t = frame / 90.0;
+        Matrix pose = Matrix::compose(100, 100, 1 + 0.15 * std::sin(t * 9), 1 + 0.15 * std::sin(t * 9), 25 * std::sin(t * 7));
+        cairo_surface_t* cached = white();
+        cairo_t* cr = cairo_create(cached);
+        cache.paint(cr, pose, kBounds, draw);
+        cairo_destroy(cr);
+        cairo_surface_t* exact = white();
+        cr = cairo_create(exact);
+        cairo_matrix_t m{pose.a, pose.b, pose.c, pose.d, pose.tx, pose.ty};
+        cairo_set_matrix(cr, &m);
+        ring(cr);
+        cairo_destroy(cr);
+        mostApart = std::max(mostApart, largestDifference(cached, exact));
+        worstShare = std::max(worstShare, shareApart(cached, exact, 96));
+        cairo_surface_destroy(cached);
+        cairo_surface_destroy(exact);
+    }
+    EXPECT_LE(drawn, 12) << "poses drawn in 90 frames";
+    // Edges may shift by a fraction of a pixel; nothing more.
+    EXPECT_LT(worstShare, 0.002) << "largest difference " << mostApart;
+}
+
+TEST(RasterCache, AHeldPoseIsDrawnExactly) {
+    RasterCache cache(32);
+    auto draw = [](cairo_t* cr) { ring(cr); };
+    Matrix held = Matrix::compose(100, 100, 1.07, 1.07, 13);
+    cairo_surface_t* shown = nullptr;
+    // Animated first, then held: from the third frame held it is exact.
+    for (int frame = 0; frame < 8; ++frame) {
+        RasterCache::nextFrame();
+        Matrix pose = frame < 4 ? Matrix::compose(100, 100, 1, 1, frame * 3) : held;
+        if (shown) cairo_surface_destroy(shown);
+        shown = white();
+        cairo_t* cr = cairo_create(shown);
+        cache.paint(cr, pose, kBounds, draw);
+        cairo_destroy(cr);
+    }
+    cairo_surface_t* exact = white();
+    cairo_t* cr = cairo_create(exact);
+    cairo_matrix_t m{held.a, held.b, held.c, held.d, held.tx, held.ty};
+    cairo_set_matrix(cr, &m);
+    ring(cr);
+    cairo_destroy(cr);
+    // Blitted at a whole-pixel offset, so within rounding of the exact drawing.
+    EXPECT_LE(largestDifference(shown, exact), 1);
+    cairo_surface_destroy(shown);
+    cairo_surface_destroy(exact);
+}
