@@ -11,6 +11,7 @@
 // moves every text layer to a label, as a page does when it starts.
 // --touch prints the instance names from the stage down to what a touch at
 // that stage point would reach, to check touch areas.
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <exception>
@@ -33,7 +34,7 @@ using namespace engine;
 const char* const kLayerNames[][3] = {
     {"fr", "text_fr", "texteFR"}, {"en", "text_en", "texteEN"}, {"de", "text_de", "texteDE"},
     {"es", "text_es", "texteES"}, {"it", "text_it", "texteIT"}, {"ja", "text_ja", "texteJA"},
-    {"ko", "text_ko", "texteKO"}, {"zh", "text_zh", "texteZH"},
+    {"ko", "text_ko", "texteKO"}, {"zh-CN", "text_zh", "texteZH"},
 };
 
 bool isTextLayer(const std::string& name) {
@@ -81,6 +82,8 @@ int main(int argc, char** argv) {
         ->expected(2)
         ->multi_option_policy(CLI::MultiOptionPolicy::TakeAll);
     if (auto status = command.read(argc, argv)) return *status;
+    if (std::none_of(std::begin(kLayerNames), std::end(kLayerNames), [&](const auto& row) { return lang == row[0]; }))
+        return command.mistake("no language \"" + lang + "\" (fr, en, de, es, it, ja, ko or zh-CN)");
     bool playFrom = !from.empty();
     if (playFrom) frame = from;
     double x = at.size() == 2 ? at[0] : 0, y = at.size() == 2 ? at[1] : 0;
