@@ -13,7 +13,7 @@ double positive(const JsonNode& node) {
 }
 
 TextDef readText(const JsonNode& node) {
-    node.expectObject({"string", "lang", "font", "size", "bold", "color", "align", "width", "lineSpacing"});
+    node.expectObject({"string", "lang", "font", "size", "bold", "color", "align", "width", "lineSpacing", "height"});
     TextDef text;
     text.stringKey = node["string"].name();
     text.language = node["lang"].name();
@@ -28,6 +28,7 @@ TextDef readText(const JsonNode& node) {
     }
     if (auto width = node.find("width")) text.width = positive(*width);
     if (auto spacing = node.find("lineSpacing")) text.lineSpacing = positive(*spacing);
+    if (auto height = node.find("height")) text.height = positive(*height);
     return text;
 }
 

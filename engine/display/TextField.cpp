@@ -74,12 +74,20 @@ void TextField::layoutInto(cairo_t* cr) const {
 
     int w = 0, h = 0;
     pango_layout_get_size(layout, &w, &h);
-    bounds_ = text_.empty() ? Rect{} : Rect::of(0, 0, style_.width, double(h) / PANGO_SCALE);
+    const double linesHeight = double(h) / PANGO_SCALE;
+    // Centred by the lines' logical height, from the first line's ascent to
+    // the last one's descent: each face's ascent and descent frame its
+    // letters about evenly, so a Japanese face whose line is a bare em and a
+    // Latin one with a roomier line both sit in the middle, and a line does
+    // not move with the letters it happens to hold.
+    const double top = style_.height > 0 ? (style_.height - linesHeight) / 2 : 0;
+    bounds_ = text_.empty() ? Rect{} : Rect::of(0, top, style_.width, linesHeight);
     reportUnshownCharacters(layout, style_, language_);
     measured_ = true;
     if (cr) {
         cairo_set_source_rgb(cr, style_.color.red(), style_.color.green(), style_.color.blue());
         // As outlines under the target's matrix, so the letters stretch with it.
+        cairo_move_to(cr, 0, top);
         pango_cairo_layout_path(cr, layout);
         cairo_fill(cr);
     }

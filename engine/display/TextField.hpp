@@ -16,6 +16,9 @@ struct TextStyle {
     std::string align = "left";  // left, center, right
     double width = 400;          // lines wrap at this width and align inside it
     double lineSpacing = 1.0;
+    // Above 0, the height of the box the lines stand centred in, top to
+    // bottom; at 0 the first line's top is the field's top.
+    double height = 0;
 };
 
 // Text shaped and drawn with pango, so every script shows with a font that

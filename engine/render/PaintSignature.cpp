@@ -70,7 +70,7 @@ public:
             add(text->language());
             add(s.font);
             add(s.align);
-            for (double v : {s.size, s.width, s.lineSpacing}) add(v);
+            for (double v : {s.size, s.width, s.lineSpacing, s.height}) add(v);
             add(static_cast<std::uint64_t>(s.bold));
             add(static_cast<std::uint64_t>(s.color.rgb));
         } else {

@@ -30,7 +30,7 @@ std::shared_ptr<DisplayObject> SymbolContext::make(const SymbolDef& def) const {
     case SymbolDef::Kind::Text: {
         auto field = std::make_shared<TextField>();
         const TextDef& t = *def.text;
-        field->setStyle(TextStyle{t.font, t.size, t.bold, t.color, t.align, t.width, t.lineSpacing});
+        field->setStyle(TextStyle{t.font, t.size, t.bold, t.color, t.align, t.width, t.lineSpacing, t.height});
         if (const std::string* s = library_->strings().find(t.stringKey, t.language)) field->setText(*s);
         field->setLanguage(t.language);
         return field;

@@ -53,6 +53,7 @@ struct TextDef {
     std::string align = "left";  // left, center, right
     double width = 400;          // wrapping width; lines are aligned inside [0, width]
     double lineSpacing = 1.0;
+    double height = 0;           // above 0, the lines stand centred in [0, height]
 };
 
 struct SymbolDef {

@@ -378,7 +378,7 @@ def photoshot():
 def text_clips(lib):
     """textBonusGlobalFR ... ZH: frame 1 invites to choose, jeuPage01 ... jeuPage06 follow."""
     table = read_table("bonus")
-    texts = common.make_texts(lib, table, size=44, bold=True, width=900)
+    texts = common.make_texts(lib, table, size=44, bold=True, width=900, height=common.line_box(44))
     pages = ["jeuPage%02d" % n for n in range(1, 7)]
     ids = {}
     for lang in LANGS:
@@ -495,8 +495,7 @@ def build(lib):
     c.put("background", "bonusBackground")
     c.put("bonusPage01", "bonusPage", "bonusPage01")
     for lang in LANGS:
-        c.put("text_" + LAYER[lang], ids[lang], "text_" + LAYER[lang], x=190,
-              y=common.text_top(lang, 44, 60))
+        c.put("text_" + LAYER[lang], ids[lang], "text_" + LAYER[lang], x=190, y=common.text_top(44, 60))
     c.put("languages", "Languages")
     # The flash covers the board but not the buttons, and lies under the veil: while
     # it fades, the home icon and the camera still answer and the veil takes every click.

@@ -11,22 +11,29 @@ CJK = ("ja", "ko", "zh-CN")
 # Line spacing per CJK face, so its lines stand 1.25 em apart whatever the height the face gives a line
 # (Maruberi 1.0 em, NanumSquareRound 1.135, WenKai 1.184); Latin lines of Comic Neue stand 1.15 em apart.
 CJK_SPACING = {"ja": 1.25, "ko": 1.1, "zh-CN": 1.05}
-# The height of one line in each language's face, in ems.
-LINE_EM = {"ja": 1.0, "ko": 1.135, "zh-CN": 1.184}
-LATIN_LINE_EM = 1.15
+# The box a one-line text is centred in, in ems: roomier than any face's line.
+LINE_BOX = 1.6
 
 
-def text_top(lang, size, middle):
-    """Where a one-line text of this size starts so that its line is centred on `middle`."""
-    return middle - size * LINE_EM.get(lang, LATIN_LINE_EM) / 2
+def line_box(size):
+    """The height of the box a one-line text of this size is centred in (see make_texts)."""
+    return size * LINE_BOX
+
+
+def text_top(size, middle):
+    """Where the box of a one-line text of this size starts so that its line is centred on `middle`."""
+    return middle - line_box(size) / 2
 
 
 def text_id(key, lang):
     return "txt_%s_%s" % (key, LAYER[lang])
 
 
-def make_texts(lib, table, size, bold=False, color=TEXT_COLOR, align="center", width=1000, line_spacing=None):
-    """One text symbol per row and language; returns {key: {lang: id}}."""
+def make_texts(lib, table, size, bold=False, color=TEXT_COLOR, align="center", width=1000, line_spacing=None,
+               height=None):
+    """One text symbol per row and language; returns {key: {lang: id}}. With a height the engine centres the
+    lines in a box that tall, by the line height of the language's own face: one line or several, Japanese
+    or German, the text's middle is the box's."""
     lib.add_strings(table)
     out = {}
     for key in table:
@@ -34,17 +41,8 @@ def make_texts(lib, table, size, bold=False, color=TEXT_COLOR, align="center", w
         for lang in LANGS:
             spacing = (line_spacing or 1.0) * CJK_SPACING[lang] if lang in CJK else line_spacing
             out[key][lang] = lib.text(text_id(key, lang), key, lang, size=size, bold=bold, color=color, align=align,
-                                      width=width, line_spacing=spacing)
+                                      width=width, line_spacing=spacing, height=height)
     return out
-
-
-def estimate_lines(text, size, width):
-    """About how many lines a text takes, to centre it in a box."""
-    lines = 0
-    for part in text.split("\n"):
-        em = sum(1.0 if ord(ch) > 0x2E80 else 0.52 for ch in part) * size
-        lines += max(1, int(em // (width * 0.98)) + 1)
-    return lines
 
 
 def text_state_clips(lib, prefix, labels, texts, cls=True):

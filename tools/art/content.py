@@ -127,11 +127,13 @@ class Library:
         return clip
 
     def text(self, sid, key, lang, size=40, bold=False, color="#4A3426", align="center", width=1000,
-             line_spacing=None):
+             line_spacing=None, height=None):
         t = {"string": key, "lang": lang, "font": font_for(lang), "size": num(size), "bold": bold,
              "color": color, "align": align, "width": num(width)}
         if line_spacing:
             t["lineSpacing"] = num(line_spacing, 2)
+        if height:
+            t["height"] = num(height)
         self._add(sid, {"id": sid, "text": t})
         return sid
 

@@ -21,14 +21,14 @@ STORY_COLORS = ["#5C6BC0", "#4FB3E8", "#8E6CC8", "#E0675A", "#6CC870"]
 
 def build(lib, moods):
     texts = common.make_texts(lib, {"menu_title": read_table("menu")["menu_title"]}, size=92, bold=True,
-                              color="#E8553A", width=760)
+                              color="#E8553A", width=760, height=common.line_box(92))
     subs = common.make_texts(lib, {"menu_subtitle": read_table("menu")["menu_subtitle"]}, size=32, bold=True,
-                             color="#6B4A35", width=760)
+                             color="#6B4A35", width=760, height=common.line_box(32))
     title_ids = {}
     for lang in LANGS:
         group = Clip("menuTitleGroup" + UPPER[lang])
-        group.put("name", texts["menu_title"][lang], x=-380, y=common.text_top(lang, 92, -33))
-        group.put("subtitle", subs["menu_subtitle"][lang], x=-380, y=common.text_top(lang, 32, 38))
+        group.put("name", texts["menu_title"][lang], x=-380, y=common.text_top(92, -33))
+        group.put("subtitle", subs["menu_subtitle"][lang], x=-380, y=common.text_top(32, 38))
         lib.clip(group)
         sid = "menuTexte" + UPPER[lang]
         c = Clip(sid, frames=40, cls=sid, stops=[1, 40])
@@ -109,6 +109,7 @@ def banner_ends():
 
 WINDOW = (-76, -84, 152, 116)      # the picture of a card, above its title
 TITLE_SIZE, TITLE_W, TITLE_MID = 19, 166, 61
+TITLE_BOX = 54                     # the band under the picture a title is centred in, one line or two
 STORY_ROWS = ["menu_story%d" % n for n in range(1, 6)] + ["menu_bonus"]
 
 
@@ -210,16 +211,12 @@ def card_pictures():
 def build_entries(lib, moods):
     table = read_table("menu")
     titles = common.make_texts(lib, {key: table[key] for key in STORY_ROWS}, size=TITLE_SIZE, bold=True,
-                               color="#4A3426", width=TITLE_W)
+                               color="#4A3426", width=TITLE_W, height=TITLE_BOX)
 
     def put_title(c, key):
         for lang in LANGS:
-            # the bold face is a little under half an em wide
-            em = sum(1.0 if ord(ch) > 0x2E80 else 0.45 for ch in table[key][lang]) * TITLE_SIZE
-            lines = 1 + int(em // TITLE_W)
-            line_h = TITLE_SIZE * (1.25 if lang in common.CJK else 1.15)
             c.put("text_" + LAYER[lang], titles[key][lang], "text_" + LAYER[lang], x=-TITLE_W / 2,
-                  y=TITLE_MID - lines * line_h / 2)
+                  y=TITLE_MID - TITLE_BOX / 2)
         c.put("languages", "Languages", "languages")
 
     out = []

@@ -141,35 +141,22 @@ class Template:
 
     def finish(self, page):
         page.put("card", self.card)
-        common.put_text_layers(page, self.text_ids, TEXT_X, 0)
+        common.put_text_layers(page, self.text_ids, TEXT_X, CARD_TOP)
         page.put("languages", "Languages", "languages")
         page.put("starWin", "starWin", "starWin", x=640, y=360)
         page.put("next_arrow_indication", "nextArrowHint", "next_arrow_indication")
 
 
-def text_lines(text):
-    """About how many lines a text takes in the card (the bold face is a little under half an em wide)."""
-    lines = 0
-    for part in text.split("\n"):
-        em = sum(1.0 if ord(ch) > 0x2E80 else 0.47 for ch in part) * TEXT_SIZE
-        lines += max(1, int(em // (TEXT_W * 0.95)) + 1)
-    return lines
-
-
-def text_state_clips(lib, story, labels, texts, table):
-    """textHist0NGlobalFR .. ZH: one labelled frame per text state, the text centred in the card."""
+def text_state_clips(lib, story, labels, texts):
+    """textHist0NGlobalFR .. ZH: one labelled frame per text state."""
     ids = {}
     for lang in LANGS:
         sid = "textHist%02dGlobal" % story + UPPER[lang]
         c = Clip(sid, frames=len(labels), cls=sid, stops=range(1, len(labels) + 1),
                  labels={label: i + 1 for i, label in enumerate(labels)})
         lay = c.layer("text")
-        cjk = lang in common.CJK
-        line_h = TEXT_SIZE * (1.3 if cjk else 1.22)
         for i, label in enumerate(labels):
-            n = text_lines(table[label][lang])
-            y = CARD_TOP + CARD_H / 2 - n * line_h / 2 - (2 if cjk else 0)
-            lay.key(i + 1, texts[label][lang], "txt", y=y)
+            lay.key(i + 1, texts[label][lang], "txt")
         lib.clip(c)
         ids[lang] = sid
     return ids
@@ -200,9 +187,10 @@ def build_story(lib, moods, story, page_modules, labels, shared_art=None, page_m
     with the kit's moods or the story's own (page_moods(lib, moods)), on the frames of its story clip;
     returns the clip's id."""
     table = story_text(story, labels)
+    # each text centred in the card by the engine, which knows how many lines it took
     texts = common.make_texts(lib, table, size=TEXT_SIZE, bold=True, color=common.TEXT_COLOR, width=TEXT_W,
-                              line_spacing=1.0)
-    template = Template(lib, story, text_state_clips(lib, story, labels, texts, table))
+                              line_spacing=1.0, height=CARD_H)
+    template = Template(lib, story, text_state_clips(lib, story, labels, texts))
     if shared_art:
         shared_art(lib)
     if page_moods:

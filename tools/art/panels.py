@@ -61,12 +61,13 @@ def build_options(lib):
     for i, code in enumerate(LANGUAGE_ORDER):
         lang = "zh-CN" if code == "zh" else code
         key = "language_" + code
-        tid = lib.text("txt_%s" % key, key, lang, size=27, bold=True, color="#4A3426", align="center", width=124)
+        tid = lib.text("txt_%s" % key, key, lang, size=27, bold=True, color="#4A3426", align="center", width=124,
+                       height=common.line_box(27))
         lib.art("flag%s" % code.upper(), props.flag(code, 50, 36))
         b = Clip("optionLanguage" + code.upper(), cls="language" + code.upper())
         b.put("pill", "optionButtonArt")
         b.put("flag", "flag%s" % code.upper(), x=-60)
-        b.put("label", tid, x=-30, y=common.text_top(lang, 27, -2))
+        b.put("label", tid, x=-30, y=common.text_top(27, -2))
         lib.clip(b)
         col, row = i % 4, i // 4
         x = (PANEL_W - 4 * BUTTON_W - 3 * 18) / 2 + BUTTON_W / 2 + col * (BUTTON_W + 18)

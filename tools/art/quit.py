@@ -19,7 +19,7 @@ def build(lib):
     moods = kit.build(lib, ["ecureuil"])["ecureuil"]
     table = read_table("quit")
     texts = common.make_texts(lib, table, size=TEXT_SIZE, bold=True, color=common.TEXT_COLOR, width=TEXT_W,
-                              line_spacing=1.05)
+                              line_spacing=1.05, height=BUBBLE[3])
 
     x, y, w, h = CARD
     lib.art("quitVeil", [shape(props.FULL, fill="#1E1633", opacity=0.55),
@@ -87,10 +87,8 @@ def build(lib):
         c = Clip(sid)
         c.put("text", texts["quit_question"][lang])
         lib.clip(c)
-        lines = common.estimate_lines(table["quit_question"][lang], TEXT_SIZE, TEXT_W)
-        line_h = TEXT_SIZE * (1.45 if lang in common.CJK else 1.25)
-        top = BUBBLE[1] + (BUBBLE[3] - lines * line_h) / 2 - 2
-        scene.put("texte" + UPPER[lang], sid, "texte" + UPPER[lang], x=BUBBLE[0] + (BUBBLE[2] - TEXT_W) / 2, y=top)
+        scene.put("texte" + UPPER[lang], sid, "texte" + UPPER[lang], x=BUBBLE[0] + (BUBBLE[2] - TEXT_W) / 2,
+                  y=BUBBLE[1])
     scene.put("non", "quitNoShake", "non", x=NO[0], y=NO[1])
     scene.put("ACToui", "quitYes", "ACToui", x=YES[0], y=YES[1])
     scene.put("ACTnon", "quitNo", "ACTnon", x=NO[0], y=NO[1])
