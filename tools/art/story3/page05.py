@@ -1,6 +1,7 @@
 """Page 5: the friends at the witch's cottage. The child knocks at the door,
 and Lumo, dressed as a little witch, slides in laughing."""
 
+import characters as kit
 from content import Clip
 from vec import rrect
 import pages
@@ -11,6 +12,8 @@ DOOR = (960, GROUND)           # right of where Lumo ends, so the door can still
 LUMO_END = (858, 490)         # where Lumo's slide ends; his feet are on the ground there
 LUMO_START = (1773, 370)
 LUMO_S = 1.15
+HAT_ON_HEAD = (13, -100)       # where the hat's brim sits on Lumo's head, in the kit's face units
+HAT_TURN = -3                  # how much further than his head the hat leans
 FRIENDS = [("cochon", 170, "ACTcochonHist03Page05", ("ACTcochonHist03Page05", "ACTcochon2Hist03Page05"),
             ("cochonTriste", "cochonEtonne")),
            ("lapin", 350, "ACTlapinHist03Page05", ("ACTlapinHist03Page05", "ACTlapinHist03Page05"),
@@ -64,11 +67,14 @@ def lumo_hit():
 
 
 def witch_lumo(lib, moods, sid, mood):
-    """Lumo in his witch's hat, his feet GROUND - 490 below the clip's origin as the slide wants them."""
+    """Lumo in his witch's hat, his feet GROUND - 490 below the clip's origin as the slide wants them. The hat
+    sits on his head as the mood tilts and lifts it, so the tuft on top stays under it: laughing, he leans his
+    head further than when content, and a hat left where it was showed half the tuft beside it."""
     c = Clip(sid)
     feet = GROUND - LUMO_END[1]
     c.put("pose", moods["lumo"][mood], y=feet, scale=LUMO_S)
-    c.put("hat", "s3WitchHat", x=4, y=feet - pages.HEIGHT * LUMO_S + 58, scale=1.5, rotation=-8)
+    x, y = pages.face_point("lumo", mood, LUMO_S, *HAT_ON_HEAD)
+    c.put("hat", "s3WitchHat", x=x, y=feet + y, scale=1.5, rotation=kit.POSE[mood][1] + HAT_TURN)
     lib.clip(c)
     return sid
 
