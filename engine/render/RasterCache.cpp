@@ -13,10 +13,10 @@ namespace {
 constexpr double kMaxPixels = 4096.0 * 4096.0;
 // Pixels one drawing may keep in more than its first three rasters.
 constexpr long kPixelBudget = 512L * 512L;
-// Pixels all drawings together may keep (30 MB): a book has many
+// Pixels all drawings together may keep (27 MB): a book has many
 // full-screen backgrounds, and those of pages left behind must not pile up;
 // the busiest screen (the main menu) needs some six million.
-constexpr long kTotalBudget = 15L * 512L * 1024L;
+constexpr long kTotalBudget = 13L * 512L * 1024L;
 // Rasters drawn to serve a band of poses are drawn at scales one step
 // apart, rounded up, so that a pose is never enlarged from one (which would
 // blur it) and shrunk by no more than a step (which stays sharp).
