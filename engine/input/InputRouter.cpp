@@ -11,23 +11,28 @@ namespace engine {
 
 namespace {
 // The deepest object under the point, front to back, skipping what is hidden,
-// masked away, used as a mask or closed to touches.
-DisplayObject* deepestHit(DisplayObject& o, Point stagePoint) {
+// masked away, used as a mask or closed to touches. `toStage` is the
+// object's matrixToStage(), worked out on the way down: a finger dragged
+// across a page hit-tests every object under it at every move.
+DisplayObject* deepestHit(DisplayObject& o, Point stagePoint, const Matrix& toStage) {
     if (!o.visible() || !o.touchEnabled() || o.isMask()) return nullptr;
     if (o.mask() && !o.mask()->hitTestPoint(stagePoint, true)) return nullptr;
     // Squashed flat, it covers nothing (and has no inverse to map the point with).
-    if (o.matrixToStage().determinant() == 0) return nullptr;
+    if (toStage.determinant() == 0) return nullptr;
     if (o.isContainer()) {
         const auto& kids = static_cast<Container&>(o).children();
-        for (auto it = kids.rbegin(); it != kids.rend(); ++it)
-            if (DisplayObject* hit = deepestHit(**it, stagePoint)) return hit;
+        for (auto it = kids.rbegin(); it != kids.rend(); ++it) {
+            // The stage's own transform is not part of its children's.
+            const Matrix kidToStage = o.parent() ? toStage * (*it)->localMatrix() : (*it)->localMatrix();
+            if (DisplayObject* hit = deepestHit(**it, stagePoint, kidToStage)) return hit;
+        }
     }
-    return o.hitContent(o.globalToLocal(stagePoint)) ? &o : nullptr;
+    return o.hitContent(toStage.inverted().apply(stagePoint)) ? &o : nullptr;
 }
 }  // namespace
 
 DisplayObject* InputRouter::targetAt(Point p) const {
-    DisplayObject* hit = deepestHit(stage_, p);
+    DisplayObject* hit = deepestHit(stage_, p, stage_.matrixToStage());
     if (!hit) return &stage_;
     DisplayObject* target = hit;
     while (target && !target->interactive()) target = target->parent();
