@@ -210,7 +210,10 @@ bool DesktopBackend::turn(int maxWaitMs) {
     }
     if (exiting_) return false;
     if (runtime_->advanceTo(clockMicros()) > 0) dirty_ = true;
-    if (dirty_ && !exiting_) present();
+    if (dirty_ && !exiting_) {
+        present();
+        prepareWhileIdle();
+    }
     // The first frame is up: now the sounds.
     sound_->beginDecoding();
     return !exiting_;
@@ -335,6 +338,19 @@ void DesktopBackend::drawFrame(unsigned char* pixels, int pitch, int w, int h) {
         cairo_surface_destroy(target);
     }
     firstFrame_.reset();
+}
+
+void DesktopBackend::prepareWhileIdle() {
+    std::int64_t due = runtime_->nextFrameMicros();
+    if (std::int64_t timer = runtime_->scheduler().nextDue(); timer >= 0) due = std::min(due, timer);
+    // Some of the time until the next frame, never all of it: a touch that
+    // comes meanwhile is still handled soon.
+    const double spareMs = double(due - clockMicros()) / 1000 - 2;
+    if (spareMs <= 0.5) return;
+    int w = 0, h = 0;
+    if (renderer_) SDL_GetRendererOutputSize(renderer_, &w, &h);
+    else SDL_GetWindowSizeInPixels(window_, &w, &h);
+    engine::Renderer::prepareAhead(runtime_->stage(), w, h, std::min(spareMs, engine::Renderer::kIdleBudgetMs));
 }
 
 void DesktopBackend::present() {

@@ -93,6 +93,8 @@ private:
     bool drawsIntoWindow() const;
     void drawFrame(unsigned char* pixels, int pitch, int w, int h);
     void present();
+    // Puts some of the time until the next frame to use (Renderer::prepareAhead).
+    void prepareWhileIdle();
     void presentInWindow();
 
     DesktopOptions options_;

@@ -19,6 +19,7 @@ public:
     void paintContent(cairo_t* cr, const Matrix& device) const override {
         if (art_) art_->paint(cr, device);
     }
+    bool prepareContent(const Matrix& device) const override { return art_ && art_->prepare(device); }
 
 private:
     std::shared_ptr<const VectorArt> art_;

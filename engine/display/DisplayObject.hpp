@@ -101,6 +101,9 @@ public:
     virtual bool hitContent(Point) const { return false; }
     // Paints own content; `device` maps local coordinates to device pixels.
     virtual void paintContent(cairo_t*, const Matrix& /*device*/) const {}
+    // Gets ready to paint its content at `device` before it shows (its kept
+    // raster drawn); true when that took any work.
+    virtual bool prepareContent(const Matrix& /*device*/) const { return false; }
     // Clips and the stage receive touches; drawn leaves pass them to their clip.
     virtual bool interactive() const { return false; }
     virtual bool isContainer() const { return false; }

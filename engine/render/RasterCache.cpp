@@ -13,10 +13,17 @@ namespace {
 constexpr double kMaxPixels = 4096.0 * 4096.0;
 // Pixels one drawing may keep in more than its first three rasters.
 constexpr long kPixelBudget = 512L * 512L;
-// Pixels all drawings together may keep (27 MB): a book has many
-// full-screen backgrounds, and those of pages left behind must not pile up;
-// the busiest screen (the main menu) needs some six million.
-constexpr long kTotalBudget = 13L * 512L * 1024L;
+// Pixels all drawings together may keep, in screens of the target's size
+// (27 MB in a 1280x800 window): a book has many full-screen backgrounds,
+// and those of pages left behind must not pile up; the busiest pages show
+// some five full-screen layers and their characters at once. Counted in
+// screens, a larger window does not make every frame draw them again.
+constexpr double kScreensKept = 6.65;
+// Rasters drawn ahead of their showing fill only what the rasters shown
+// leave free, short of a little that a new pose may take at once...
+constexpr double kPreparedShare = 7.0 / 8;
+// ...and push out only rasters no frame has shown for this many frames.
+constexpr unsigned long kStaleFrames = 30;
 // Rasters drawn to serve a band of poses are drawn at scales one step
 // apart, rounded up, so that a pose is never enlarged from one (which would
 // blur it) and shrunk by no more than a step (which stays sharp).
@@ -38,6 +45,8 @@ struct Registry {
     long pixels = 0;
     unsigned long clock = 0;
     unsigned long frame = 0;
+    long screenPixels = 1280L * 800L;
+    long budget() const { return static_cast<long>(kScreensKept * double(screenPixels)); }
 };
 
 Registry& registry() {
@@ -99,9 +108,10 @@ RasterCache::~RasterCache() {
     registry().caches.erase(this);
 }
 
-void RasterCache::nextFrame() {
+void RasterCache::nextFrame(int width, int height) {
     std::lock_guard lock(registry().mutex);
     ++registry().frame;
+    if (width > 0 && height > 0) registry().screenPixels = long(width) * long(height);
 }
 
 void RasterCache::clear() {
@@ -123,7 +133,7 @@ void RasterCache::dropEntry(std::vector<Entry>::iterator victim) {
 void RasterCache::makeRoomEverywhere(long pixels) {
     auto& r = registry();
     std::lock_guard lock(r.mutex);
-    while (r.pixels + pixels > kTotalBudget) {
+    while (r.pixels + pixels > r.budget()) {
         RasterCache* owner = nullptr;
         std::vector<Entry>::iterator oldest;
         for (RasterCache* cache : r.caches)
@@ -256,6 +266,7 @@ PlacedRaster RasterCache::raster(const Matrix& device, const Rect& bounds, const
     {
         std::lock_guard lock(registry().mutex);
         hit->lastUse = ++registry().clock;
+        hit->lastFrame = registry().frame;
     }
     hit->uses++;
     PlacedRaster placed;
@@ -266,6 +277,42 @@ PlacedRaster RasterCache::raster(const Matrix& device, const Rect& bounds, const
         placed.place = Matrix::translation(std::round(device.tx) + hit->originX, std::round(device.ty) + hit->originY);
     }
     return placed;
+}
+
+bool RasterCache::makeStaleRoom(long pixels) {
+    auto& r = registry();
+    std::lock_guard lock(r.mutex);
+    while (r.pixels + pixels > static_cast<long>(kPreparedShare * double(r.budget()))) {
+        RasterCache* owner = nullptr;
+        std::vector<Entry>::iterator oldest;
+        for (RasterCache* cache : r.caches)
+            for (auto it = cache->entries_.begin(); it != cache->entries_.end(); ++it)
+                if (it->uses > 0 && r.frame - it->lastFrame > kStaleFrames &&
+                    (!owner || it->lastFrame < oldest->lastFrame)) {
+                    owner = cache;
+                    oldest = it;
+                }
+        if (!owner) return false;
+        owner->dropEntry(oldest);
+    }
+    return true;
+}
+
+bool RasterCache::prepare(const Matrix& device, const Rect& bounds, const Draw& paint) {
+    if (bounds.empty) return false;
+    Matrix linear = linearPart(device);
+    for (const auto& e : entries_)
+        if (e.linear.sameLinearPart(linear)) return false;
+    Rect box = pixelBox(linear, bounds);
+    const auto pixels = static_cast<long>(box.width * box.height);
+    if (box.width <= 0 || box.height <= 0 || box.width * box.height > kMaxPixels || !hasRoomFor(pixels) ||
+        !makeStaleRoom(pixels))
+        return false;
+    Entry* e = draw(linear, box, paint);
+    std::lock_guard lock(registry().mutex);
+    e->lastUse = ++registry().clock;
+    e->lastFrame = registry().frame;
+    return true;
 }
 
 void RasterCache::paint(cairo_t* cr, const Matrix& device, const Rect& bounds, const Draw& draw) {

@@ -56,10 +56,15 @@ public:
     // directly instead.
     PlacedRaster raster(const Matrix& device, const Rect& bounds, const Draw& draw);
     void clear();
+    // Draws the raster for `device` ahead of its first showing, when there
+    // is none for it yet and room for it, made if need be by dropping
+    // rasters no frame has shown for a while; true when it drew one.
+    bool prepare(const Matrix& device, const Rect& bounds, const Draw& draw);
 
-    // A new frame is being drawn: poses asked for in the previous one are
-    // still poses.
-    static void nextFrame();
+    // A new frame is being drawn, onto a target of this size: poses asked
+    // for in the previous one are still poses, and all caches together keep
+    // what a few screens of it hold.
+    static void nextFrame(int width = 0, int height = 0);
 
 private:
     struct Entry {
@@ -68,6 +73,7 @@ private:
         int originX = 0, originY = 0;
         long pixels = 0;
         unsigned long lastUse = 0;
+        unsigned long lastFrame = 0;  // the last frame it was shown in
         unsigned long uses = 0;
     };
     // A pose asked for lately that had no raster of its own.
@@ -89,6 +95,10 @@ private:
     void makeRoom(long pixels);
     // Drops the rasters unused for longest in any cache until `pixels` more fit.
     static void makeRoomEverywhere(long pixels);
+    // Drops rasters no frame has shown for a while, the longest unshown
+    // first, until `pixels` more fit in what preparing may fill; false when
+    // they do not.
+    static bool makeStaleRoom(long pixels);
     void dropEntry(std::vector<Entry>::iterator victim);
 
     std::vector<Entry> entries_;

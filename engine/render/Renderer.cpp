@@ -281,7 +281,7 @@ Matrix Renderer::stageToTarget(const Stage& stage, int width, int height) {
 }
 
 void Renderer::renderStage(cairo_t* cr, const Stage& stage, int width, int height) {
-    RasterCache::nextFrame();
+    RasterCache::nextFrame(width, height);
     cairo_save(cr);
     cairo_identity_matrix(cr);
     Matrix m = stageToTarget(stage, width, height);

@@ -22,6 +22,17 @@ public:
 
     // Clears to the stage's background and paints the whole stage.
     static void renderStage(cairo_t* cr, const Stage& stage, int width, int height);
+
+    // Time between frames put to use: the rasters of what the stage may
+    // show next are drawn at the size they would show at, so that the frame
+    // that shows them need not. That is what it holds hidden (a happy pose
+    // shown when a puzzle is solved) and what its clips show in the next
+    // frames of their timelines (a clip sent to its second frame, a star
+    // that plays, the next page). For at most `budgetMs` of this thread's
+    // time; true when nothing was left to prepare.
+    static bool prepareAhead(const Stage& stage, int width, int height, double budgetMs);
+    // What a frame of a window leaves for prepareAhead at most.
+    static constexpr double kIdleBudgetMs = 2.0;
 };
 
 }  // namespace engine

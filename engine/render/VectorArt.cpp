@@ -176,6 +176,10 @@ void VectorArt::paint(cairo_t* cr, const Matrix& device) const {
     cache_.paint(cr, device, bounds_, [this](cairo_t* c) { paintPaths(c); });
 }
 
+bool VectorArt::prepare(const Matrix& device) const {
+    return cache_.prepare(device, bounds_, [this](cairo_t* c) { paintPaths(c); });
+}
+
 PlacedRaster VectorArt::raster(const Matrix& device) const {
     return cache_.raster(device, bounds_, [this](cairo_t* c) { paintPaths(c); });
 }

@@ -7,6 +7,8 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <memory>
+#include <vector>
 
 #include "engine/render/RasterCache.hpp"
 
@@ -115,4 +117,29 @@ TEST(RasterCache, AHeldPoseIsDrawnExactly) {
     EXPECT_LE(largestDifference(shown, exact), 1);
     cairo_surface_destroy(shown);
     cairo_surface_destroy(exact);
+}
+
+TEST(RasterCache, AWindowTwiceAsLargeKeepsTwiceAsMany) {
+    // Forty drawings of a quarter of a million pixels each: more than a
+    // 1280x800 window keeps, fewer than a window four times its size does.
+    const Rect box = Rect::of(0, 0, 500, 500);
+    struct Case {
+        int width, height;
+        bool firstKept;
+    };
+    for (const Case& c : {Case{1280, 800, false}, Case{2560, 1600, true}}) {
+        std::vector<std::unique_ptr<RasterCache>> drawings;
+        int drawn = 0;
+        auto draw = [&drawn](cairo_t*) { ++drawn; };
+        RasterCache::nextFrame(c.width, c.height);
+        for (int i = 0; i < 40; ++i) {
+            drawings.push_back(std::make_unique<RasterCache>());
+            drawings.back()->raster(Matrix{}, box, draw);
+        }
+        drawn = 0;
+        RasterCache::nextFrame(c.width, c.height);
+        drawings.front()->raster(Matrix{}, box, draw);
+        EXPECT_EQ(drawn == 0, c.firstKept) << c.width << "x" << c.height;
+    }
+    RasterCache::nextFrame(1280, 800);
 }

@@ -1,0 +1,89 @@
+// Renderer::prepareAhead: the rasters of what the stage may show next,
+// drawn while nothing else is to be done.
+#include <time.h>
+
+#include "engine/display/Clip.hpp"
+#include "engine/display/Stage.hpp"
+#include "engine/render/Renderer.hpp"
+#include "engine/render/VectorArt.hpp"
+#include "engine/timeline/Library.hpp"
+#include "engine/timeline/SymbolContext.hpp"
+
+namespace engine {
+
+namespace {
+
+// How many frames ahead of a clip's own the timelines are looked into, and
+// how deep into the clips they place.
+constexpr int kFramesAhead = 1;
+constexpr int kDepth = 4;
+
+double threadMs() {
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return double(t.tv_sec) * 1e3 + double(t.tv_nsec) / 1e6;
+}
+
+class Preparation {
+public:
+    explicit Preparation(double until) : until_(until) {}
+
+    // False once the time is up.
+    bool under(const DisplayObject& o, const Matrix& device, bool hidden) {
+        if (o.isMask()) return true;
+        hidden = hidden || !o.visible() || o.alpha() <= 0;
+        if (hidden && o.prepareContent(device) && timeUp()) return false;
+        if (o.isContainer())
+            for (const auto& c : static_cast<const Container&>(o).children())
+                if (!under(*c, device * c->localMatrix(), hidden)) return false;
+        // A clip's next frames after what it holds: what a page shows next
+        // comes before the page after it.
+        auto* clip = dynamic_cast<const Clip*>(&o);
+        return !clip || ahead(*clip, device);
+    }
+
+private:
+    bool timeUp() const { return threadMs() > until_; }
+
+    // What the clip's layers show in its next frames that they do not show now.
+    bool ahead(const Clip& clip, const Matrix& device) {
+        const SymbolDef* def = clip.symbol();
+        if (!def || !clip.context()) return true;
+        const int now = clip.currentFrame();
+        for (const auto& layer : def->layers)
+            for (const auto& span : layer.spans)
+                if (span.first > now && span.first <= now + kFramesAhead && !span.keys.empty() &&
+                    !placed(*clip.context(), span.keys.front(), device, kDepth))
+                    return false;
+        return true;
+    }
+
+    // A symbol placed by a keyframe, and what it places on its first frame.
+    bool placed(const SymbolContext& context, const Keyframe& key, const Matrix& parent, int depth) {
+        if (key.symbol.empty() || !key.visible || key.alpha <= 0 || depth == 0) return true;
+        const SymbolDef* def = context.library().find(key.symbol);
+        if (!def) return true;
+        const Matrix device = parent * Matrix::compose(key.x, key.y, key.scaleX, key.scaleY, key.rotation);
+        if (def->kind == SymbolDef::Kind::Art) return !(def->art && def->art->prepare(device) && timeUp());
+        if (def->kind != SymbolDef::Kind::Clip) return true;
+        for (const auto& layer : def->layers)
+            if (const Span* span = layer.spanAt(1); span && !span->keys.empty())
+                if (!placed(context, span->keys.front(), device, depth - 1)) return false;
+        return true;
+    }
+
+    double until_;
+};
+
+}  // namespace
+
+bool Renderer::prepareAhead(const Stage& stage, int width, int height, double budgetMs) {
+    if (width <= 0 || height <= 0) return true;
+    const Matrix m = stageToTarget(stage, width, height);
+    Preparation preparation(threadMs() + budgetMs);
+    for (const auto& c : stage.children())
+        if (!preparation.under(*c, m * c->localMatrix(), false)) return false;
+    return true;
+}
+
+}  // namespace engine
