@@ -149,6 +149,7 @@ void Graphics::keepAsPicture() {
     std::unique_ptr<cairo_surface_t, SurfaceDeleter> picture(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, w, h));
     if (cairo_surface_status(picture.get()) != CAIRO_STATUS_SUCCESS) return;
     cairo_t* cr = cairo_create(picture.get());
+    cairo_set_tolerance(cr, 0.25);  // as the growing raster draws them
     cairo_scale(cr, scale, scale);
     cairo_translate(cr, -area.x, -area.y);
     drawItems(cr, 0, items());

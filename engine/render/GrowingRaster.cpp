@@ -64,6 +64,9 @@ cairo_surface_t* GrowingRaster::raster(const Matrix& device, const Rect& bounds,
     }
     if (painted_ < count) {
         cairo_t* c = cairo_create(surface_);
+        // A quarter pixel is as exact as the eye sees, and a finger's new
+        // stroke each frame, round caps and all, costs half as much.
+        cairo_set_tolerance(c, 0.25);
         cairo_matrix_t m{linear.a, linear.b, linear.c, linear.d, -area_.x, -area_.y};
         cairo_set_matrix(c, &m);
         draw(c, painted_, count);
