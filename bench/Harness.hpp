@@ -1,13 +1,13 @@
 #pragma once
 
-#include <time.h>
-
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <functional>
 #include <string>
 #include <vector>
+
+#include "engine/core/ThreadClock.hpp"
 
 namespace bench {
 
@@ -18,11 +18,7 @@ struct Cost {
     double wallMs = 0;
 };
 
-inline double threadCpuMs() {
-    timespec t{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
-    return t.tv_sec * 1e3 + t.tv_nsec / 1e6;
-}
+using engine::threadCpuMs;
 
 inline double median(std::vector<double> v) {
     std::nth_element(v.begin(), v.begin() + static_cast<long>(v.size() / 2), v.end());

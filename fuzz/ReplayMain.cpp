@@ -1,7 +1,7 @@
-// A fuzz target built without libFuzzer: plays every file it is given (or
-// every file of a folder it is given) through the target once, so the seed
-// corpus runs with every build. Options meant for libFuzzer ("-runs=0") are
-// let pass.
+// The fuzzing entry point for builds without libFuzzer: each file named on
+// the command line, or each file in a folder named there, is fed to the
+// fuzzed function once, so the committed sample inputs are tried by every
+// build. Flags written for libFuzzer ("-runs=0") are skipped.
 #include <cstdio>
 #include <filesystem>
 #include <fstream>

@@ -196,11 +196,20 @@ std::int64_t DesktopBackend::clockMicros() {
     return clock;
 }
 
-bool DesktopBackend::turn(int maxWaitMs) {
-    if (exiting_) return false;
+std::int64_t DesktopBackend::nextDueMicros() const {
     std::int64_t due = runtime_->nextFrameMicros();
     if (std::int64_t timer = runtime_->scheduler().nextDue(); timer >= 0) due = std::min(due, timer);
-    std::int64_t wait = dirty_ ? 0 : (due - clockMicros() + 999) / 1000;
+    return due;
+}
+
+void DesktopBackend::outputPixels(int& width, int& height) const {
+    if (renderer_) SDL_GetRendererOutputSize(renderer_, &width, &height);
+    else SDL_GetWindowSizeInPixels(window_, &width, &height);
+}
+
+bool DesktopBackend::turn(int maxWaitMs) {
+    if (exiting_) return false;
+    std::int64_t wait = dirty_ ? 0 : (nextDueMicros() - clockMicros() + 999) / 1000;
     int waitMs = int(std::clamp<std::int64_t>(wait, 0, std::max(0, maxWaitMs)));
     SDL_Event e;
     bool got = waitMs > 0 ? SDL_WaitEventTimeout(&e, waitMs) != 0 : SDL_PollEvent(&e) != 0;
@@ -285,8 +294,7 @@ bool DesktopBackend::drawsIntoWindow() const {
 engine::Point DesktopBackend::stagePoint(double windowX, double windowY) const {
     int ww = 0, wh = 0, pw = 0, ph = 0;
     SDL_GetWindowSize(window_, &ww, &wh);
-    if (renderer_) SDL_GetRendererOutputSize(renderer_, &pw, &ph);
-    else SDL_GetWindowSizeInPixels(window_, &pw, &ph);
+    outputPixels(pw, ph);
     if (ww <= 0 || wh <= 0 || pw <= 0 || ph <= 0) return {};
     engine::Point pixel{windowX * pw / ww, windowY * ph / wh};
     return engine::Renderer::stageToTarget(runtime_->stage(), pw, ph).inverted().apply(pixel);
@@ -341,15 +349,12 @@ void DesktopBackend::drawFrame(unsigned char* pixels, int pitch, int w, int h) {
 }
 
 void DesktopBackend::prepareWhileIdle() {
-    std::int64_t due = runtime_->nextFrameMicros();
-    if (std::int64_t timer = runtime_->scheduler().nextDue(); timer >= 0) due = std::min(due, timer);
     // Some of the time until the next frame, never all of it: a touch that
     // comes meanwhile is still handled soon.
-    const double spareMs = double(due - clockMicros()) / 1000 - 2;
+    const double spareMs = double(nextDueMicros() - clockMicros()) / 1000 - 2;
     if (spareMs <= 0.5) return;
     int w = 0, h = 0;
-    if (renderer_) SDL_GetRendererOutputSize(renderer_, &w, &h);
-    else SDL_GetWindowSizeInPixels(window_, &w, &h);
+    outputPixels(w, h);
     engine::Renderer::prepareAhead(runtime_->stage(), w, h, std::min(spareMs, engine::Renderer::kIdleBudgetMs));
 }
 

@@ -89,6 +89,10 @@ private:
     void mouse(const SDL_Event& e);
     void setActive(bool active);
     std::int64_t clockMicros();
+    // When the next frame or timer is due, on the runtime's clock.
+    std::int64_t nextDueMicros() const;
+    // The pixels frames are drawn at: the renderer's output, else the window's.
+    void outputPixels(int& width, int& height) const;
     // True when frames can be drawn straight into the window's pixels.
     bool drawsIntoWindow() const;
     void drawFrame(unsigned char* pixels, int pitch, int w, int h);

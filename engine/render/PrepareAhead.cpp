@@ -1,7 +1,6 @@
 // Renderer::prepareAhead: the rasters of what the stage may show next,
 // drawn while nothing else is to be done.
-#include <time.h>
-
+#include "engine/core/ThreadClock.hpp"
 #include "engine/display/Clip.hpp"
 #include "engine/display/Stage.hpp"
 #include "engine/render/Renderer.hpp"
@@ -17,12 +16,6 @@ namespace {
 // how deep into the clips they place.
 constexpr int kFramesAhead = 1;
 constexpr int kDepth = 4;
-
-double threadMs() {
-    timespec t{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
-    return double(t.tv_sec) * 1e3 + double(t.tv_nsec) / 1e6;
-}
 
 class Preparation {
 public:
@@ -43,7 +36,7 @@ public:
     }
 
 private:
-    bool timeUp() const { return threadMs() > until_; }
+    bool timeUp() const { return threadCpuMs() > until_; }
 
     // What the clip's layers show in its next frames that they do not show now.
     bool ahead(const Clip& clip, const Matrix& device) {
@@ -80,7 +73,7 @@ private:
 bool Renderer::prepareAhead(const Stage& stage, int width, int height, double budgetMs) {
     if (width <= 0 || height <= 0) return true;
     const Matrix m = stageToTarget(stage, width, height);
-    Preparation preparation(threadMs() + budgetMs);
+    Preparation preparation(threadCpuMs() + budgetMs);
     for (const auto& c : stage.children())
         if (!preparation.under(*c, m * c->localMatrix(), false)) return false;
     return true;

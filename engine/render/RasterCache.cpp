@@ -130,21 +130,22 @@ void RasterCache::dropEntry(std::vector<Entry>::iterator victim) {
     entries_.erase(victim);
 }
 
-void RasterCache::makeRoomEverywhere(long pixels) {
+bool RasterCache::makeRoomUnder(double share, long pixels, const MayGo& mayGo) {
     auto& r = registry();
     std::lock_guard lock(r.mutex);
-    while (r.pixels + pixels > r.budget()) {
+    while (r.pixels + pixels > static_cast<long>(share * double(r.budget()))) {
         RasterCache* owner = nullptr;
         std::vector<Entry>::iterator oldest;
         for (RasterCache* cache : r.caches)
             for (auto it = cache->entries_.begin(); it != cache->entries_.end(); ++it)
-                if (!owner || it->lastUse < oldest->lastUse) {
+                if (mayGo(*it, r.frame) && (!owner || it->lastUse < oldest->lastUse)) {
                     owner = cache;
                     oldest = it;
                 }
-        if (!owner) return;
+        if (!owner) return false;
         owner->dropEntry(oldest);
     }
+    return true;
 }
 
 bool RasterCache::hasRoomFor(long pixels) const {
@@ -197,7 +198,7 @@ bool RasterCache::animated() {
 RasterCache::Entry* RasterCache::draw(const Matrix& linear, const Rect& box, const Draw& paint) {
     auto pixels = static_cast<long>(box.width * box.height);
     makeRoom(pixels);
-    makeRoomEverywhere(pixels);
+    makeRoomUnder(1.0, pixels, [](const Entry&, unsigned long) { return true; });
     Entry e;
     e.linear = linear;
     e.originX = static_cast<int>(box.x);
@@ -279,25 +280,6 @@ PlacedRaster RasterCache::raster(const Matrix& device, const Rect& bounds, const
     return placed;
 }
 
-bool RasterCache::makeStaleRoom(long pixels) {
-    auto& r = registry();
-    std::lock_guard lock(r.mutex);
-    while (r.pixels + pixels > static_cast<long>(kPreparedShare * double(r.budget()))) {
-        RasterCache* owner = nullptr;
-        std::vector<Entry>::iterator oldest;
-        for (RasterCache* cache : r.caches)
-            for (auto it = cache->entries_.begin(); it != cache->entries_.end(); ++it)
-                if (it->uses > 0 && r.frame - it->lastFrame > kStaleFrames &&
-                    (!owner || it->lastFrame < oldest->lastFrame)) {
-                    owner = cache;
-                    oldest = it;
-                }
-        if (!owner) return false;
-        owner->dropEntry(oldest);
-    }
-    return true;
-}
-
 bool RasterCache::prepare(const Matrix& device, const Rect& bounds, const Draw& paint) {
     if (bounds.empty) return false;
     Matrix linear = linearPart(device);
@@ -306,7 +288,9 @@ bool RasterCache::prepare(const Matrix& device, const Rect& bounds, const Draw& 
     Rect box = pixelBox(linear, bounds);
     const auto pixels = static_cast<long>(box.width * box.height);
     if (box.width <= 0 || box.height <= 0 || box.width * box.height > kMaxPixels || !hasRoomFor(pixels) ||
-        !makeStaleRoom(pixels))
+        !makeRoomUnder(kPreparedShare, pixels, [](const Entry& e, unsigned long frame) {
+            return e.uses > 0 && frame - e.lastFrame > kStaleFrames;
+        }))
         return false;
     Entry* e = draw(linear, box, paint);
     std::lock_guard lock(registry().mutex);

@@ -93,12 +93,11 @@ private:
     // A new raster for the band of scales `linear` falls in.
     Entry* bandRaster(const Matrix& linear, const Rect& bounds, const Draw& draw);
     void makeRoom(long pixels);
-    // Drops the rasters unused for longest in any cache until `pixels` more fit.
-    static void makeRoomEverywhere(long pixels);
-    // Drops rasters no frame has shown for a while, the longest unshown
-    // first, until `pixels` more fit in what preparing may fill; false when
-    // they do not.
-    static bool makeStaleRoom(long pixels);
+    // Drops the rasters unused for longest in any cache, of those `mayGo`
+    // lets go (given the frame now), until `pixels` more fit in `share` of
+    // what all caches may keep; false when they do not.
+    using MayGo = std::function<bool(const Entry&, unsigned long frame)>;
+    static bool makeRoomUnder(double share, long pixels, const MayGo& mayGo);
     void dropEntry(std::vector<Entry>::iterator victim);
 
     std::vector<Entry> entries_;

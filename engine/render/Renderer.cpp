@@ -110,15 +110,6 @@ void paintObject(cairo_t* cr, const DisplayObject& o, const Matrix& device, cons
         paintOwn(cr, o, device, frame);
         return;
     }
-    if (o.alpha() >= 1 && !o.tint() && !o.mask() && dynamic_cast<const Shape*>(&o) && rasterOf(o, device)) {
-        // A drawing kept as one raster is already drawn as a whole: it is
-        // blended straight from it, and only where it has pixels.
-        cairo_save(cr);
-        cairo_set_operator(cr, blendOperator(o.blend()));
-        paintOwn(cr, o, device, frame);
-        cairo_restore(cr);
-        return;
-    }
     int box[4];
     if (!groupBox(cr, o, device, frame, box)) return;
     double alpha = std::clamp(o.alpha(), 0.0, 1.0);

@@ -2,7 +2,6 @@
 
 #include <cairo.h>
 #include <sys/wait.h>
-#include <time.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -12,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/ThreadClock.hpp"
 #include "engine/display/Stage.hpp"
 #include "engine/render/Renderer.hpp"
 #include "engine/runtime/Runtime.hpp"
@@ -24,12 +24,6 @@ namespace {
 // which the book itself never does.
 constexpr int kWarmUpFrames = 3;
 
-double threadCpuMs() {
-    timespec t{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
-    return double(t.tv_sec) * 1e3 + double(t.tv_nsec) / 1e6;
-}
-
 // In the forked copy: plays the frames and writes "median worst frames" to `fd`.
 [[noreturn]] void measureInCopy(engine::Runtime& rt, const std::function<std::string()>& screen, int fd) {
     const std::string shown = screen();
@@ -39,13 +33,13 @@ double threadCpuMs() {
     cairo_t* cr = cairo_create(target);
     std::vector<double> ms;
     for (int i = 0; i < kWarmUpFrames + FrameCosts::kFrames && !rt.exitRequested(); ++i) {
-        double t0 = threadCpuMs();
+        double t0 = engine::threadCpuMs();
         rt.advanceTo(rt.nextFrameMicros());
-        double update = threadCpuMs() - t0;
+        double update = engine::threadCpuMs() - t0;
         if (screen() != shown) break;
-        double r0 = threadCpuMs();
+        double r0 = engine::threadCpuMs();
         engine::Renderer::renderStage(cr, stage, w, h);
-        if (i >= kWarmUpFrames) ms.push_back(update + threadCpuMs() - r0);
+        if (i >= kWarmUpFrames) ms.push_back(update + engine::threadCpuMs() - r0);
         // Untimed, as a window does with the time until its next frame.
         engine::Renderer::prepareAhead(stage, w, h, engine::Renderer::kIdleBudgetMs);
     }
