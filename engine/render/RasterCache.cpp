@@ -164,12 +164,25 @@ void RasterCache::makeRoom(long pixels) {
     }
 }
 
+unsigned long RasterCache::frameNow() {
+    std::lock_guard lock(registry().mutex);
+    return registry().frame;
+}
+
+void RasterCache::stamp(Entry& e) {
+    std::lock_guard lock(registry().mutex);
+    e.lastUse = ++registry().clock;
+    e.lastFrame = registry().frame;
+}
+
+RasterCache::Entry* RasterCache::entryFor(const Matrix& linear) {
+    for (auto it = entries_.rbegin(); it != entries_.rend(); ++it)
+        if (it->linear.sameLinearPart(linear)) return &*it;
+    return nullptr;
+}
+
 bool RasterCache::stillPose(const Matrix& linear) {
-    unsigned long frame;
-    {
-        std::lock_guard lock(registry().mutex);
-        frame = registry().frame;
-    }
+    const unsigned long frame = frameNow();
     auto seen = std::find_if(sightings_.begin(), sightings_.end(),
                              [&](const Sighting& s) { return s.linear.sameLinearPart(linear); });
     if (seen == sightings_.end()) {
@@ -184,11 +197,7 @@ bool RasterCache::stillPose(const Matrix& linear) {
 }
 
 bool RasterCache::animated() {
-    unsigned long frame;
-    {
-        std::lock_guard lock(registry().mutex);
-        frame = registry().frame;
-    }
+    const unsigned long frame = frameNow();
     if (lastMissFrame_ + 1 == frame) missedFrames_++;
     else if (lastMissFrame_ != frame) missedFrames_ = 1;
     lastMissFrame_ = frame;
@@ -246,9 +255,7 @@ PlacedRaster RasterCache::raster(const Matrix& device, const Rect& bounds, const
     Matrix linear = linearPart(device);
     Rect box = pixelBox(linear, bounds);
     if (box.width <= 0 || box.height <= 0 || box.width * box.height > kMaxPixels) return {};
-    Entry* hit = nullptr;
-    for (auto& e : entries_)
-        if (e.linear.sameLinearPart(linear)) hit = &e;
+    Entry* hit = entryFor(linear);
     bool mapped = false;
     if (!hit) {
         // A still pose, or a new one of a drawing that is not being animated
@@ -264,11 +271,7 @@ PlacedRaster RasterCache::raster(const Matrix& device, const Rect& bounds, const
         mapped = hit != nullptr;
         if (!hit) hit = draw(linear, box, paint);
     }
-    {
-        std::lock_guard lock(registry().mutex);
-        hit->lastUse = ++registry().clock;
-        hit->lastFrame = registry().frame;
-    }
+    stamp(*hit);
     hit->uses++;
     PlacedRaster placed;
     placed.surface = hit->surface;
@@ -283,8 +286,7 @@ PlacedRaster RasterCache::raster(const Matrix& device, const Rect& bounds, const
 bool RasterCache::prepare(const Matrix& device, const Rect& bounds, const Draw& paint) {
     if (bounds.empty) return false;
     Matrix linear = linearPart(device);
-    for (const auto& e : entries_)
-        if (e.linear.sameLinearPart(linear)) return false;
+    if (entryFor(linear)) return false;
     Rect box = pixelBox(linear, bounds);
     const auto pixels = static_cast<long>(box.width * box.height);
     if (box.width <= 0 || box.height <= 0 || box.width * box.height > kMaxPixels || !hasRoomFor(pixels) ||
@@ -292,10 +294,7 @@ bool RasterCache::prepare(const Matrix& device, const Rect& bounds, const Draw& 
             return e.uses > 0 && frame - e.lastFrame > kStaleFrames;
         }))
         return false;
-    Entry* e = draw(linear, box, paint);
-    std::lock_guard lock(registry().mutex);
-    e->lastUse = ++registry().clock;
-    e->lastFrame = registry().frame;
+    stamp(*draw(linear, box, paint));
     return true;
 }
 

@@ -83,6 +83,11 @@ private:
         int frames = 0;           // frames in a row it was asked for
     };
     Entry* draw(const Matrix& linear, const Rect& box, const Draw& draw);
+    // The raster kept for exactly this pose, if any.
+    Entry* entryFor(const Matrix& linear);
+    // Marks a raster used now.
+    static void stamp(Entry& e);
+    static unsigned long frameNow();
     bool hasRoomFor(long pixels) const;
     bool stillPose(const Matrix& linear);
     // Counts a frame with a pose that had no raster of its own; true when
