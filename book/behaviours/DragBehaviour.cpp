@@ -24,7 +24,9 @@ void DragBehaviour::beginDrag(engine::TouchEvent& event) {
 
 void DragBehaviour::moveDrag(engine::TouchEvent&) { moved(); }
 
-void DragBehaviour::endDrag(engine::TouchEvent&) {
+void DragBehaviour::endDrag(engine::TouchEvent& event) {
+    // Another finger lifting over the actor lets go of nothing it holds.
+    if (event.touchPointId() != touchPoint_) return;
     if (logsTouches()) log("touch end");
     endDragOfTouch();
     removeListener(events::TouchEnd, this, &DragBehaviour::endDrag);

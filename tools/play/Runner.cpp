@@ -161,10 +161,11 @@ private:
 
     void touch(const Step& s) {
         int id = static_cast<int>(s.count);
-        if (s.text == "end-here") {  // lifted where it last was
+        if (s.text == "end-here" || s.text == "cancel") {  // lifted, or taken away, where it last was
             auto last = lastPoint_.find(id);
             if (last == lastPoint_.end()) throw StepError("touch " + std::to_string(id) + " is not down");
-            session_->touchEnd(id, last->second);
+            if (s.text == "cancel") session_->touchCancel(id, last->second);
+            else session_->touchEnd(id, last->second);
             lastPoint_.erase(id);
             return;
         }

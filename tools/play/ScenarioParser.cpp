@@ -357,10 +357,12 @@ Step parseStep(Reader& r, const std::string& command) {
     } else if (command == "touch") {
         s.kind = K::Touch;
         s.count = parseTouchId(r);
-        s.text = r.word("begin, move or end");
-        if (s.text != "begin" && s.text != "move" && s.text != "end")
-            throw StepError("a touch does begin, move or end, not \"" + s.text + "\"");
-        if (s.text != "end" || !r.done()) s.place = parsePlace(r);
+        s.text = r.word("begin, move, end or cancel");
+        if (s.text != "begin" && s.text != "move" && s.text != "end" && s.text != "cancel")
+            throw StepError("a touch does begin, move, end or cancel, not \"" + s.text + "\"");
+        if (s.text == "cancel") {
+            if (!r.done()) throw StepError("a cancelled touch goes nowhere: nothing follows cancel");
+        } else if (s.text != "end" || !r.done()) s.place = parsePlace(r);
         else s.text = "end-here";
     } else if (command == "tap") {
         s.kind = K::Tap;
