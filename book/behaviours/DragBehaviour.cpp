@@ -15,6 +15,7 @@ void DragBehaviour::beginDrag(engine::TouchEvent& event) {
     playSoundFromName(stringInstance);
     if (logsTouches()) log("touch begin");
     touchPoint_ = event.touchPointId();
+    pickedUpAt_ = {x(), y()};
     startTouchDrag(touchPoint_);
     if (watchesMoves()) addListener(events::TouchMove, this, &DragBehaviour::moveDrag);
     addListener(events::TouchEnd, this, &DragBehaviour::endDrag);
@@ -29,6 +30,12 @@ void DragBehaviour::endDrag(engine::TouchEvent& event) {
     if (event.touchPointId() != touchPoint_) return;
     if (logsTouches()) log("touch end");
     endDragOfTouch();
+    // Let go where no finger could take it again once it is back at its size
+    // (under a page button, off the screen), it goes back to where it was
+    // picked up. The shrinking starts from the grown size all the same.
+    setScale(1);
+    if (auto* runtime = engine::Runtime::current(); runtime && !runtime->input().touchPointOn(*this))
+        setPosition(pickedUpAt_);
     removeListener(events::TouchEnd, this, &DragBehaviour::endDrag);
     removeListener(events::TouchMove, this, &DragBehaviour::moveDrag);
     tweenButtonScaleNormal();

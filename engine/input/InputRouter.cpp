@@ -1,6 +1,7 @@
 #include "engine/input/InputRouter.hpp"
 
 #include <algorithm>
+#include <cmath>
 #include <vector>
 
 #include "engine/display/Container.hpp"
@@ -40,6 +41,39 @@ DisplayObject* InputRouter::targetAt(Point p) const {
     for (DisplayObject* a = target ? target->parent() : nullptr; a; a = a->parent())
         if (!static_cast<Container*>(a)->touchChildren()) target = a;
     return target ? target : &stage_;
+}
+
+namespace {
+bool reaches(const DisplayObject* target, const DisplayObject& object) {
+    for (const DisplayObject* o = target; o; o = o->parent())
+        if (o == &object) return true;
+    return false;
+}
+}  // namespace
+
+std::optional<Point> InputRouter::touchPointOn(const DisplayObject& object) const {
+    constexpr int gridSteps = 32;
+    const Rect box = object.bounds(nullptr);
+    if (box.empty) return std::nullopt;
+    const Point centre{box.x + box.width / 2, box.y + box.height / 2};
+    // The part of the box a finger can touch.
+    const double left = std::max(box.x, 0.0), top = std::max(box.y, 0.0);
+    const double right = std::min(box.right(), stage_.stageWidth() - 1.0);
+    const double bottom = std::min(box.bottom(), stage_.stageHeight() - 1.0);
+    if (right < left || bottom < top) return std::nullopt;
+    const bool centreOnStage = centre.x >= left && centre.x <= right && centre.y >= top && centre.y <= bottom;
+    if (centreOnStage && reaches(targetAt(centre), object)) return centre;
+    std::optional<Point> best;
+    double bestDistance = 0;
+    for (int i = 0; i <= gridSteps; ++i)
+        for (int j = 0; j <= gridSteps; ++j) {
+            const Point p{left + (right - left) * i / gridSteps, top + (bottom - top) * j / gridSteps};
+            const double distance = std::hypot(p.x - centre.x, p.y - centre.y);
+            if ((best && distance >= bestDistance) || !reaches(targetAt(p), object)) continue;
+            best = p;
+            bestDistance = distance;
+        }
+    return best;
 }
 
 void InputRouter::bubble(DisplayObject& target, Event& event, const DisplayObject* stopAt) {

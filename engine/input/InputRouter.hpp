@@ -51,6 +51,10 @@ public:
 
     // The object a touch at this point would go to (the stage if nothing else).
     DisplayObject* targetAt(Point stagePoint) const;
+    // Where a finger touching `object` lands: the centre of its box when a
+    // touch there reaches it (or something it holds), else the point nearest
+    // the centre, on the stage, where one does; none when no touch reaches it.
+    std::optional<Point> touchPointOn(const DisplayObject& object) const;
     size_t activeTouches() const { return touches_.size(); }
     bool isDown(int id) const { return touches_.count(id) > 0; }
     bool dragging(const DisplayObject& object) const;

@@ -141,6 +141,8 @@ private:
         if (!p.onObject) return p.point;
         auto found = findObject(session_->backend().stage(), session_->root(), p.path);
         if (!found.object) throw StepError(found.error);
+        if (auto reached = session_->runtime().input().touchPointOn(*found.object)) return *reached;
+        // Nothing of it takes a touch: its centre all the same.
         engine::Rect box = found.object->bounds(nullptr);
         if (box.empty) return found.object->localToGlobal({0, 0});
         return {box.x + box.width / 2, box.y + box.height / 2};
