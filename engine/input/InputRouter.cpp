@@ -30,6 +30,13 @@ DisplayObject* deepestHit(DisplayObject& o, Point stagePoint, const Matrix& toSt
     }
     return o.hitContent(toStage.inverted().apply(stagePoint)) ? &o : nullptr;
 }
+
+// Whether `object` is `target` or holds it.
+bool reaches(const DisplayObject* target, const DisplayObject& object) {
+    for (const DisplayObject* o = target; o; o = o->parent())
+        if (o == &object) return true;
+    return false;
+}
 }  // namespace
 
 DisplayObject* InputRouter::targetAt(Point p) const {
@@ -42,14 +49,6 @@ DisplayObject* InputRouter::targetAt(Point p) const {
         if (!static_cast<Container*>(a)->touchChildren()) target = a;
     return target ? target : &stage_;
 }
-
-namespace {
-bool reaches(const DisplayObject* target, const DisplayObject& object) {
-    for (const DisplayObject* o = target; o; o = o->parent())
-        if (o == &object) return true;
-    return false;
-}
-}  // namespace
 
 std::optional<Point> InputRouter::touchPointOn(const DisplayObject& object) const {
     constexpr int gridSteps = 32;
@@ -159,11 +158,8 @@ DisplayObject* InputRouter::holder(const Touch& touch) const {
 }
 
 bool InputRouter::pressedByOther(int id, const DisplayObject& object) const {
-    for (const auto& [other, touch] : touches_) {
-        if (other == id) continue;
-        for (auto o = touch.beganOn.lock().get(); o; o = o->parent())
-            if (o == &object) return true;
-    }
+    for (const auto& [other, touch] : touches_)
+        if (other != id && reaches(touch.beganOn.lock().get(), object)) return true;
     return false;
 }
 
