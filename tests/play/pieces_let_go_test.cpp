@@ -13,6 +13,8 @@
 #include <string>
 #include <vector>
 
+#include "book/behaviours/DragAndDrop.hpp"
+#include "book/behaviours/DragAndDropClef.hpp"
 #include "book/behaviours/DragBehaviour.hpp"
 #include "book/services/Languages.hpp"
 #include "engine/display/Clip.hpp"
@@ -203,16 +205,25 @@ void letGoEverywhere(int story) {
                                         from.y + (spot.at.y - from.y) * i / steps});
                         s.stepFrame();
                     }
+                    const size_t playsBefore = s.backend().sound().plays().size();
                     if (spot.cancel) s.touchCancel(1, spot.at);
                     else s.touchEnd(1, spot.at);
                     for (int i = 0; i < 10; ++i) s.stepFrame();
+                    // A piece that met its target on the way was used as its
+                    // page means: it is not let go, and the walkthrough would
+                    // use it once more.
+                    const bool used = !onTheScreen(*piece);
                     EXPECT_FALSE(s.runtime().input().dragging(*piece)) << piece->name() << " still follows";
-                    if (dynamic_cast<book::DragBehaviour*>(piece) && onTheScreen(*piece)) {
+                    if (dynamic_cast<book::DragBehaviour*>(piece) && !used) {
                         EXPECT_NEAR(piece->scaleX(), 1, 0.001) << piece->name() << " is still grown";
                     }
-                    // A piece that met its target on the way was used as its
-                    // page means; the walkthrough would use it once more.
-                    const bool used = !onTheScreen(*piece);
+                    if ((dynamic_cast<book::DragAndDrop*>(piece) || dynamic_cast<book::DragAndDropClef*>(piece)) &&
+                        !used) {
+                        const auto& plays = s.backend().sound().plays();
+                        EXPECT_TRUE(std::any_of(plays.begin() + long(playsBefore), plays.end(),
+                                                [](const auto& play) { return play.path == "soundAS/persoDrop.mp3"; }))
+                            << piece->name() << " dropped without a sound";
+                    }
                     if (!used && !book.completedSince(logAtStart)) {
                         EXPECT_TRUE(book.play(walkthrough)) << "the page can no longer be finished";
                     }
