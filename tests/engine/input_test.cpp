@@ -313,10 +313,11 @@ TEST(Input, TheReleaseReachesWhatTheTouchBeganOnWhereverItLifts) {
             log.listen(*o, {events::TouchEnd, events::TouchTap});
         s.rt.touchBegin(1, onA);
         c.meanwhile(s.rt, *a);
+        const size_t down = s.rt.input().activeTouches();
         if (c.lift.x == cancelled.x) s.rt.touchCancel(1);
         else s.rt.touchEnd(1, c.lift);
         EXPECT_EQ(log.lines, c.lines);
-        EXPECT_FALSE(s.rt.input().isDown(1));
+        EXPECT_EQ(s.rt.input().activeTouches(), down - 1);
     }
 }
 
