@@ -15,7 +15,7 @@
 #include "book/shell/RefsX.hpp"
 #include "engine/core/Printable.hpp"
 #include "engine/display/Clip.hpp"
-#include "engine/render/BitmapData.hpp"
+#include "engine/raster/BitmapData.hpp"
 #include "engine/services/Network.hpp"
 #include "engine/services/UrlVariables.hpp"
 #include "engine/timeline/SymbolContext.hpp"

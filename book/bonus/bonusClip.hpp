@@ -5,7 +5,7 @@
 #include "engine/display/Bitmap.hpp"
 #include "engine/display/Clip.hpp"
 #include "engine/events/TouchEvent.hpp"
-#include "engine/render/BitmapData.hpp"
+#include "engine/raster/BitmapData.hpp"
 
 namespace book {
 

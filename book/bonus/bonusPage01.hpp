@@ -8,7 +8,7 @@
 #include "engine/display/Clip.hpp"
 #include "engine/display/Shape.hpp"
 #include "engine/events/TouchEvent.hpp"
-#include "engine/render/BitmapData.hpp"
+#include "engine/raster/BitmapData.hpp"
 
 namespace book {
 

@@ -3,7 +3,7 @@
 #include <memory>
 
 #include "engine/display/DisplayObject.hpp"
-#include "engine/render/BitmapData.hpp"
+#include "engine/raster/BitmapData.hpp"
 
 namespace engine {
 

@@ -4,7 +4,7 @@
 
 #include "engine/core/Color.hpp"
 #include "engine/display/DisplayObject.hpp"
-#include "engine/render/RasterCache.hpp"
+#include "engine/raster/RasterCache.hpp"
 
 namespace engine {
 

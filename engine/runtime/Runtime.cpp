@@ -4,6 +4,7 @@
 
 #include "engine/core/Printable.hpp"
 #include "engine/display/Clip.hpp"
+#include "engine/services/Network.hpp"
 #include "engine/time/Timer.hpp"
 
 namespace engine {
@@ -19,6 +20,7 @@ Runtime::Runtime(RuntimeConfig config, Platform platform)
       stage_(std::make_shared<Stage>(config.stageWidth, config.stageHeight)), input_(*stage_),
       previous_(g_current) {
     g_current = this;
+    if (platform_.browser) platform_.browser->setLog(platform_.log);
 }
 
 Runtime::~Runtime() {

@@ -10,7 +10,7 @@
 #include "demo/DemoScene.hpp"
 #include "engine/display/Clip.hpp"
 #include "engine/display/Shape.hpp"
-#include "engine/render/BitmapData.hpp"
+#include "engine/raster/BitmapData.hpp"
 
 namespace fs = std::filesystem;
 

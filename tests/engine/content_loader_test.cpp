@@ -14,7 +14,7 @@
 
 #include "engine/content/ContentLoader.hpp"
 #include "engine/display/Clip.hpp"
-#include "engine/render/VectorArt.hpp"
+#include "engine/raster/VectorArt.hpp"
 #include "engine/timeline/SymbolContext.hpp"
 
 namespace fs = std::filesystem;

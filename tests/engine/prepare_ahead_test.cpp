@@ -10,7 +10,7 @@
 #include "engine/display/Clip.hpp"
 #include "engine/display/Stage.hpp"
 #include "engine/render/Renderer.hpp"
-#include "engine/render/VectorArt.hpp"
+#include "engine/raster/VectorArt.hpp"
 #include "engine/timeline/Library.hpp"
 #include "engine/timeline/SymbolContext.hpp"
 

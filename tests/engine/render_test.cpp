@@ -7,7 +7,7 @@
 
 #include "DrawnShapes.hpp"
 #include "engine/display/Bitmap.hpp"
-#include "engine/render/BitmapData.hpp"
+#include "engine/raster/BitmapData.hpp"
 
 using namespace engine;
 using enginetest::filledRect;

@@ -5,7 +5,7 @@
 #include <cstdio>
 
 #include "engine/display/Clip.hpp"
-#include "engine/render/BitmapData.hpp"
+#include "engine/raster/BitmapData.hpp"
 #include "support/LocalHttpServer.hpp"
 #include "tools/play/ObjectPath.hpp"
 #include "tools/play/ScenarioError.hpp"

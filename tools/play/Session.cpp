@@ -5,7 +5,7 @@
 
 #include "engine/display/Clip.hpp"
 #include "engine/events/TouchEvent.hpp"
-#include "engine/render/BitmapData.hpp"
+#include "engine/raster/BitmapData.hpp"
 #include "support/LocalHttpServer.hpp"
 #include "tools/play/ScenarioError.hpp"
 #include "tools/play/TraceWriter.hpp"

@@ -1,4 +1,4 @@
-#include "engine/render/BitmapData.hpp"
+#include "engine/raster/BitmapData.hpp"
 
 #include <cairo.h>
 
