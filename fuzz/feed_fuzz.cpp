@@ -14,7 +14,7 @@
 #include "book/promo/menuPubPHP.hpp"
 #include "book/shell/RefsX.hpp"
 #include "engine/core/Printable.hpp"
-#include "engine/display/Clip.hpp"
+#include "engine/timeline/Clip.hpp"
 #include "engine/raster/BitmapData.hpp"
 #include "engine/services/Network.hpp"
 #include "engine/services/UrlVariables.hpp"

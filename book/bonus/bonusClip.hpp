@@ -3,7 +3,7 @@
 #include <memory>
 
 #include "engine/display/Bitmap.hpp"
-#include "engine/display/Clip.hpp"
+#include "engine/timeline/Clip.hpp"
 #include "engine/events/TouchEvent.hpp"
 #include "engine/raster/BitmapData.hpp"
 

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "engine/core/Color.hpp"
-#include "engine/display/Clip.hpp"
+#include "engine/timeline/Clip.hpp"
 #include "engine/display/Shape.hpp"
 #include "engine/events/TouchEvent.hpp"
 #include "engine/raster/BitmapData.hpp"

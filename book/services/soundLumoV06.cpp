@@ -1,15 +1,17 @@
 #include "book/services/soundLumoV06.hpp"
 
-#include "engine/runtime/Runtime.hpp"
+#include "engine/core/Printable.hpp"
+#include "engine/services/Platform.hpp"
 
 namespace book {
 
 namespace {
 
-engine::SoundService* service() {
-    auto* runtime = engine::Runtime::current();
-    return runtime ? runtime->platform().sound.get() : nullptr;
-}
+// The device's services, given at each start.
+std::shared_ptr<engine::SoundService> soundService;
+std::shared_ptr<engine::DebugLog> debugLog;
+
+engine::SoundService* service() { return soundService.get(); }
 
 std::shared_ptr<engine::SoundChannel> playOnce(const std::shared_ptr<engine::Sound>& sound) {
     auto* sounds = service();
@@ -18,7 +20,7 @@ std::shared_ptr<engine::SoundChannel> playOnce(const std::shared_ptr<engine::Sou
 }
 
 void logLine(const std::string& text) {
-    if (auto* runtime = engine::Runtime::current()) runtime->log(text);
+    if (debugLog) debugLog->line(engine::printable(text));
 }
 
 // A sound that has already failed says so at once; one still loading gets
@@ -33,7 +35,9 @@ void watchLoadFailure(const std::shared_ptr<engine::Sound>& sound, const std::st
 
 }  // namespace
 
-void soundLumoV06::setUp() {
+void soundLumoV06::setUp(const engine::Platform& platform) {
+    soundService = platform.sound;
+    debugLog = platform.log;
     auto* sounds = service();
 #define LUMO_SOUND(entry, suffix, file)                 \
     entry = sounds ? sounds->load(file) : nullptr;      \

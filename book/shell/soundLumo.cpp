@@ -1,23 +1,23 @@
 #include "book/shell/soundLumo.hpp"
 
-#include "engine/runtime/Runtime.hpp"
+#include <utility>
 
 namespace book {
 
 void soundLumo::setUp() {
     if (onglets) return;
-    if (auto* runtime = engine::Runtime::current()) onglets = runtime->platform().sound->load("AS/soundAS/MAIN/onglets.mp3");
+    if (sounds_) onglets = sounds_->load("AS/soundAS/MAIN/onglets.mp3");
 }
 
-void soundLumo::reset() {
+void soundLumo::reset(std::shared_ptr<engine::SoundService> sounds) {
+    sounds_ = std::move(sounds);
     onglets.reset();
     stoponglets.reset();
 }
 
 void soundLumo::playonglets() {
     setUp();
-    auto* runtime = engine::Runtime::current();
-    if (runtime && onglets) stoponglets = runtime->platform().sound->play(onglets, 1.0, 0);
+    if (sounds_ && onglets) stoponglets = sounds_->play(onglets, 1.0, 0);
 }
 
 }  // namespace book

@@ -15,7 +15,11 @@ public:
     static void playonglets();
     // Requests the bank's files the first time it is used.
     static void setUp();
-    static void reset();
+    // Empties the bank before a start; its files come from `sounds`.
+    static void reset(std::shared_ptr<engine::SoundService> sounds);
+
+private:
+    static inline std::shared_ptr<engine::SoundService> sounds_;
 };
 
 }  // namespace book

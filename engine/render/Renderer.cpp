@@ -13,10 +13,11 @@
 #include "engine/display/Container.hpp"
 #include "engine/display/Shape.hpp"
 #include "engine/display/Stage.hpp"
-#include "engine/render/KeptPicture.hpp"
+#include "engine/raster/BitmapData.hpp"
 #include "engine/raster/Layer.hpp"
-#include "engine/render/PaintSignature.hpp"
 #include "engine/raster/RasterCache.hpp"
+#include "engine/render/KeptPicture.hpp"
+#include "engine/render/PaintSignature.hpp"
 
 namespace engine {
 
@@ -271,6 +272,13 @@ bool paintBackdrop(cairo_t* cr, const Stage& stage, const Matrix& m, int width, 
 
 void Renderer::paintTree(cairo_t* cr, const DisplayObject& root, const Matrix& device) {
     paintObject(cr, root, device, Frame{&root, device}, true);
+}
+
+void Renderer::draw(BitmapData& picture, const DisplayObject& object, const Matrix& matrix) {
+    cairo_t* cr = cairo_create(picture.surface());
+    paintTree(cr, object, matrix);
+    cairo_destroy(cr);
+    cairo_surface_flush(picture.surface());
 }
 
 Matrix Renderer::stageToTarget(const Stage& stage, int width, int height) {

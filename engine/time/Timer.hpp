@@ -30,7 +30,8 @@ public:
     }
     ~Timer() override;
 
-    void start();
+    // Runs on `scheduler`'s clock, which then steps it until it stops.
+    void start(Scheduler& scheduler);
     void stop();
     // Stops and sets the count back to zero.
     void reset();
@@ -51,6 +52,7 @@ private:
     int count_ = 0;
     bool running_ = false;
     std::int64_t due_ = 0;
+    Scheduler* scheduler_ = nullptr;
     std::uint64_t generation_ = 0;
     std::vector<std::shared_ptr<const void>> pinned_;
     friend class Scheduler;

@@ -8,7 +8,7 @@
 
 #include "backends/headless/HeadlessBackend.hpp"
 #include "demo/DemoScene.hpp"
-#include "engine/display/Clip.hpp"
+#include "engine/timeline/Clip.hpp"
 #include "engine/display/Shape.hpp"
 #include "engine/raster/BitmapData.hpp"
 

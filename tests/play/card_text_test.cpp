@@ -8,7 +8,7 @@
 #include <sstream>
 #include <string>
 
-#include "engine/display/Clip.hpp"
+#include "engine/timeline/Clip.hpp"
 #include "engine/raster/BitmapData.hpp"
 #include "tools/play/Runner.hpp"
 #include "tools/play/ScenarioParser.hpp"

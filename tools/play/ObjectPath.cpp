@@ -1,6 +1,6 @@
 #include "tools/play/ObjectPath.hpp"
 
-#include "engine/display/Clip.hpp"
+#include "engine/timeline/Clip.hpp"
 #include "engine/display/Stage.hpp"
 #include "engine/timeline/SymbolDef.hpp"
 

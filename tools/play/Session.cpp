@@ -3,7 +3,7 @@
 #include <cmath>
 #include <thread>
 
-#include "engine/display/Clip.hpp"
+#include "engine/timeline/Clip.hpp"
 #include "engine/events/TouchEvent.hpp"
 #include "engine/raster/BitmapData.hpp"
 #include "support/LocalHttpServer.hpp"

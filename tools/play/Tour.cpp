@@ -7,7 +7,7 @@
 #include <sstream>
 #include <stdexcept>
 
-#include "engine/display/Clip.hpp"
+#include "engine/timeline/Clip.hpp"
 #include "engine/timeline/SymbolContext.hpp"
 #include "engine/timeline/SymbolDef.hpp"
 #include "tools/play/FrameCosts.hpp"

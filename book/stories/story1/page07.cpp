@@ -1,6 +1,7 @@
 #include "book/stories/story1/page07.hpp"
 
 #include "book/services/soundLumoV06.hpp"
+#include "engine/runtime/Runtime.hpp"
 
 namespace book::story1 {
 
@@ -38,7 +39,7 @@ void page07::onDragFrigo(engine::TouchEvent& event) {
         box->startTouchDrag(event.touchPointId());
     }
     moveText(pageA2);
-    timerDropItem->start();
+    timerDropItem->start(player()->scheduler());
     ACTcochonHist01Page07_img.gotoAndStop(2);
     soundLumoV06::playboiteTombe();
 }

@@ -1,6 +1,7 @@
 #include "book/stories/story4/hist04Page04.hpp"
 
 #include "book/services/soundLumoV06.hpp"
+#include "engine/runtime/Runtime.hpp"
 
 namespace book::story4 {
 
@@ -75,7 +76,7 @@ void hist04Page04::startRolling(const Child& who, const engine::Rect& track, eng
 
 void hist04Page04::roll(const Child& who, engine::Timer& mudClock, std::int32_t& prevX, std::int32_t& curX,
                         engine::TouchEvent& event) {
-    mudClock.start();
+    mudClock.start(player()->scheduler());
     prevX = curX;
     curX = static_cast<std::int32_t>(event.stageX());
     auto* clip = who.get();

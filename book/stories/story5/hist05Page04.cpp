@@ -1,6 +1,7 @@
 #include "book/stories/story5/hist05Page04.hpp"
 
 #include "book/services/soundLumoV06.hpp"
+#include "engine/runtime/Runtime.hpp"
 
 namespace book::story5 {
 
@@ -59,7 +60,7 @@ void hist05Page04::onTapPiedCochon(engine::TouchEvent&) {
 
 void hist05Page04::enterFramePiedChatouiller() {
     if (!piedRenardRentrer || !piedLapinRentrer || !piedCochonRentrer) return;
-    finishTimer->start();
+    finishTimer->start(player()->scheduler());
     removeListener(events::EnterFrame, this, &hist05Page04::enterFramePiedChatouiller);
 }
 

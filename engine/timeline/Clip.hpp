@@ -11,6 +11,7 @@
 
 namespace engine {
 
+class Player;
 class SymbolContext;
 struct SymbolDef;
 
@@ -52,6 +53,8 @@ public:
     const SymbolDef* symbol() const { return def_; }
     std::string symbolId() const;
     const SymbolContext* context() const { return context_.get(); }
+    // What plays this clip; nullptr for a clip made outside a player.
+    Player* player() const;
 
     // Runs once, after the authored content of frame 1 is built and the
     // instance has its authored name and transform, before it is placed in
