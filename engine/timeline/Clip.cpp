@@ -49,6 +49,11 @@ Player* Clip::player() const { return context_ ? context_->player() : nullptr; }
 
 std::string Clip::symbolId() const { return def_ ? def_->id : std::string(); }
 
+std::string Clip::className() const {
+    if (!def_) return {};
+    return def_->className.empty() ? def_->id : def_->className;
+}
+
 void Clip::bindSymbol(std::shared_ptr<const SymbolContext> context, const SymbolDef* def) {
     context_ = std::move(context);
     def_ = def;

@@ -52,6 +52,9 @@ public:
 
     const SymbolDef* symbol() const { return def_; }
     std::string symbolId() const;
+    // The class the clip was made as: its symbol's class, else its symbol's
+    // id; "" for a clip without symbol.
+    std::string className() const;
     const SymbolContext* context() const { return context_.get(); }
     // What plays this clip; nullptr for a clip made outside a player.
     Player* player() const;

@@ -13,7 +13,7 @@
 #include "tools/play/Monkey.hpp"
 #include "tools/play/Runner.hpp"
 #include "tools/play/SceneKind.hpp"
-#include "tools/play/Tour.hpp"
+#include "tools/play/SolvedTour.hpp"
 #include "tools/play/TraceWriter.hpp"
 
 namespace play {
