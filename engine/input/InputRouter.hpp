@@ -50,7 +50,6 @@ public:
     // The object a touch at this point would go to (the stage if nothing else).
     DisplayObject* targetAt(Point stagePoint) const;
     size_t activeTouches() const { return touches_.size(); }
-    bool isDown(int id) const { return touches_.count(id) > 0; }
     bool dragging(const DisplayObject& object) const;
 
     // Sends an event to `target` and then to each of its ancestors.

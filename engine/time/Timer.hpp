@@ -40,7 +40,6 @@ public:
     int currentCount() const { return count_; }
     int repeatCount() const { return repeatCount_; }
     double delay() const { return delayMs_; }
-    void setDelay(double ms) { delayMs_ = ms; }
 
     // Used by the scheduler.
     std::int64_t dueMicros() const { return due_; }
