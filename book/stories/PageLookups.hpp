@@ -6,10 +6,11 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/display/DisplayObject.hpp"
+
 namespace engine {
 class Clip;
 class Container;
-class DisplayObject;
 }  // namespace engine
 
 namespace book {
@@ -58,6 +59,15 @@ public:
     // For what only decorates (a hint, an animation): it is seen, and a
     // touch on it goes to what lies beneath.
     void takeNoTouches() const;
+    // The page's handler hears the child's events of `type`.
+    template <class Page, class F>
+    void listen(std::string_view type, Page* page, F handler) const {
+        if (auto* object = get()) object->addListener(type, page, handler);
+    }
+    template <class Page, class F>
+    void stopListening(std::string_view type, Page* page, F handler) const {
+        if (auto* object = get()) object->removeListener(type, page, handler);
+    }
     void gotoAndStop(int frame) const;
     void gotoAndPlay(int frame) const;
     void gotoAndPlay(const std::string& label) const;

@@ -31,12 +31,10 @@ void page03::setUpPuzzle() {
     conteneurSon = sounds.load(fichierMP3.path());
     controleur = 1;
     if (auto* grassSeen = herbes.get(); grassSeen && window) grassSeen->setMask(maskXray.shared());
-    if (auto* grass = herbeFull.get()) {
-        grass->addListener(events::TouchBegin, this, &page03::onTouchDown);
-        grass->addListener(events::TouchEnd, this, &page03::onTouchUp);
-    }
+    herbeFull.listen(events::TouchBegin, this, &page03::onTouchDown);
+    herbeFull.listen(events::TouchEnd, this, &page03::onTouchUp);
     if (eyes) eyes->addListener(events::TouchEnd, this, &page03::onTouchUp);
-    if (auto* grassSeen = herbes.get()) grassSeen->addListener(events::TouchOut, this, &page03::onTouchUp);
+    herbes.listen(events::TouchOut, this, &page03::onTouchUp);
     addListener(events::EnterFrame, this, &page03::enterFrameLumoSpin);
 }
 

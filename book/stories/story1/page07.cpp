@@ -26,10 +26,8 @@ void page07::setUpPuzzle() {
     dropCount = 0;
     ACTlumo2Hist01Page07_img.hide();
     ACTlumo2Hist01Page07_lumoTriste.hide();
-    if (auto* box = ACTfrigoPage07.get()) {
-        box->addListener(events::TouchBegin, this, &page07::onDragFrigo);
-        box->addListener(events::TouchEnd, this, &page07::onDropFrigo);
-    }
+    ACTfrigoPage07.listen(events::TouchBegin, this, &page07::onDragFrigo);
+    ACTfrigoPage07.listen(events::TouchEnd, this, &page07::onDropFrigo);
     addListener(events::EnterFrame, this, &page07::enterFrameDropCount);
 }
 
@@ -88,10 +86,8 @@ void page07::enterFrameDropCount() {
     ACTlumoHist01Page07_lumoMecontent.hide();
     ACTlumoHist01Page07_img.hide();
     magieAnim.hide();
-    if (auto* box = ACTfrigoPage07.get()) {
-        box->removeListener(events::TouchEnd, this, &page07::onDropFrigo);
-        box->removeListener(events::TouchBegin, this, &page07::onDragFrigo);
-    }
+    ACTfrigoPage07.stopListening(events::TouchEnd, this, &page07::onDropFrigo);
+    ACTfrigoPage07.stopListening(events::TouchBegin, this, &page07::onDragFrigo);
     removeListener(events::EnterFrame, this, &page07::enterFrameDropCount);
 }
 

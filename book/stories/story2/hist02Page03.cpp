@@ -45,7 +45,7 @@ void hist02Page03::setUpPuzzle() {
     halo.hide();
     addListener(events::EnterFrame, this, &hist02Page03::enterFrameCheckPointCount);
     auto touch = [this](const Child& figure, void (hist02Page03::*handler)(engine::TouchEvent&)) {
-        if (auto* clip = figure.get()) clip->addListener(events::TouchBegin, this, handler);
+        figure.listen(events::TouchBegin, this, handler);
     };
     touch(lumo, &hist02Page03::lumoTouch);
     touch(pieuvre, &hist02Page03::pieuvreTouch);

@@ -155,7 +155,7 @@ void hist03Page06::reveal() {
     circleTimer->stop();
     ACTbonbonSol.show();
     ANIMbonbonTouch.show();
-    if (auto* sweets = ACTbonbonSol.get()) sweets->addListener(events::TouchBegin, this, &hist03Page06::onTouchBonbon);
+    ACTbonbonSol.listen(events::TouchBegin, this, &hist03Page06::onTouchBonbon);
 }
 
 void hist03Page06::onTouchBonbon(engine::TouchEvent&) {
