@@ -40,6 +40,16 @@ struct PageLookups {
 
 // A child of a page (or of another declared child), found by instance name.
 // Declared as a member of the page, it is also what the content check reads.
+//
+//     class page05 : public StoryPage {
+//         Child door = declare("ACTporte", {.frames = 2});
+//         Child handle{door, "poignee"};  // "ACTporte/poignee"
+//         void setUpPuzzle() override {
+//             door.listen(events::TouchTap, this, &page05::onDoor);
+//             handle.hide();
+//         }
+//         void onDoor(TouchEvent&) { door.gotoAndStop(2); }
+//     };
 class Child {
 public:
     Child(engine::Container& page, PageLookups& lookups, std::string name, ChildNeeds needs = {});

@@ -22,6 +22,10 @@ class Scheduler;
 // - While it runs, the timer keeps itself and the owners of its handlers
 //   alive, so a completion still arrives after the page that started it is
 //   gone.
+//
+//     timer = Timer::create(1500, 1);  // once, in a second and a half
+//     timer->addListener(events::TimerComplete, this, &Page::onLate);
+//     timer->start(player()->scheduler());
 class Timer : public EventDispatcher, public std::enable_shared_from_this<Timer> {
 public:
     Timer(double delayMs, int repeatCount);

@@ -22,6 +22,18 @@ struct SymbolDef;
 // others follow the authored motion unless code has moved them. Then the
 // frame's stop mark applies and its cue is queued; cues run one at a time,
 // after whatever handler or frame step caused the move has finished building.
+//
+//     class Door : public Clip {
+//     public:
+//         void onCreated() override {
+//             stop();
+//             setCue(frameOfLabel("open"), [this] { player()->log("the door opens"); });
+//             addListener(events::TouchTap, this, &Door::onTap);
+//         }
+//     private:
+//         void onTap(TouchEvent&) { gotoAndPlay("open"); }
+//     };
+//     registry.add<Door>("Door");  // the symbol of class "Door" is made as one
 class Clip : public Container {
 public:
     Clip();
