@@ -16,8 +16,9 @@ struct Platform;
 // What plays the clips of a symbol context: its clock, tweens, touches and
 // device services. A clip reaches it through its context; the runtime is one.
 //
-//     void Page::onCreated() {
-//         if (auto* p = player()) p->tweens().add(...);
+//     void Page::onTap(TouchEvent&) {
+//         player()->platform().sound->play(knock);
+//         Tween::start(player()->tweens(), *this, Tween::Property::Alpha, 1, 0, 10, ease::linear);
 //     }
 class Player {
 public:
