@@ -7,20 +7,21 @@ namespace book {
 
 namespace {
 
-// The device's services, given at each start.
-std::shared_ptr<engine::SoundService> soundService;
-std::shared_ptr<engine::DebugLog> debugLog;
+// The device's services, given at each start; held weakly, so that the bank
+// falls silent when the platform that gave them is gone.
+std::weak_ptr<engine::SoundService> soundService;
+std::weak_ptr<engine::DebugLog> debugLog;
 
-engine::SoundService* service() { return soundService.get(); }
+std::shared_ptr<engine::SoundService> service() { return soundService.lock(); }
 
 std::shared_ptr<engine::SoundChannel> playOnce(const std::shared_ptr<engine::Sound>& sound) {
-    auto* sounds = service();
+    auto sounds = service();
     if (!sounds || !sound) return nullptr;
     return sounds->play(sound, 1.0, 0);
 }
 
 void logLine(const std::string& text) {
-    if (debugLog) debugLog->line(engine::printable(text));
+    if (auto log = debugLog.lock()) log->line(engine::printable(text));
 }
 
 // A sound that has already failed says so at once; one still loading gets
@@ -38,7 +39,7 @@ void watchLoadFailure(const std::shared_ptr<engine::Sound>& sound, const std::st
 void soundLumoV06::setUp(const engine::Platform& platform) {
     soundService = platform.sound;
     debugLog = platform.log;
-    auto* sounds = service();
+    auto sounds = service();
 #define LUMO_SOUND(entry, suffix, file)                 \
     entry = sounds ? sounds->load(file) : nullptr;      \
     stop##suffix.reset();

@@ -16,10 +16,11 @@ public:
     // Requests the bank's files the first time it is used.
     static void setUp();
     // Empties the bank before a start; its files come from `sounds`.
-    static void reset(std::shared_ptr<engine::SoundService> sounds);
+    static void reset(const std::shared_ptr<engine::SoundService>& sounds);
 
 private:
-    static inline std::shared_ptr<engine::SoundService> sounds_;
+    // Held weakly: the bank falls silent when the platform that gave it is gone.
+    static inline std::weak_ptr<engine::SoundService> sounds_;
 };
 
 }  // namespace book

@@ -12,7 +12,7 @@
 namespace engine {
 
 namespace {
-std::shared_ptr<DebugLog> fontLog;
+std::weak_ptr<DebugLog> fontLog;  // weakly: silent once its platform is gone
 
 // Text that no installed font can show is drawn blank, or as boxes: the
 // debug log says so, once for each font and language.
@@ -21,8 +21,8 @@ void reportUnshownCharacters(PangoLayout* layout, const TextStyle& style, const 
     if (unknown == 0) return;
     static std::set<std::string> reported;
     if (!reported.insert(style.font + "\n" + language).second) return;
-    if (fontLog)
-        fontLog->line(printable("no installed font can show " + std::to_string(unknown) + " character(s) of a text in \"" +
+    if (auto log = fontLog.lock())
+        log->line(printable("no installed font can show " + std::to_string(unknown) + " character(s) of a text in \"" +
                      style.font + "\" (language \"" + language + "\"): they are drawn blank"));
 }
 }  // namespace
@@ -40,7 +40,7 @@ void TextField::setStyle(TextStyle style) {
     cache_.clear();
 }
 
-void TextField::reportFontsTo(std::shared_ptr<DebugLog> log) { fontLog = std::move(log); }
+void TextField::reportFontsTo(const std::shared_ptr<DebugLog>& log) { fontLog = log; }
 
 void TextField::setLanguage(std::string code) {
     language_ = std::move(code);

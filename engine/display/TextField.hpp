@@ -38,7 +38,7 @@ public:
     void setLanguage(std::string code);
     // Where a text no installed font can show is told, once a font and
     // language for the whole process; given at start.
-    static void reportFontsTo(std::shared_ptr<DebugLog> log);
+    static void reportFontsTo(const std::shared_ptr<DebugLog>& log);
 
     Rect contentBounds() const override;
     bool hitContent(Point local) const override { return contentBounds().contains(local); }
