@@ -44,7 +44,7 @@ Book::Book(engine::Runtime& runtime, const std::filesystem::path& assetRoot, con
 
     // Every start begins from the device's language, a full bank and no
     // quit bank yet; the build flags keep their values.
-    exposeGlobals();
+    globals();
     Languages::setUp(runtime.platform().device->languageCode());
     soundLumoV06::setUp(runtime.platform());
     soundLumo::reset(runtime.platform().sound);
@@ -55,10 +55,12 @@ Book::Book(engine::Runtime& runtime, const std::filesystem::path& assetRoot, con
     runtime.drainCues();
 }
 
-void Book::exposeGlobals() {
-    RefsX::expose();
-    engine::FieldTable::global().expose("Languages.langueCourante", &Languages::langueCourante);
-    engine::FieldTable::global().expose("soundLumoV06.bulleVisible", &soundLumoV06::bulleVisible);
+engine::FieldTable& Book::globals() {
+    static engine::FieldTable table;
+    RefsX::expose(table);
+    table.expose("Languages.langueCourante", &Languages::langueCourante);
+    table.expose("soundLumoV06.bulleVisible", &soundLumoV06::bulleVisible);
+    return table;
 }
 
 void Book::registerClasses(engine::ClassRegistry& registry) {

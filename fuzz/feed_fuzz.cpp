@@ -53,7 +53,6 @@ struct World {
     void make() {
         book.reset();
         backend.reset();
-        book::Book::exposeGlobals();
         book::RefsX::isANDROID = true;
         headless::HeadlessOptions options;
         options.assetRoot = LUMO_SOURCE_DIR "/assets";

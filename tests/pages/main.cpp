@@ -14,7 +14,7 @@ int main(int argc, char** argv) {
         testpages::registerClasses(r);
         return r;
     }();
-    play::registerScene({"testpages", [] { book::Book::exposeGlobals(); },
+    play::registerScene({"testpages", book::Book::globals,
                          [](engine::Runtime& runtime, const std::filesystem::path& assets,
                             const std::filesystem::path& content) {
                              book::BookOptions options;

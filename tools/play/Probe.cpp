@@ -165,10 +165,10 @@ Value probe(Session& s, const Mark& m, const Subject& sub) {
         return fromField(*v);
     }
     case K::Global: {
-        auto v = engine::FieldTable::global().get(sub.name);
+        auto v = s.globals().get(sub.name);
         if (!v)
             throw StepError("no global field \"" + sub.name + "\" (there are: " +
-                            fieldNames(engine::FieldTable::global()) + ")");
+                            fieldNames(s.globals()) + ")");
         return fromField(*v);
     }
     case K::Sounds: {

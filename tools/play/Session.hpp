@@ -39,6 +39,8 @@ public:
     // The root scene, or nullptr once it has left the stage.
     engine::DisplayObject* root() const override;
     bool exited() const override;
+    // The scene's process-wide fields by name.
+    engine::FieldTable& globals() const { return *globalTable_; }
     double nowMs() const { return backend_->nowMs(); }
 
     // One displayed frame. While a request is in flight the virtual clock
@@ -76,6 +78,7 @@ private:
     std::shared_ptr<NetworkRecord> network_;
     std::unique_ptr<headless::HeadlessBackend> backend_;
     std::shared_ptr<WatchedPhotos> photos_;
+    engine::FieldTable* globalTable_ = nullptr;
     std::optional<GlobalSnapshot> globals_;
     std::shared_ptr<void> scene_;
     std::weak_ptr<engine::DisplayObject> root_;
