@@ -12,7 +12,7 @@ void DragBehaviour::onCreated() { addListener(events::TouchBegin, this, &DragBeh
 void DragBehaviour::beginDrag(engine::TouchEvent& event) {
     pickingUp();
     stringInstance = name();
-    playSoundFromName(stringInstance);
+    playSoundFromName(*player()->platform().sound, stringInstance);
     if (logsTouches()) log("touch begin");
     touchPoint_ = event.touchPointId();
     pickedUpAt_ = {x(), y()};
@@ -34,8 +34,7 @@ void DragBehaviour::endDrag(engine::TouchEvent& event) {
     // (under a page button, off the screen), it goes back to where it was
     // picked up. The shrinking starts from the grown size all the same.
     setScale(1);
-    if (auto* runtime = engine::Runtime::current(); runtime && !runtime->input().touchPointOn(*this))
-        setPosition(pickedUpAt_);
+    if (auto* p = player(); p && !p->input().touchPointOn(*this)) setPosition(pickedUpAt_);
     removeListener(events::TouchEnd, this, &DragBehaviour::endDrag);
     removeListener(events::TouchMove, this, &DragBehaviour::moveDrag);
     tweenButtonScaleNormal();
@@ -47,11 +46,11 @@ void DragBehaviour::endDragOfTouch() {
     touchPoint_ = -1;
 }
 
-void DragBehaviour::tweenButtonScaleUp() { tweens.start(*this, 1, 1.1, 5); }
-void DragBehaviour::tweenButtonScaleNormal() { tweens.start(*this, 1.1, 1, 5); }
+void DragBehaviour::tweenButtonScaleUp() { tweens.start(player()->tweens(), *this, 1, 1.1, 5); }
+void DragBehaviour::tweenButtonScaleNormal() { tweens.start(player()->tweens(), *this, 1.1, 1, 5); }
 
 void DragBehaviour::log(const std::string& line) const {
-    if (auto* runtime = engine::Runtime::current()) runtime->log(line);
+    if (auto* p = player()) p->log(line);
 }
 
 }  // namespace book

@@ -17,7 +17,7 @@
 #include "book/behaviours/DragAndDropClef.hpp"
 #include "book/behaviours/DragBehaviour.hpp"
 #include "book/services/Languages.hpp"
-#include "engine/display/Clip.hpp"
+#include "engine/timeline/Clip.hpp"
 #include "tools/play/ObjectPath.hpp"
 #include "tools/play/Runner.hpp"
 #include "tools/play/ScenarioParser.hpp"
