@@ -8,8 +8,10 @@
 #include <string>
 #include <system_error>
 
+#include "app/AppIcon.hpp"
 #include "app/BookStart.hpp"
 #include "backends/desktop/DesktopBackend.hpp"
+#include "engine/render/BitmapData.hpp"
 #include "support/CommandLine.hpp"
 
 namespace fs = std::filesystem;
@@ -30,7 +32,7 @@ bool looksLikeAssets(const fs::path& dir) {
 }
 
 // Installed: <prefix>/games/lumobook next to <prefix>/share/lumobook/assets.
-// Otherwise the source tree it was built from.
+// In a build folder: the link "assets" beside the program.
 std::optional<fs::path> findAssets(const Args& a) {
     if (a.assets) {
         if (looksLikeAssets(*a.assets)) return a.assets;
@@ -38,12 +40,12 @@ std::optional<fs::path> findAssets(const Args& a) {
         return std::nullopt;
     }
     std::error_code ec;
-    fs::path exe = fs::read_symlink("/proc/self/exe", ec);
+    const fs::path exe = fs::read_symlink("/proc/self/exe", ec);
     if (!ec) {
-        fs::path installed = exe.parent_path().parent_path() / "share" / "lumobook" / "assets";
-        if (looksLikeAssets(installed)) return installed;
+        const fs::path dir = exe.parent_path();
+        for (const fs::path& beside : {dir.parent_path() / "share" / "lumobook" / "assets", dir / "assets"})
+            if (looksLikeAssets(beside)) return beside;
     }
-    if (looksLikeAssets(LUMO_SOURCE_ASSETS)) return fs::path(LUMO_SOURCE_ASSETS);
     std::fprintf(stderr, "lumobook: cannot find the book's assets; pass --assets DIR\n");
     return std::nullopt;
 }
@@ -74,14 +76,17 @@ int main(int argc, char** argv) {
     Args args;
     cli::CommandLine command("lumobook", "The picture book in a window, or its headless tour when there is no display.");
     bool windowed = false;
-    auto* windowedFlag = command.add_flag("--windowed", windowed, "A resizable window that fits the screen (the default)");
-    command.add_flag("--fullscreen", args.fullscreen, "Fill the screen")->excludes(windowedFlag);
+    command.add_flag("--windowed", windowed, "A resizable window that fits the screen (the default)");
+    command.add_flag("--fullscreen", args.fullscreen, "Fill the screen instead");
     command.add_option("--assets", args.assets, "Read the book's files from DIR")->option_text("DIR");
     command.add_option("--tour", args.tour, "Play the headless tour and write its screenshots into DIR")
         ->option_text("DIR");
     command.add_flag("--first-frame-exit", args.firstFrameExit, "Leave as soon as the first frame is on screen");
     command.add_flag("--log", args.log, "Write the book's debug lines to stderr");
     if (auto status = command.read(argc, argv)) return *status;
+    // Checked here rather than by the reader, whose --help would tell it in
+    // a line of its own.
+    if (windowed && args.fullscreen) return command.mistake("--windowed and --fullscreen exclude each other");
     auto assets = findAssets(args);
     if (!assets) return 2;
     if (args.tour) return tour(*assets, *args.tour);
@@ -94,6 +99,7 @@ int main(int argc, char** argv) {
     desktop::DesktopOptions options;
     options.assetRoot = *assets;
     options.title = "Lumo";
+    options.icon = engine::BitmapData::adopt(app::drawAppIcon(64));
     options.picturesSubfolder = "Lumo";
     options.photoPrefix = "lumo";
     options.userAgent = "lumobook/" LUMO_VERSION;
