@@ -95,7 +95,9 @@ TEST(Lumobook, TellsItsOptionsAndVersion) {
     // Every option on one line with its text.
     std::istringstream lines(help);
     for (std::string line; std::getline(lines, line);)
-        if (line.starts_with("  -")) EXPECT_NE(line.find("   "), std::string::npos) << line;
+        if (line.starts_with("  -")) {
+            EXPECT_NE(line.find("   "), std::string::npos) << line;
+        }
     std::string version = run("'" LUMOBOOK_EXE "' --version 2>&1", status);
     EXPECT_EQ(status, 0) << version;
     EXPECT_EQ(version, "lumobook " LUMO_VERSION "\n");
