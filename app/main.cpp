@@ -7,6 +7,7 @@
 #include <optional>
 #include <string>
 #include <system_error>
+#include <vector>
 
 #include "app/AppIcon.hpp"
 #include "app/BookStart.hpp"
@@ -106,10 +107,11 @@ int main(int argc, char** argv) {
     options.fullscreen = args.fullscreen;
     options.echoLog = args.log;
     std::string bookError;
+    std::vector<std::string> contentMisses;
     std::shared_ptr<void> book;
     auto start = [&](engine::Runtime& runtime) {
         try {
-            book = app::startBook(runtime, *assets);
+            book = app::startBook(runtime, *assets, &contentMisses);
         } catch (const std::exception& e) {
             bookError = e.what();
         }
@@ -124,6 +126,12 @@ int main(int argc, char** argv) {
     if (!bookError.empty()) {
         std::fprintf(stderr, "lumobook: cannot start the book: %s\n", bookError.c_str());
         return 1;
+    }
+    // Damaged content is the installation's fault, not a debug line: said
+    // even without --log, and the book plays what it can.
+    if (!contentMisses.empty()) {
+        std::fprintf(stderr, "lumobook: the book's content lacks what the book looks up in it:\n");
+        for (const auto& miss : contentMisses) std::fprintf(stderr, "  %s\n", miss.c_str());
     }
     while (backend->turn()) {
         if (args.firstFrameExit && backend->framesPresented() > 0) {
