@@ -11,6 +11,7 @@
 
 #include "app/AppIcon.hpp"
 #include "app/BookStart.hpp"
+#include "backends/common/XdgPictures.hpp"
 #include "backends/desktop/DesktopBackend.hpp"
 #include "engine/render/BitmapData.hpp"
 #include "support/CommandLine.hpp"
@@ -18,6 +19,9 @@
 namespace fs = std::filesystem;
 
 namespace {
+
+// Under the user's Pictures folder.
+constexpr const char* kPicturesSubfolder = "Lumo";
 
 struct Args {
     bool fullscreen = false;
@@ -84,6 +88,10 @@ int main(int argc, char** argv) {
         ->option_text("DIR");
     command.add_flag("--first-frame-exit", args.firstFrameExit, "Leave as soon as the first frame is on screen");
     command.add_flag("--log", args.log, "Write the book's debug lines to stderr");
+    const fs::path pictures = backends::bookPicturesFolder(kPicturesSubfolder);
+    command.footer("In the book, Escape asks whether to leave; a second Escape leaves. Pictures taken in the\n"
+                   "colouring bonus go to " +
+                   (pictures.empty() ? std::string("no folder: there is no home folder") : pictures.string()) + ".");
     if (auto status = command.read(argc, argv)) return *status;
     // Checked here rather than by the reader, whose --help would tell it in
     // a line of its own.
@@ -101,7 +109,7 @@ int main(int argc, char** argv) {
     options.assetRoot = *assets;
     options.title = "Lumo";
     options.icon = engine::BitmapData::adopt(app::drawAppIcon(64));
-    options.picturesSubfolder = "Lumo";
+    options.picturesSubfolder = kPicturesSubfolder;
     options.photoPrefix = "lumo";
     options.userAgent = "lumobook/" LUMO_VERSION;
     options.fullscreen = args.fullscreen;

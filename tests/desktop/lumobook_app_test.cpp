@@ -92,6 +92,8 @@ TEST(Lumobook, TellsItsOptionsAndVersion) {
     for (const char* option :
          {"--windowed", "--fullscreen", "--assets DIR", "--tour DIR", "--first-frame-exit", "--log", "--version", "--help"})
         EXPECT_NE(help.find(option), std::string::npos) << option << " missing from\n" << help;
+    for (const char* told : {"Escape asks whether to leave", "Pictures taken in the"})
+        EXPECT_NE(help.find(told), std::string::npos) << told << " missing from\n" << help;
     // Every option on one line with its text.
     std::istringstream lines(help);
     for (std::string line; std::getline(lines, line);)
