@@ -1,5 +1,7 @@
 // lumobook: the picture book in a window, or its headless tour when there
 // is no display.
+#include <unistd.h>
+
 #include <cstdio>
 #include <cstdlib>
 #include <exception>
@@ -13,6 +15,7 @@
 #include "app/BookStart.hpp"
 #include "backends/common/XdgPictures.hpp"
 #include "backends/desktop/DesktopBackend.hpp"
+#include "engine/content/ContentError.hpp"
 #include "engine/render/BitmapData.hpp"
 #include "support/CommandLine.hpp"
 
@@ -59,12 +62,37 @@ int tour(const fs::path& assets, const fs::path& out) {
     int written = 0;
     try {
         written = app::playTour(assets, out);
-    } catch (const std::exception& e) {
+    } catch (const engine::ContentError& e) {
         std::fprintf(stderr, "lumobook: cannot start the book: %s\n", e.what());
+        return 2;
+    } catch (const fs::filesystem_error& e) {
+        std::fprintf(stderr, "lumobook: cannot write the tour into %s: %s\n", out.c_str(), e.code().message().c_str());
+        return 2;
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "lumobook: the tour stopped: %s\n", e.what());
         return 2;
     }
     std::printf("Wrote %d screenshots of the tour to %s\n", written, fs::absolute(out).c_str());
     return written > 0 ? 0 : 1;
+}
+
+// Where the tour goes when there is no display: "tour" in the current
+// folder when one can be made there and it is not the system's root (a
+// program started from the menu or as a service stands there); else under
+// the user's cache folder.
+fs::path fallbackTourFolder() {
+    std::error_code ec;
+    const fs::path here = fs::current_path(ec);
+    if (!ec && here != here.root_path()) {
+        fs::create_directories(here / "tour", ec);
+        if (!ec && ::access((here / "tour").c_str(), W_OK | X_OK) == 0) return here / "tour";
+    }
+    const char* cache = std::getenv("XDG_CACHE_HOME");
+    const char* home = std::getenv("HOME");
+    fs::path base = cache && fs::path(cache).is_absolute() ? fs::path(cache)
+                    : home && *home                         ? fs::path(home) / ".cache"
+                                                            : fs::temp_directory_path(ec);
+    return base / "lumobook" / "tour";
 }
 
 bool haveDisplay() {
@@ -100,10 +128,9 @@ int main(int argc, char** argv) {
     if (!assets) return 2;
     if (args.tour) return tour(*assets, *args.tour);
 
-    const fs::path fallbackTour = "tour";
     if (!haveDisplay()) {
         std::printf("No display (neither DISPLAY nor WAYLAND_DISPLAY is set): playing the headless tour instead.\n");
-        return tour(*assets, fallbackTour);
+        return tour(*assets, fallbackTourFolder());
     }
     desktop::DesktopOptions options;
     options.assetRoot = *assets;
@@ -129,7 +156,7 @@ int main(int argc, char** argv) {
         backend.emplace(options, start);
     } catch (const std::exception& e) {
         std::printf("No display (%s): playing the headless tour instead.\n", e.what());
-        return tour(*assets, fallbackTour);
+        return tour(*assets, fallbackTourFolder());
     }
     if (!bookError.empty()) {
         std::fprintf(stderr, "lumobook: cannot start the book: %s\n", bookError.c_str());

@@ -31,33 +31,41 @@ std::string deadDisplay() {
             return ":" + std::to_string(n);
 }
 
+// Without a display the tour goes into the folder the book is started from,
+// or, where it cannot or should not write, under the user's cache folder.
 TEST(Lumobook, WithoutDisplaySaysSoAndWritesTheTourWhereItSays) {
+    const fs::path dir = fs::temp_directory_path() / ("lumobook-app-" + std::to_string(getpid()));
+    const fs::path cache = dir / "cache";
     const struct {
         const char* what;
         std::string environment;
+        fs::path from;
+        fs::path tour;
     } cases[] = {
-        {"no display named", "-u DISPLAY -u WAYLAND_DISPLAY"},
-        {"an X server that is not there", "-u WAYLAND_DISPLAY DISPLAY=" + deadDisplay()},
+        {"no display named", "-u DISPLAY -u WAYLAND_DISPLAY", dir, dir / "tour"},
+        {"an X server that is not there", "-u WAYLAND_DISPLAY DISPLAY=" + deadDisplay(), dir, dir / "tour"},
+        {"started from the system's root", "-u DISPLAY -u WAYLAND_DISPLAY", "/", cache / "lumobook/tour"},
+        {"started where nothing can be written", "-u DISPLAY -u WAYLAND_DISPLAY", "/proc", cache / "lumobook/tour"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
-        fs::path dir = fs::temp_directory_path() / ("lumobook-app-" + std::to_string(getpid()));
+        fs::remove_all(dir);
         fs::create_directories(dir);
         // Leaks of the headless tour are the headless tests' business.
-        std::string command = "cd '" + dir.string() + "' && env -u SDL_VIDEODRIVER " + c.environment +
-                              " ASAN_OPTIONS=detect_leaks=0 timeout 300 '" LUMOBOOK_EXE "' 2>&1";
+        std::string command = "cd '" + c.from.string() + "' && env -u SDL_VIDEODRIVER " + c.environment +
+                              " XDG_CACHE_HOME='" + cache.string() + "' ASAN_OPTIONS=detect_leaks=0 timeout 300 '"
+                              LUMOBOOK_EXE "' 2>&1";
         int status = -1;
         std::string out = run(command, status);
         EXPECT_EQ(status, 0) << out;
         EXPECT_NE(out.find("No display"), std::string::npos) << out;
-        const fs::path tour = dir / "tour";
-        EXPECT_NE(out.find(tour.string()), std::string::npos) << out;
+        EXPECT_NE(out.find(c.tour.string()), std::string::npos) << out;
         int pictures = 0;
-        if (fs::is_directory(tour))
-            for (auto& f : fs::directory_iterator(tour)) pictures += f.path().extension() == ".png";
+        if (fs::is_directory(c.tour))
+            for (auto& f : fs::directory_iterator(c.tour)) pictures += f.path().extension() == ".png";
         EXPECT_GT(pictures, 0);
-        fs::remove_all(dir);
     }
+    fs::remove_all(dir);
 }
 
 // In a sanitized build this is also the leak check of the whole program,
