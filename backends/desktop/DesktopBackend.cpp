@@ -20,7 +20,7 @@
 #include "backends/common/XdgPictures.hpp"
 #include "backends/desktop/DesktopServices.hpp"
 #include "backends/desktop/LeakChecking.hpp"
-#include "backends/desktop/QuietAlsa.hpp"
+#include "backends/desktop/QuietLibraries.hpp"
 #include "backends/desktop/SoftwareGl.hpp"
 #include "backends/desktop/WindowFit.hpp"
 #include "backends/desktop/WindowIcon.hpp"
@@ -72,7 +72,7 @@ DesktopBackend::DesktopBackend(DesktopOptions options, std::function<void(engine
     if (SDL_Init(SDL_INIT_EVENTS) != 0) throw std::runtime_error(std::string("cannot start SDL: ") + SDL_GetError());
 
     wakeEvent_ = SDL_RegisterEvents(1);
-    if (!options_.echoLog) quietAlsa();
+    quietLibraries(!options_.echoLog);
     sound_ = std::make_shared<SdlMixerSound>(options_.assetRoot, wakeEvent_);
     backends::CurlHttpSettings http;
     http.userAgent = options_.userAgent;

@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -41,6 +42,24 @@ std::string nestedClips(int depth) {
     return R"({"symbols": [)" + list + "]}";
 }
 
+// A font the font cache lists whose file was overwritten since, in a font
+// folder of its own beside the assets; the cache and its folder are made
+// before the damage, so the cache is trusted.
+void damageAFont(const fs::path& assets) {
+    const fs::path dir = assets.parent_path() / (assets.filename().string() + "-fonts");
+    fs::create_directories(dir / "fonts");
+    fs::copy_file("/usr/share/fonts/opentype/comic-neue/ComicNeue-Regular.otf", dir / "fonts/ComicNeue-Regular.otf");
+    writeAll(dir / "fonts.conf", "<?xml version=\"1.0\"?>\n<!DOCTYPE fontconfig SYSTEM \"fonts.dtd\">\n<fontconfig><dir>" +
+                                     (dir / "fonts").string() + "</dir><cachedir>" + (dir / "cache").string() +
+                                     "</cachedir></fontconfig>\n");
+    ASSERT_EQ(std::system(("FONTCONFIG_FILE='" + (dir / "fonts.conf").string() + "' fc-cache '" +
+                           (dir / "fonts").string() + "'")
+                              .c_str()),
+              0);
+    std::fstream font(dir / "fonts/ComicNeue-Regular.otf", std::ios::in | std::ios::out | std::ios::binary);
+    font << std::string(fs::file_size(dir / "fonts/ComicNeue-Regular.otf"), '\0');
+}
+
 struct Damage {
     const char* what;
     std::function<void(const fs::path& assets)> damage;
@@ -48,6 +67,7 @@ struct Damage {
     int status;              // lumobook's exit status
     std::string saysFile;    // "" for a quiet terminal; else stderr names this file of the copy
     const char* says;        // and says this
+    const char* environment = "";  // more of it; {assets} stands for the copy's folder
 };
 
 void PrintTo(const Damage& d, std::ostream* os) { *os << d.what; }
@@ -62,9 +82,13 @@ TEST_P(DamagedContent, IsToldInALineNamingTheFile) {
     fs::remove_all(assets);
     fs::copy(fs::path(LUMO_SOURCE_DIR) / "assets", assets, fs::copy_options::recursive);
     c.damage(assets);
+    std::string environment = c.environment;
+    if (size_t at = environment.find("{assets}"); at != std::string::npos)
+        environment.replace(at, std::string("{assets}").size(), assets.string());
     // SDL turns the TERM that `timeout` sends into closing the window.
-    const std::string command = "env SDL_AUDIODRIVER=dummy timeout --preserve-status -s TERM 4 '" LUMOBOOK_EXE
-                                "' --assets '" + assets.string() + "' " + c.args + " 2>&1 >/dev/null";
+    const std::string command = "env SDL_AUDIODRIVER=dummy " + environment +
+                                " timeout --preserve-status -s TERM 4 '" LUMOBOOK_EXE "' --assets '" + assets.string() +
+                                "' " + c.args + " 2>&1 >/dev/null";
     std::string err;
     FILE* p = popen(command.c_str(), "r");
     ASSERT_NE(p, nullptr);
@@ -79,6 +103,7 @@ TEST_P(DamagedContent, IsToldInALineNamingTheFile) {
         EXPECT_NE(err.find(c.says), std::string::npos) << err;
     }
     fs::remove_all(assets);
+    fs::remove_all(assets.string() + "-fonts");
 }
 
 const Damage kDamages[] = {
@@ -100,6 +125,10 @@ const Damage kDamages[] = {
          writeAll(a / "soundAS/intro.mp3", sound.substr(0, sound.size() / 2 + 7));
      },
      "", 0, "", ""},
+    // The debug log names the file (a scenario shows it); the terminal stays
+    // quiet, also when the text is drawn again at other sizes.
+    {"font_overwritten_since_it_was_installed", damageAFont, "", 0, "", "",
+     "FONTCONFIG_FILE={assets}-fonts/fonts.conf"},
 };
 
 INSTANTIATE_TEST_SUITE_P(Lumobook, DamagedContent, ::testing::ValuesIn(kDamages),
