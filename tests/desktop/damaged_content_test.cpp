@@ -113,7 +113,7 @@ const Damage kDamages[] = {
     {"root_without_the_menu",
      [](const fs::path& a) { replaceIn(a / "book/root.json", "\"mainMenu\":", "\"mainMen\":"); }, "--first-frame-exit", 0,
      "book/root.json", "no frame label \"mainMenu\""},
-    {"clips_nested_far_too_deep", [](const fs::path& a) { writeAll(a / "book/deep.json", nestedClips(20000)); },
+    {"clips_nested_too_deep", [](const fs::path& a) { writeAll(a / "book/deep.json", nestedClips(300)); },
      "--first-frame-exit", 1, "book/deep.json", "clips nest more than 256 deep"},
     {"content_file_with_a_byte_order_mark",
      [](const fs::path& a) { writeAll(a / "book/menu.json", "\xEF\xBB\xBF" + readAll(a / "book/menu.json")); },

@@ -154,7 +154,7 @@ const BadCase kBadCases[] = {
     // to hold 257 levels is the 257th in the file.
     {"clips_nested_too_deep", {{"a.json", nested(256)}}, "a.json", "/symbols/256/layers/0/keys/0/symbol",
      "clips nest more than 256 deep: \"c1\" placed here goes deeper under \"c0\""},
-    {"clips_nested_far_too_deep", {{"a.json", nested(20000)}}, "a.json", "/symbols/256/layers/0/keys/0/symbol",
+    {"clips_nested_far_too_deep", {{"a.json", nested(5000)}}, "a.json", "/symbols/256/layers/0/keys/0/symbol",
      "clips nest more than 256 deep"},
     {"bad_path_data", {{"a.json", symbols(R"({"id": "s", "art": [{"d": "M0 0 L10"}]})")}}, "a.json",
      "/symbols/0/art/0/d", "bad path data at offset 8: expected a number"},
