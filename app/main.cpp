@@ -16,7 +16,7 @@
 #include "backends/common/XdgPictures.hpp"
 #include "backends/desktop/DesktopBackend.hpp"
 #include "engine/content/ContentError.hpp"
-#include "engine/render/BitmapData.hpp"
+#include "engine/raster/BitmapData.hpp"
 #include "support/CommandLine.hpp"
 
 namespace fs = std::filesystem;

@@ -2,7 +2,7 @@
 
 #include <cairo.h>
 
-#include "engine/render/BitmapData.hpp"
+#include "engine/raster/BitmapData.hpp"
 
 namespace backends {
 

@@ -12,7 +12,7 @@
 #include <cstdio>
 #include <ctime>
 
-#include "engine/render/BitmapData.hpp"
+#include "engine/raster/BitmapData.hpp"
 
 namespace backends {
 

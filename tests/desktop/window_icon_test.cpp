@@ -2,7 +2,7 @@
 // After the test framework: Xlib's macros clash with its names.
 #include <SDL_syswm.h>
 
-#include "engine/render/BitmapData.hpp"
+#include "engine/raster/BitmapData.hpp"
 
 namespace {
 

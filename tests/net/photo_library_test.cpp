@@ -15,7 +15,7 @@
 #include "backends/common/BackgroundPhotoLibrary.hpp"
 #include "backends/common/FolderPhotoLibrary.hpp"
 #include "backends/common/XdgPictures.hpp"
-#include "engine/render/BitmapData.hpp"
+#include "engine/raster/BitmapData.hpp"
 
 namespace fs = std::filesystem;
 
