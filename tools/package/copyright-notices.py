@@ -7,7 +7,8 @@ with the licence's text."""
 import re
 import sys
 
-OURS = {"engine", "book", "desktop", "backends", "headless", "play", "support", "demo", "cli", "app", "_GLOBAL__N_1"}
+OURS = {"engine", "book", "desktop", "backends", "headless", "tour", "play", "support", "demo", "cli", "app",
+        "_GLOBAL__N_1"}
 COMPILER = {"__gnu_cxx", "__cxxabiv1", "__pstl"}
 # namespace: (a holder the notice names, its licence)
 LIBRARIES = {
