@@ -128,20 +128,6 @@ std::string pageName(engine::Clip& story) {
     return "page";
 }
 
-// How to solve a page, as scenario steps: "<folder>/<story>/<page class>.scn"
-// (page classes are unique across the stories).
-std::filesystem::path solutionFor(const std::string& page) {
-#ifdef LUMO_SOLUTIONS_DIR
-    std::error_code ec;
-    for (const auto& story : std::filesystem::directory_iterator(LUMO_SOLUTIONS_DIR, ec)) {
-        std::filesystem::path file = story.path() / (page + ".scn");
-        if (std::filesystem::is_regular_file(file, ec)) return file;
-    }
-#endif
-    (void)page;
-    return {};
-}
-
 // Plays a page's solution; a solution that no longer solves its page is a
 // fault of the tour, not something to picture.
 void solve(Session& s, const std::filesystem::path& solution, const std::filesystem::path& outDir,
@@ -199,15 +185,61 @@ void quitOverPage(Session& s, Tourist& t, const std::string& shotName) {
 
 }  // namespace
 
-std::string screenName(Session& s) {
+ScreenPlace placeOf(Session& s) {
+    ScreenPlace place;
     auto* root = dynamic_cast<engine::Clip*>(s.root());
-    if (!root) return "stage";
+    if (!root) {
+        place.screen = place.name = "stage";
+        return place;
+    }
     auto frames = screenFrames(*root);
     auto after = frames.upper_bound(root->currentFrame());
     int first = after == frames.begin() ? 1 : *std::prev(after);
-    std::string name = frameName(*root, first);
-    if (auto* story = pageStoryOf(*root, name)) return pageShotName(name, story->currentFrame(), *story);
-    return name;
+    place.screen = place.name = frameName(*root, first);
+    if (auto* story = pageStoryOf(*root, place.screen)) {
+        place.page = story->currentFrame();
+        place.pages = story->totalFrames();
+        place.name = pageShotName(place.screen, place.page, *story);
+    }
+    return place;
+}
+
+std::string screenName(Session& s) { return placeOf(s).name; }
+
+// How to solve a page, as scenario steps: "<folder>/<story>/<page class>.scn"
+// (page classes are unique across the stories).
+std::filesystem::path solutionFor(const std::string& page) {
+#ifdef LUMO_SOLUTIONS_DIR
+    std::error_code ec;
+    for (const auto& story : std::filesystem::directory_iterator(LUMO_SOLUTIONS_DIR, ec)) {
+        std::filesystem::path file = story.path() / (page + ".scn");
+        if (std::filesystem::is_regular_file(file, ec)) return file;
+    }
+#endif
+    (void)page;
+    return {};
+}
+
+engine::Clip* showPage(Session& s, const std::string& pageClass) {
+    auto* root = dynamic_cast<engine::Clip*>(s.root());
+    if (!root) return nullptr;
+    for (int i = 0; i < 900 && root->currentFrame() == 1 && !s.exited(); ++i) s.stepFrame();
+    for (int frame : screenFrames(*root)) {
+        if (frame == 1 || s.exited()) continue;
+        std::string name = frameName(*root, frame);
+        reach(s, *root, frame, name);
+        auto* story = storyOf(*root, name);
+        if (!story) continue;
+        for (int page = 1; page <= story->totalFrames(); ++page) {
+            story->gotoAndStop(page);
+            s.runtime().drainCues();
+            if (pageName(*story) != pageClass) continue;
+            for (int i = 0; i < kSettleFrames && !s.exited(); ++i) s.stepFrame();
+            for (const auto& child : story->children())
+                if (auto* clip = dynamic_cast<engine::Clip*>(child.get())) return clip;
+        }
+    }
+    return nullptr;
 }
 
 int tourStarted(Session& s, const std::filesystem::path& outDir, FrameCosts* costs) {

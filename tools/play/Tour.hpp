@@ -3,6 +3,10 @@
 #include <filesystem>
 #include <string>
 
+namespace engine {
+class Clip;
+}
+
 namespace play {
 
 class FrameCosts;
@@ -26,6 +30,24 @@ int tourStarted(Session& session, const std::filesystem::path& outDir, FrameCost
 // The screen the session shows, named as the tour names its pictures
 // ("histoire001-p03-page03", "mainMenu").
 std::string screenName(Session& session);
+
+// Where the session stands: the screen ("histoire001"), and on a screen with
+// a story clip the page shown and how many the story has.
+struct ScreenPlace {
+    std::string screen;
+    int page = 0;
+    int pages = 0;
+    std::string name;  // as screenName gives it
+};
+ScreenPlace placeOf(Session& session);
+
+// Goes from the start to the page of that class, as the tour does, and
+// returns it; nullptr when no story holds such a page.
+engine::Clip* showPage(Session& session, const std::string& pageClass);
+
+// The walkthrough of a page: tools/play/solutions/<story>/<page class>.scn,
+// or an empty path.
+std::filesystem::path solutionFor(const std::string& pageClass);
 
 // Starts `scene` ("" for the default one) on a fresh headless runtime and
 // tours it; for the desktop app when there is no display.
