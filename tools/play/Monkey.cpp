@@ -14,6 +14,7 @@
 #include "engine/display/Stage.hpp"
 #include "engine/runtime/Runtime.hpp"
 #include "tools/play/MonkeyHands.hpp"
+#include "tools/play/ObjectPath.hpp"
 #include "tools/play/SceneKind.hpp"
 #include "tools/play/Session.hpp"
 #include "tools/play/Tour.hpp"
@@ -103,13 +104,8 @@ private:
         if (!o.name().empty() && dynamic_cast<engine::Clip*>(&o)) {
             engine::Rect box = o.bounds(nullptr);
             engine::Point c{box.x + box.width / 2, box.y + box.height / 2};
-            if (!box.empty && stageRect().contains(c)) {
-                for (auto* t = session_->runtime().input().targetAt(c); t; t = t->parent())
-                    if (t == &o) {
-                        out.push_back(c);
-                        break;
-                    }
-            }
+            if (!box.empty && stageRect().contains(c) && isWithin(session_->runtime().input().targetAt(c), o))
+                out.push_back(c);
         }
         if (o.isContainer())
             for (const auto& c : static_cast<engine::Container&>(o).children()) collect(*c, out);

@@ -23,12 +23,6 @@ namespace {
 
 constexpr int kMaxFingers = 5;
 
-bool within(const engine::DisplayObject* o, const engine::DisplayObject& ancestor) {
-    for (; o; o = o->parent())
-        if (o == &ancestor) return true;
-    return false;
-}
-
 class PageMonkey {
 public:
     explicit PageMonkey(const PageMonkeyOptions& o)
@@ -73,7 +67,7 @@ private:
     int between(int a, int b) { return std::uniform_int_distribution<int>(a, b)(random_); }
     engine::Stage& stage() { return session_->backend().stage(); }
 
-    bool onPage(engine::Point p) { return within(session_->runtime().input().targetAt(p), *page_); }
+    bool onPage(engine::Point p) { return isWithin(session_->runtime().input().targetAt(p), *page_); }
 
     // Where a finger goes down: on a piece, on something named on the page,
     // or anywhere on it; never on what turns the page.

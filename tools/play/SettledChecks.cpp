@@ -21,16 +21,8 @@ constexpr int kProbes = 12;
 template <class F>
 void walk(engine::DisplayObject& o, F&& f) {
     f(o);
-    if (!o.isContainer()) return;
-    // A copy: nothing changes while the checks look, but the list is not ours.
-    auto children = static_cast<engine::Container&>(o).children();
-    for (const auto& c : children) walk(*c, f);
-}
-
-bool within(const engine::DisplayObject* o, const engine::DisplayObject& ancestor) {
-    for (; o; o = o->parent())
-        if (o == &ancestor) return true;
-    return false;
+    if (o.isContainer())
+        for (const auto& c : static_cast<engine::Container&>(o).children()) walk(*c, f);
 }
 
 std::string scaleText(double v) {
@@ -142,7 +134,7 @@ std::optional<engine::Point> SettledChecks::touchPoint(Session& s, engine::Displ
     for (auto p : probes) {
         if (!piece.hitTestPoint(p, true)) continue;
         auto* target = s.runtime().input().targetAt(p);
-        if (within(target, piece)) return p;
+        if (isWithin(target, piece)) return p;
         ++takers[target];
     }
     if (blocker && !takers.empty())
@@ -188,7 +180,7 @@ std::string SettledChecks::check(Session& s) {
         engine::DisplayObject* blocker = nullptr;
         if (touchPoint(s, *o, &blocker) || !blocker) continue;
         // A piece on top of another can be taken away first.
-        if (std::any_of(shown.begin(), shown.end(), [&](const auto& other) { return within(blocker, *other); }))
+        if (std::any_of(shown.begin(), shown.end(), [&](const auto& other) { return isWithin(blocker, *other); }))
             continue;
         return pathOf(*o) + " cannot be touched anywhere on it: " + pathOf(*blocker) + " takes the touches";
     }
