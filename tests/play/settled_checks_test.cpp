@@ -86,7 +86,12 @@ TEST_F(SettledChecksTest, FindsWhatAFingerLeftBehindAndNothingElse) {
          "ACTcasqueHist05Page01_persoDrag cannot be touched anywhere on it: "},
         {"a piece under another piece", large(shield), over(shield), ""},
         {"a piece half past the edge", none, [&](SettledChecksTest& t) { t.object(casque).setX(0); }, ""},
-        {"a piece moved out of the stage", none, [&](SettledChecksTest& t) { t.object(casque).setX(5000); }, ""},
+        {"a piece taken out of view grown", none,
+         [&](SettledChecksTest& t) {
+             t.object(casque).setScale(1.1);
+             t.object(casque).setY(2000);
+         },
+         ""},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);

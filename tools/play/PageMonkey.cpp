@@ -243,7 +243,7 @@ private:
             return;
         }
         for (int pass = 0; pass < 3 && !finished() && hands_.going(); ++pass)
-            for (const auto& piece : checks_.piecesShown(*session_))
+            for (const auto& piece : piecesLeft(steps))
                 for (auto drop : drops) {
                     auto from = SettledChecks::touchPoint(*session_, *piece);
                     if (!from || finished()) break;
@@ -252,6 +252,18 @@ private:
         wait(3000);
         if (finished()) result_.finished = "by its pieces";
         else failed("the page can no longer be finished");
+    }
+
+    // The pieces on the page, and what the walkthrough drags, still there.
+    std::vector<std::shared_ptr<engine::DisplayObject>> piecesLeft(const std::vector<Step>& steps) {
+        auto pieces = checks_.piecesShown(*session_);
+        for (const auto& s : steps)
+            for (const auto& st : s.strokes) {
+                if (!st.from.onObject || !usable(st.from)) continue;
+                auto o = findObject(stage(), session_->root(), st.from.path).object->shared_from_this();
+                if (std::find(pieces.begin(), pieces.end(), o) == pieces.end()) pieces.push_back(o);
+            }
+        return pieces;
     }
 
     void drag(engine::Point from, engine::Point to) {

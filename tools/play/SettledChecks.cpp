@@ -31,6 +31,15 @@ std::string scaleText(double v) {
     return buf;
 }
 
+// On the stage, seen and not moved out of view: a piece taken away (hidden,
+// given, eaten) is neither.
+bool shown(Session& s, const engine::DisplayObject& o) {
+    if (!o.stage() || !o.visibleOnStage()) return false;
+    auto& stage = s.backend().stage();
+    return o.bounds(nullptr).intersects(
+        engine::Rect::of(0, 0, double(stage.stageWidth()), double(stage.stageHeight())));
+}
+
 }  // namespace
 
 std::string pathOf(const engine::DisplayObject& o) {
@@ -148,7 +157,7 @@ std::vector<std::shared_ptr<engine::DisplayObject>> SettledChecks::piecesShown(S
     survey(s);
     std::vector<std::shared_ptr<engine::DisplayObject>> out;
     for (const auto& p : pieces_)
-        if (auto o = p.object.lock(); o && o->stage() && o->visibleOnStage() && o->touchEnabled()) out.push_back(o);
+        if (auto o = p.object.lock(); o && shown(s, *o) && o->touchEnabled()) out.push_back(o);
     return out;
 }
 
@@ -164,7 +173,7 @@ std::string SettledChecks::check(Session& s) {
     if (!found.empty()) return found;
     for (const auto& p : pieces_) {
         auto o = p.object.lock();
-        if (!o || !o->stage() || !o->visibleOnStage()) continue;
+        if (!o || !shown(s, *o)) continue;
         if (std::fabs(o->scaleX() - p.scaleX) > kScaleSlack || std::fabs(o->scaleY() - p.scaleY) > kScaleSlack)
             return pathOf(*o) + " is still grown (scale " + scaleText(o->scaleX()) + ", " + scaleText(p.scaleX) +
                    " at rest), though no finger is down";
