@@ -34,7 +34,8 @@ struct PageMonkeyResult {
 // checked whenever it has settled with no finger down (SettledChecks).
 // Afterwards the page must still be finished: by the play itself, else by
 // its walkthrough with the steps on pieces already used left out, else by
-// taking each piece left to every place the walkthrough takes pieces to.
+// taking each piece left, and whatever else the walkthrough drags, to every
+// place the walkthrough takes pieces to.
 PageMonkeyResult runPageMonkey(const PageMonkeyOptions& options);
 
 // The device languages the book knows, in its order.
