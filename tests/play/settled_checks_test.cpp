@@ -5,14 +5,14 @@
 #include <functional>
 #include <string>
 
-#include "engine/display/Clip.hpp"
+#include "engine/timeline/Clip.hpp"
 #include "engine/runtime/Runtime.hpp"
 #include "engine/services/Sound.hpp"
 #include "tools/play/ObjectPath.hpp"
 #include "tools/play/SceneKind.hpp"
 #include "tools/play/Session.hpp"
 #include "tools/play/SettledChecks.hpp"
-#include "tools/play/Tour.hpp"
+#include "tools/play/SolvedTour.hpp"
 
 namespace {
 

@@ -1,23 +1,23 @@
 #include "tools/play/Monkey.hpp"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <deque>
 #include <memory>
 #include <ostream>
 #include <random>
 #include <set>
-#include <cmath>
 #include <vector>
 
-#include "engine/display/Clip.hpp"
 #include "engine/display/Stage.hpp"
 #include "engine/runtime/Runtime.hpp"
+#include "engine/timeline/Clip.hpp"
 #include "tools/play/MonkeyHands.hpp"
 #include "tools/play/ObjectPath.hpp"
 #include "tools/play/SceneKind.hpp"
 #include "tools/play/Session.hpp"
-#include "tools/play/Tour.hpp"
+#include "tools/play/SolvedTour.hpp"
 #include "tools/play/TraceWriter.hpp"
 
 namespace play {

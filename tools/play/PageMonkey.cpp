@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "backends/headless/HeadlessServices.hpp"
-#include "engine/display/Clip.hpp"
+#include "engine/timeline/Clip.hpp"
 #include "engine/display/Stage.hpp"
 #include "engine/runtime/Runtime.hpp"
 #include "tools/play/MonkeyHands.hpp"
@@ -15,7 +15,7 @@
 #include "tools/play/ScenarioParser.hpp"
 #include "tools/play/SceneKind.hpp"
 #include "tools/play/Session.hpp"
-#include "tools/play/Tour.hpp"
+#include "tools/play/SolvedTour.hpp"
 
 namespace play {
 
