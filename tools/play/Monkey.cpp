@@ -6,13 +6,13 @@
 #include <deque>
 #include <memory>
 #include <ostream>
-#include <random>
 #include <set>
 #include <vector>
 
 #include "engine/display/Stage.hpp"
 #include "engine/runtime/Runtime.hpp"
 #include "engine/timeline/Clip.hpp"
+#include "tools/play/Dice.hpp"
 #include "tools/play/MonkeyHands.hpp"
 #include "tools/play/ObjectPath.hpp"
 #include "tools/play/SceneKind.hpp"
@@ -34,7 +34,7 @@ struct Way {
 class Monkey {
 public:
     explicit Monkey(const MonkeyOptions& o)
-        : o_(o), random_(o.seed), checks_(findScene(sceneName())->isPiece), hands_(checks_, o.stallMs) {
+        : o_(o), dice_(o.seed), checks_(findScene(sceneName())->isPiece), hands_(checks_, o.stallMs) {
         setup_.assets = o.assets;
         setup_.scene = sceneName();
     }
@@ -88,8 +88,6 @@ private:
                           ", start " + std::to_string(result_.starts) + ")";
     }
 
-    double uniform(double a, double b) { return std::uniform_real_distribution<double>(a, b)(random_); }
-    int between(int a, int b) { return std::uniform_int_distribution<int>(a, b)(random_); }
     bool going() { return hands_.going(); }
 
     engine::Rect stageRect() {
@@ -114,33 +112,33 @@ private:
     // Half the time the centre of something named on the screen, else anywhere.
     engine::Point somewhere() {
         auto& stage = session_->backend().stage();
-        if (between(0, 1)) {
+        if (dice_.between(0, 1)) {
             std::vector<engine::Point> targets;
             collect(stage, targets);
-            if (!targets.empty()) return targets[size_t(between(0, int(targets.size()) - 1))];
+            if (!targets.empty()) return dice_.pick(targets);
         }
-        return {uniform(0, stage.stageWidth()), uniform(0, stage.stageHeight())};
+        return {dice_.uniform(0, stage.stageWidth()), dice_.uniform(0, stage.stageHeight())};
     }
 
     void event() {
-        double r = uniform(0, 1);
+        double r = dice_.uniform(0, 1);
         if (r < 0.25) {
             guidedTap();
         } else if (r < 0.50) {
-            tap(somewhere(), between(0, 2));
+            tap(somewhere(), dice_.between(0, 2));
         } else if (r < 0.62) {
             stroke(1);
         } else if (r < 0.68) {
-            stroke(between(2, 5));
+            stroke(dice_.between(2, 5));
         } else if (r < 0.685) {
             session_->key(engine::KeyEvent::Key::Back);
         } else if (r < 0.70) {
-            hands_.cancelAll(between(1, 30));
+            hands_.cancelAll(dice_.between(1, 30));
         } else if (r < 0.95) {
-            hands_.frames(between(1, 45));
+            hands_.frames(dice_.between(1, 45));
         } else {
             // A longer wait, for timers and sounds to run out.
-            hands_.frames(between(45, 120));
+            hands_.frames(dice_.between(45, 120));
         }
     }
 
@@ -226,7 +224,7 @@ private:
             to.push_back(somewhere());
             hands_.down(f + 1, from.back());
         }
-        int steps = between(2, 20);
+        int steps = dice_.between(2, 20);
         for (int i = 1; i <= steps && going(); ++i) {
             double t = double(i) / steps;
             for (int f = 0; f < fingers; ++f)
@@ -239,7 +237,7 @@ private:
     }
 
     const MonkeyOptions& o_;
-    std::mt19937_64 random_;
+    Dice dice_;
     SettledChecks checks_;
     MonkeyHands hands_;
     SessionSetup setup_;

@@ -1,7 +1,6 @@
 #include "tools/play/PageMonkey.hpp"
 
 #include <algorithm>
-#include <random>
 #include <sstream>
 #include <vector>
 
@@ -9,6 +8,7 @@
 #include "engine/timeline/Clip.hpp"
 #include "engine/display/Stage.hpp"
 #include "engine/runtime/Runtime.hpp"
+#include "tools/play/Dice.hpp"
 #include "tools/play/MonkeyHands.hpp"
 #include "tools/play/ObjectPath.hpp"
 #include "tools/play/Runner.hpp"
@@ -26,7 +26,7 @@ constexpr int kMaxFingers = 5;
 class PageMonkey {
 public:
     explicit PageMonkey(const PageMonkeyOptions& o)
-        : o_(o), random_(o.seed), checks_(findScene(defaultSceneName())->isPiece), hands_(checks_, o.stallMs) {
+        : o_(o), dice_(o.seed), checks_(findScene(defaultSceneName())->isPiece), hands_(checks_, o.stallMs) {
         setup_.assets = o.assets;
         setup_.scene = defaultSceneName();
         setup_.language = o.language;
@@ -63,8 +63,6 @@ private:
         return result_;
     }
 
-    double uniform(double a, double b) { return std::uniform_real_distribution<double>(a, b)(random_); }
-    int between(int a, int b) { return std::uniform_int_distribution<int>(a, b)(random_); }
     engine::Stage& stage() { return session_->backend().stage(); }
 
     bool onPage(engine::Point p) { return isWithin(session_->runtime().input().targetAt(p), *page_); }
@@ -72,22 +70,22 @@ private:
     // Where a finger goes down: on a piece, on something named on the page,
     // or anywhere on it; never on what turns the page.
     std::optional<engine::Point> onThePage() {
-        int kind = between(0, 2);
+        int kind = dice_.between(0, 2);
         if (kind == 0) {
             auto pieces = checks_.piecesShown(*session_);
             if (!pieces.empty())
-                if (auto p = SettledChecks::touchPoint(*session_, *pieces[size_t(between(0, int(pieces.size()) - 1))]))
+                if (auto p = SettledChecks::touchPoint(*session_, *dice_.pick(pieces)))
                     return p;
         }
         if (kind <= 1) {
             std::vector<engine::Point> named;
             collectNamed(*page_, named);
-            std::shuffle(named.begin(), named.end(), random_);
+            std::shuffle(named.begin(), named.end(), dice_.engine);
             for (auto p : named)
                 if (onPage(p)) return p;
         }
         for (int tries = 0; tries < 20; ++tries) {
-            engine::Point p{uniform(0, stage().stageWidth()), uniform(0, stage().stageHeight())};
+            engine::Point p{dice_.uniform(0, stage().stageWidth()), dice_.uniform(0, stage().stageHeight())};
             if (onPage(p)) return p;
         }
         return std::nullopt;
@@ -105,39 +103,39 @@ private:
     // buttons, the text), anywhere, or at an edge.
     engine::Point anywhere() {
         double w = stage().stageWidth(), h = stage().stageHeight();
-        switch (between(0, 3)) {
+        switch (dice_.between(0, 3)) {
         case 0: {
             std::vector<engine::Point> named;
             collectNamed(stage(), named);
             std::erase_if(named, [&](engine::Point p) { return p.x < 0 || p.y < 0 || p.x > w || p.y > h; });
-            if (!named.empty()) return named[size_t(between(0, int(named.size()) - 1))];
+            if (!named.empty()) return dice_.pick(named);
             break;
         }
         case 1:
             // At an edge of the screen, as far as a finger sliding off it goes.
-            switch (between(0, 3)) {
-            case 0: return {0, uniform(0, h)};
-            case 1: return {w, uniform(0, h)};
-            case 2: return {uniform(0, w), 0};
-            default: return {uniform(0, w), h};
+            switch (dice_.between(0, 3)) {
+            case 0: return {0, dice_.uniform(0, h)};
+            case 1: return {w, dice_.uniform(0, h)};
+            case 2: return {dice_.uniform(0, w), 0};
+            default: return {dice_.uniform(0, w), h};
             }
         default: break;
         }
-        return {uniform(0, w), uniform(0, h)};
+        return {dice_.uniform(0, w), dice_.uniform(0, h)};
     }
 
     void event() {
-        double r = uniform(0, 1);
+        double r = dice_.uniform(0, 1);
         if (r < 0.25) {
             if (auto p = onThePage()) {
                 hands_.down(1, *p);
-                hands_.frames(between(0, 3));
+                hands_.frames(dice_.between(0, 3));
                 hands_.up(1, *p);
             }
         } else if (r < 0.85) {
-            fingers(r < 0.5 ? 1 : between(2, kMaxFingers));
+            fingers(r < 0.5 ? 1 : dice_.between(2, kMaxFingers));
         } else {
-            hands_.frames(between(1, 60));
+            hands_.frames(dice_.between(1, 60));
         }
         hands_.settleAndCheck();
     }
@@ -155,9 +153,9 @@ private:
             if (!p) continue;
             down.push_back({f + 1, *p, anywhere()});
             hands_.down(f + 1, *p);
-            hands_.frames(between(0, 2));
+            hands_.frames(dice_.between(0, 2));
         }
-        int steps = between(2, 30);
+        int steps = dice_.between(2, 30);
         for (int i = 1; i <= steps && hands_.going() && !down.empty(); ++i) {
             for (auto& f : down) {
                 engine::Point next{f.at.x + (f.to.x - f.at.x) / (steps - i + 1), f.at.y + (f.to.y - f.at.y) / (steps - i + 1)};
@@ -166,20 +164,20 @@ private:
             }
             hands_.frame();
             // Now and then a finger lifts early, where it is.
-            if (down.size() > 1 && between(0, 9) == 0) {
-                size_t k = size_t(between(0, int(down.size()) - 1));
+            if (down.size() > 1 && dice_.between(0, 9) == 0) {
+                size_t k = size_t(dice_.between(0, int(down.size()) - 1));
                 hands_.up(down[k].id, down[k].at);
                 down.erase(down.begin() + long(k));
             }
         }
-        if (between(0, 9) == 0) {
-            hands_.cancelAll(between(1, 10));
+        if (dice_.between(0, 9) == 0) {
+            hands_.cancelAll(dice_.between(1, 10));
             return;
         }
-        std::shuffle(down.begin(), down.end(), random_);
+        std::shuffle(down.begin(), down.end(), dice_.engine);
         for (const auto& f : down) {
             hands_.up(f.id, f.at);
-            hands_.frames(between(0, 2));
+            hands_.frames(dice_.between(0, 2));
         }
     }
 
@@ -278,7 +276,7 @@ private:
     }
 
     const PageMonkeyOptions& o_;
-    std::mt19937_64 random_;
+    Dice dice_;
     SettledChecks checks_;
     MonkeyHands hands_;
     SessionSetup setup_;
