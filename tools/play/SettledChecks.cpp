@@ -14,8 +14,8 @@ namespace play {
 namespace {
 
 constexpr double kScaleSlack = 0.001;
-// Points tried across a piece's box, in each direction, for what takes the touches there.
-constexpr int kProbes = 12;
+// Steps across a piece's box, in each direction, to find what takes the touches there.
+constexpr int kProbes = 32;
 
 template <class F>
 void walk(engine::DisplayObject& o, F&& f) {
@@ -126,23 +126,20 @@ void SettledChecks::watchSounds(Session& s) {
     }
 }
 
-engine::DisplayObject* SettledChecks::blockerOf(Session& s, engine::DisplayObject& piece) {
+std::map<engine::DisplayObject*, int> SettledChecks::takersOn(Session& s, engine::DisplayObject& piece) {
     auto& stage = s.backend().stage();
     engine::Rect box = piece.bounds(nullptr);
     double left = std::max(box.x, 0.0), top = std::max(box.y, 0.0);
     double right = std::min(box.x + box.width, double(stage.stageWidth()));
     double bottom = std::min(box.y + box.height, double(stage.stageHeight()));
-    if (box.empty || right <= left || bottom <= top) return nullptr;
     std::map<engine::DisplayObject*, int> takers;
-    for (int i = 0; i < kProbes; ++i)
-        for (int j = 0; j < kProbes; ++j) {
-            engine::Point p{left + (right - left) * (i + 0.5) / kProbes, top + (bottom - top) * (j + 0.5) / kProbes};
+    if (box.empty || right <= left || bottom <= top) return takers;
+    for (int i = 0; i <= kProbes; ++i)
+        for (int j = 0; j <= kProbes; ++j) {
+            engine::Point p{left + (right - left) * i / kProbes, top + (bottom - top) * j / kProbes};
             if (piece.hitTestPoint(p, true)) ++takers[s.runtime().input().targetAt(p)];
         }
-    if (takers.empty()) return nullptr;
-    return std::max_element(takers.begin(), takers.end(), [](const auto& a, const auto& b) {
-               return a.second < b.second;
-           })->first;
+    return takers;
 }
 
 std::vector<std::shared_ptr<engine::DisplayObject>> SettledChecks::piecesShown(Session& s) {
@@ -179,12 +176,17 @@ std::string SettledChecks::check(Session& s) {
     auto shown = piecesShown(s);
     for (const auto& o : shown) {
         if (input.touchPointOn(*o)) continue;
+        auto takers = takersOn(s, *o);
         // Nothing of it drawn on the stage: out of view, as if taken.
-        auto* blocker = blockerOf(s, *o);
-        if (!blocker) continue;
-        // A piece on top of another can be taken away first.
-        if (std::any_of(shown.begin(), shown.end(), [&](const auto& other) { return isWithin(blocker, *other); }))
-            continue;
+        if (takers.empty()) continue;
+        // Pieces over it can be taken away first.
+        auto underPiece = [&](const auto& taker) {
+            return std::any_of(shown.begin(), shown.end(), [&](const auto& p) { return isWithin(taker.first, *p); });
+        };
+        if (std::any_of(takers.begin(), takers.end(), underPiece)) continue;
+        auto* blocker = std::max_element(takers.begin(), takers.end(), [](const auto& a, const auto& b) {
+                            return a.second < b.second;
+                        })->first;
         engine::Rect box = o->bounds(nullptr);
         return pathOf(*o) + " cannot be touched anywhere on it (its box " + boxText(box) + "): " + pathOf(*blocker) +
                " takes the touches";

@@ -59,9 +59,9 @@ private:
     void track(engine::DisplayObject& o, double scaleX, double scaleY);
     bool isPiece(const engine::DisplayObject& o) const;
     bool tracked(const engine::DisplayObject& o) const;
-    // What takes most touches where the piece is drawn on the stage; nullptr
-    // when nothing of it is.
-    static engine::DisplayObject* blockerOf(Session& s, engine::DisplayObject& piece);
+    // What takes the touches where the piece is drawn on the stage, with how
+    // many of the points tried; empty when nothing of it is.
+    static std::map<engine::DisplayObject*, int> takersOn(Session& s, engine::DisplayObject& piece);
 
     PieceTest isPiece_;
     std::vector<Piece> pieces_;
