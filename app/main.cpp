@@ -96,6 +96,7 @@ int main(int argc, char** argv) {
     options.title = "Lumo";
     options.picturesSubfolder = "Lumo";
     options.photoPrefix = "lumo";
+    options.dataSubfolder = "lumobook/readings";
     options.userAgent = "lumobook/" LUMO_VERSION;
     options.fullscreen = args.fullscreen;
     options.echoLog = args.log;

@@ -20,6 +20,7 @@ public:
         : library_(std::move(library)), registry_(&registry) {}
 
     const Library& library() const { return *library_; }
+    const std::shared_ptr<const Library>& sharedLibrary() const { return library_; }
     const ClassRegistry& registry() const { return *registry_; }
 
     // Sets up an instance (name, authored transform) before its clip's

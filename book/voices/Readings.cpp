@@ -1,0 +1,63 @@
+#include "book/voices/Readings.hpp"
+
+#include "book/services/Languages.hpp"
+#include "engine/runtime/Runtime.hpp"
+#include "engine/services/Sound.hpp"
+
+namespace book {
+
+namespace {
+
+engine::RecordingShelf* shelf() {
+    auto* runtime = engine::Runtime::current();
+    return runtime ? runtime->platform().recordings.get() : nullptr;
+}
+
+}  // namespace
+
+const std::array<Readings::Story, 5> Readings::stories = {{{"histoire001Story", "page", 8},
+                                                            {"histoire002Story", "hist02Page", 6},
+                                                            {"histoire003Story", "hist03Page", 6},
+                                                            {"histoire004Story", "hist04Page", 7},
+                                                            {"histoire005Story", "hist05Page", 6}}};
+
+engine::RecordingShelf::Key Readings::keyOf(const std::string& pageClass, const std::string& language) {
+    return {language, pageClass};
+}
+
+engine::RecordingShelf::Key Readings::keyOf(const std::string& pageClass) {
+    return keyOf(pageClass, Languages::langueCourante);
+}
+
+bool Readings::has(const std::string& pageClass) {
+    auto* readings = shelf();
+    return readings && readings->has(keyOf(pageClass));
+}
+
+bool Readings::anyOf(const std::string& storyPrefix) {
+    auto* readings = shelf();
+    if (!readings) return false;
+    for (const auto& key : readings->keys())
+        if (key.shelf == Languages::langueCourante && key.name.starts_with(storyPrefix)) return true;
+    return false;
+}
+
+void Readings::read(const std::string& pageClass) {
+    stop();
+    if (!has(pageClass)) return;
+    auto& sound = *engine::Runtime::current()->platform().sound;
+    playing_ = sound.playVoice(sound.load(shelf()->soundPath(keyOf(pageClass))));
+}
+
+void Readings::stop() {
+    if (playing_) playing_->stop();
+    playing_.reset();
+}
+
+void Readings::changed(const engine::RecordingShelf::Key& key) {
+    if (auto* readings = shelf()) engine::Runtime::current()->platform().sound->forget(readings->soundPath(key));
+}
+
+void Readings::reset() { playing_.reset(); }
+
+}  // namespace book

@@ -1,0 +1,56 @@
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "book/voices/VoiceTake.hpp"
+#include "engine/display/Clip.hpp"
+#include "engine/events/TouchEvent.hpp"
+
+namespace book {
+
+// Where a grown-up records the book's pages in their own voice: a story's
+// pages as the child sees them, in the current language, one at a time, and
+// for each the controls to record, stop, listen and delete. The pages that
+// have a reading carry its mark.
+class parentsPlace : public engine::Clip {
+public:
+    parentsPlace();
+    void onCreated() override;
+
+    int histoire = 1;
+    int page = 1;
+    bool enregistrement = false;  // a take is being recorded
+    std::string message;          // the state the message line shows
+
+private:
+    void setUp();
+    void showPage();
+    std::string pageClass() const { return pageClass_; }
+
+    void onTapStory(int story);
+    void onTapStory1(engine::TouchEvent& event);
+    void onTapStory2(engine::TouchEvent& event);
+    void onTapStory3(engine::TouchEvent& event);
+    void onTapStory4(engine::TouchEvent& event);
+    void onTapStory5(engine::TouchEvent& event);
+    void onTapPrevPage(engine::TouchEvent& event);
+    void onTapNextPage(engine::TouchEvent& event);
+    void onTapRecord(engine::TouchEvent& event);
+    void onTapStop(engine::TouchEvent& event);
+    void onTapListen(engine::TouchEvent& event);
+    void onTapDelete(engine::TouchEvent& event);
+    void onTapDeleteAll(engine::TouchEvent& event);
+    void onTapClose(engine::TouchEvent& event);
+    void enterFrameRecording();
+
+    // Ends the take: kept when `keep` and something was heard, else dropped.
+    void finishTake(bool keep);
+    void say(const char* state);
+
+    std::string pageClass_;
+    std::optional<VoiceTake> take_;
+};
+
+}  // namespace book
