@@ -4,10 +4,11 @@ plays a page's reading again and the mark of a recorded story."""
 
 import characters as kit
 import common
+import menu
 import panels
 import props
 from content import LANGS, LAYER, Clip, read_table
-from vec import Path, circle, heart, line_shape, linear, polygon, rrect, shape
+from vec import Path, circle, heart, line_shape, linear, mix, polygon, rrect, shape
 
 BUTTONS = [("recordBtn", "voix_enregistrer", "#FF8A7A", "#D45A4A"),
            ("stopBtn", "voix_arreter", "#B59CFF", "#7D62D6"),
@@ -102,12 +103,14 @@ def build(lib):
     lib.clip(view)
     place.put("pageView", view.id, "pageView", x=VIEW_X, y=VIEW_Y, scale=VIEW_SCALE)
     for n in range(1, 6):
-        lib.text("txt_parentsStory%d" % n, "voicesStory%d" % n, "en", size=44, bold=True, color="#FFFFFF",
+        lib.text("txt_parentsStory%d" % n, "voicesStory%d" % n, "en", size=44, bold=True, color=kit.OUT,
                  align="center", width=80, height=common.line_box(44))
         lib.add_strings({"voicesStory%d" % n: {lang: str(n) for lang in LANGS}})
+        lib.art("parentsStoryTab%dArt" % n, props.badge(40, mix(menu.STORY_COLORS[n - 1], "#FFFFFF", 0.45),
+                                                       menu.STORY_COLORS[n - 1]))
         tab = Clip("parentsStoryTab%d" % n)
-        tab.put("art", "nextBtnArt" if n % 2 else "prevBtnArt", scale=0.62)
-        tab.put("digit", "txt_parentsStory%d" % n, x=-40, y=common.text_top(44, 0))
+        tab.put("art", "parentsStoryTab%dArt" % n)
+        tab.put("digit", "txt_parentsStory%d" % n, x=-40, y=common.text_top(44, 2))
         lib.clip(tab)
         place.put("story%d" % n, tab.id, "story%d" % n, x=72, y=160 + (n - 1) * 104)
     lib.add_strings({"voicesPageNumber": {lang: "1 / 8" for lang in LANGS}})
@@ -127,7 +130,7 @@ def build(lib):
         label_clip(lib, b.id + "Label", small, key, -PILL_W / 2 + 88, common.text_top(28, 0))
         b.put("label", b.id + "Label")
         lib.clip(b)
-        place.put(name, b.id, name, x=1100, y=170 + i * 118 + (28 if name == "deleteAllBtn" else 0))
+        place.put(name, b.id, name, x=1100, y=150 + i * 110 + (16 if name == "deleteAllBtn" else 0))
     state_ids = common.text_state_clips(lib, "parentsMessage", MESSAGES, messages, cls=False)
     msg = Clip("parentsMessages")
     common.put_text_layers(msg, state_ids, 60, 708)
