@@ -73,7 +73,7 @@ def build_options(lib):
         x = (PANEL_W - 4 * BUTTON_W - 3 * 18) / 2 + BUTTON_W / 2 + col * (BUTTON_W + 18)
         y = 245 + row * 124
         panel.put("language" + code.upper(), b.id, "language%s_MainOnglets" % code.upper(), x=x, y=y)
-    panel.put("parentsDoor", "parentsDoor", "parentsDoor", x=PANEL_W - 112, y=452)
+    panel.put("parentsDoor", "parentsDoor", "parentsDoor", x=PANEL_W - 150, y=452)
     lib.clip(panel)
     return panel.id
 

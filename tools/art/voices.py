@@ -54,7 +54,7 @@ def build(lib):
     labels = {k: table[k] for k in ["voix_porte", "voix_titre"] + [b[1] for b in BUTTONS] + ["voix_toutEffacer"]}
     small = common.make_texts(lib, {k: labels[k] for k in labels if k not in ("voix_titre", "voix_porte")}, size=28,
                               bold=True, width=170, height=common.line_box(28))
-    door_text = common.make_texts(lib, {"voix_porte": labels["voix_porte"]}, size=20, bold=True, width=150,
+    door_text = common.make_texts(lib, {"voix_porte": labels["voix_porte"]}, size=20, bold=True, width=180,
                                   height=common.line_box(20))
     title = common.make_texts(lib, {"voix_titre": labels["voix_titre"]}, size=46, bold=True, width=900,
                               height=common.line_box(46))
@@ -72,12 +72,13 @@ def build(lib):
     lib.clip(again)
 
     # the door: small, in the options panel's corner, where a child's finger seldom goes
-    lib.art("parentsDoorArt", [shape(rrect(-90, -22, 180, 44, 22), fill="#FFFFFF", stroke="#9B8CFF", width=3)] +
-            [line_shape(Path().move(-76, 8).line(-76, -6).curve(-76, -16, -62, -16, -62, -6).line(-62, 8), kit.OUT, 3),
-             shape(rrect(-80, -2, 22, 16, 3), fill="#FFD54A", stroke=kit.OUT, width=2.5)])
+    lib.art("parentsDoorArt", [shape(rrect(-118, -22, 236, 44, 22), fill="#FFFFFF", stroke="#9B8CFF", width=3)] +
+            [line_shape(Path().move(-100, 8).line(-100, -6).curve(-100, -16, -86, -16, -86, -6).line(-86, 8), kit.OUT,
+                        3),
+             shape(rrect(-104, -2, 22, 16, 3), fill="#FFD54A", stroke=kit.OUT, width=2.5)])
     door = Clip("parentsDoor")
     door.put("art", "parentsDoorArt")
-    label_clip(lib, "parentsDoorLabel", door_text, "voix_porte", -50, common.text_top(20, 0))
+    label_clip(lib, "parentsDoorLabel", door_text, "voix_porte", -76, common.text_top(20, 0))
     door.put("label", "parentsDoorLabel")
     lib.clip(door)
 
