@@ -44,10 +44,11 @@ void mainMenuClip::enter() {
 void mainMenuClip::markReadStories() {
     // In the card's top corner, clear of its title.
     constexpr engine::Point markAt{62, -72};
-    for (size_t n = 0; n < Readings::stories.size(); ++n) {
+    const auto stories = Readings::storiesRead();
+    for (size_t n = 0; n < stories.size(); ++n) {
         auto* card = child<engine::Container>("Histoire00" + std::to_string(n + 1) + "_MainDebutChapitre");
         if (!card) continue;
-        const bool read = Readings::anyOf(Readings::stories[n].pagePrefix);
+        const bool read = stories[n];
         auto* mark = card->childByName("readingMark");
         if (!mark && read && context()) {
             auto made = context()->instantiate("readingMark");

@@ -34,12 +34,14 @@ bool Readings::has(const std::string& pageClass) {
     return readings && readings->has(keyOf(pageClass));
 }
 
-bool Readings::anyOf(const std::string& storyPrefix) {
+std::array<bool, 5> Readings::storiesRead() {
+    std::array<bool, 5> read{};
     auto* readings = shelf();
-    if (!readings) return false;
+    if (!readings) return read;
     for (const auto& key : readings->keys())
-        if (key.shelf == Languages::langueCourante && key.name.starts_with(storyPrefix)) return true;
-    return false;
+        for (size_t n = 0; n < stories.size(); ++n)
+            if (key.shelf == Languages::langueCourante && key.name.starts_with(stories[n].pagePrefix)) read[n] = true;
+    return read;
 }
 
 void Readings::read(const std::string& pageClass) {

@@ -29,8 +29,8 @@ public:
     // In the current language.
     static engine::RecordingShelf::Key keyOf(const std::string& pageClass);
     static bool has(const std::string& pageClass);
-    // Whether any of the pages, in the current language, has a reading.
-    static bool anyOf(const std::string& storyPrefix);
+    // For each story, whether any of its pages has a reading in the current language.
+    static std::array<bool, 5> storiesRead();
 
     // Stops the reading that plays and plays the page's, if it has one.
     static void read(const std::string& pageClass);
