@@ -17,12 +17,14 @@
 #include "engine/services/Voices.hpp"
 #include "engine/timeline/SymbolDef.hpp"
 #include "tests/desktop/DesktopFixture.hpp"
+#include "tests/desktop/StageSearch.hpp"
 
 namespace {
 
 namespace fs = std::filesystem;
 using engine::DisplayObject;
 using engine::Point;
+using testsupport::findObject;
 
 constexpr int windowW = 1280, windowH = 800;
 const fs::path kRecording = fs::path(LUMO_SOURCE_DIR) / "tests" / "voices" / "lecture.raw";
@@ -46,14 +48,6 @@ public:
 private:
     std::shared_ptr<engine::SoundService> inner_;
 };
-
-DisplayObject* find(DisplayObject& in, const std::function<bool(DisplayObject&)>& is) {
-    if (is(in)) return &in;
-    if (auto* box = dynamic_cast<engine::Container*>(&in))
-        for (int i = 0; i < box->numChildren(); ++i)
-            if (auto* found = find(*box->childAt(i), is)) return found;
-    return nullptr;
-}
 
 class VoicesWindow : public DesktopTest {
 protected:
@@ -94,10 +88,10 @@ protected:
     }
 
     DisplayObject* named(const std::string& name) {
-        return find(backend_->runtime().stage(), [&](DisplayObject& o) { return o.name() == name && o.visible(); });
+        return findObject(backend_->runtime().stage(), [&](DisplayObject& o) { return o.name() == name && o.visible(); });
     }
     DisplayObject* ofClass(const std::string& cls) {
-        return find(backend_->runtime().stage(), [&](DisplayObject& o) {
+        return findObject(backend_->runtime().stage(), [&](DisplayObject& o) {
             auto* clip = dynamic_cast<engine::Clip*>(&o);
             return clip && clip->symbol() && clip->symbol()->className == cls;
         });
@@ -108,13 +102,7 @@ protected:
         auto box = o->bounds(&backend_->runtime().stage());
         const Point at{box.x + box.width / 2, box.y + box.height / 2};
         for (Uint32 type : {Uint32(SDL_FINGERDOWN), Uint32(SDL_FINGERUP)}) {
-            SDL_Event e{};
-            e.type = type;
-            e.tfinger.touchId = 1;
-            e.tfinger.fingerId = 3;
-            e.tfinger.x = static_cast<float>(at.x / windowW);
-            e.tfinger.y = static_cast<float>(at.y / windowH);
-            SDL_PushEvent(&e);
+            testsupport::pushFinger(type, at, windowW, windowH);
             turnFor(40);
         }
     }
