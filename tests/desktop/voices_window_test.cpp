@@ -2,7 +2,10 @@
 // window, the microphone being SDL's disk capture reading a known recording;
 // the child then hears it when the page shows, after a restart too.
 #include <SDL.h>
+#include <SDL_mixer.h>
 
+#include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <fstream>
 #include <functional>
@@ -177,6 +180,41 @@ TEST_F(VoicesWindow, WithoutAMicrophoneTheParentsPlaceSaysSo) {
     ASSERT_NE(place, nullptr);
     EXPECT_EQ(std::get<std::string>(*place->fields().get("message")), "voix_sansMicro");
     EXPECT_FALSE(fs::exists(readings / "en"));
+}
+
+// The mixer's own volumes: an effect plays softer exactly while a voice plays over it.
+TEST_F(DesktopTest, EffectsAreSofterWhileAVoiceSpeaks) {
+    auto& backend = open();
+    ASSERT_TRUE(backend.sound().hasDevice());
+    engine::SoundService& sound = backend.sound();
+    const fs::path voiceFile = fs::temp_directory_path() / ("lumo-voice-" + std::to_string(getpid()) + ".ogg");
+    {
+        std::vector<float> samples(22050, 0.3f);
+        auto bytes = backends::encodeVorbis(samples, 22050);
+        std::ofstream(voiceFile, std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()), long(bytes.size()));
+    }
+    auto effect = sound.load("soundAS/MainStarWin.mp3");
+    auto voice = sound.load(voiceFile.string());
+    ASSERT_TRUE(turnUntil([&] {
+        return effect->state() != engine::Sound::State::Loading && voice->state() != engine::Sound::State::Loading;
+    }));
+    ASSERT_EQ(voice->state(), engine::Sound::State::Ready);
+    // The volume of every channel that plays, lowest first.
+    auto volumes = [] {
+        std::vector<int> out;
+        for (int c = 0; c < Mix_AllocateChannels(-1); ++c)
+            if (Mix_Playing(c)) out.push_back(Mix_Volume(c, -1));
+        std::sort(out.begin(), out.end());
+        return out;
+    };
+    auto music = sound.play(effect, 0.5, -1);
+    EXPECT_EQ(volumes(), std::vector<int>{64});
+    auto reading = sound.playVoice(voice);
+    EXPECT_EQ(volumes(), (std::vector<int>{int(std::lround(64 * engine::kVoiceDucking)), MIX_MAX_VOLUME}));
+    ASSERT_TRUE(turnUntil([&] { return !reading->playing(); }, 4));
+    EXPECT_EQ(volumes(), std::vector<int>{64});
+    music->stop();
+    fs::remove(voiceFile);
 }
 
 }  // namespace
