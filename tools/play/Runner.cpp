@@ -144,7 +144,10 @@ private:
         // And no recordings; a broken folder is a file where the folder should be.
         setup_.recordingFolder = options_.outDir / ("recordings-" + std::to_string(s.line));
         std::filesystem::remove_all(setup_.recordingFolder, ec);
-        if (!setup_.recordings) std::ofstream(setup_.recordingFolder) << "not a folder\n";
+        if (!setup_.recordings) {
+            std::filesystem::create_directories(options_.outDir, ec);
+            std::ofstream(setup_.recordingFolder) << "not a folder\n";
+        }
         owned_ = std::make_unique<Session>(setup_, options_.trace);
         session_ = owned_.get();
         // The first mark stands before the start, so that what the start
