@@ -90,6 +90,7 @@ void parentsPlace::showPage() {
         if (auto* tab = childByName("story" + std::to_string(n))) tab->setScale(n == histoire ? chosenTabScale : 1.0);
     if (auto* number = child<engine::TextField>("pageNumber"))
         number->setText(std::to_string(page) + " / " + std::to_string(story.pages));
+    if (confirmDeleteAll_) say("voix_choisir");
     pageClass_.clear();
     if (view)
         while (view->numChildren() > 1) view->removeChild(view->children().back().get());
@@ -110,6 +111,8 @@ void parentsPlace::showPage() {
 }
 
 void parentsPlace::say(const char* state) {
+    // Whatever else was said or done, a second touch is needed to delete everything.
+    confirmDeleteAll_ = false;
     message = state;
     if (auto* line = child<engine::Container>("messages")) Languages::moveLayers(*line, state);
 }
@@ -205,6 +208,7 @@ void parentsPlace::onTapStop(TouchEvent&) {
 
 void parentsPlace::onTapListen(TouchEvent&) {
     if (enregistrement) return;
+    if (confirmDeleteAll_) say("voix_choisir");
     Readings::read(pageClass_);
 }
 
@@ -221,6 +225,11 @@ void parentsPlace::onTapDelete(TouchEvent&) {
 void parentsPlace::onTapDeleteAll(TouchEvent&) {
     if (enregistrement) return;
     Readings::stop();
+    if (!confirmDeleteAll_) {
+        say("voix_confirmer");
+        confirmDeleteAll_ = true;
+        return;
+    }
     auto& shelf = *platform().recordings;
     const auto keys = shelf.keys();
     shelf.removeAll();

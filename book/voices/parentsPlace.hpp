@@ -50,6 +50,7 @@ private:
     void say(const char* state);
 
     std::string pageClass_;
+    bool confirmDeleteAll_ = false;  // Delete all was touched once
     std::optional<VoiceTake> take_;
 };
 

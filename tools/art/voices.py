@@ -14,7 +14,7 @@ BUTTONS = [("recordBtn", "voix_enregistrer", "#FF8A7A", "#D45A4A"),
            ("stopBtn", "voix_arreter", "#B59CFF", "#7D62D6"),
            ("listenBtn", "voix_ecouter", "#6CC870", "#3E8E46"),
            ("deleteBtn", "voix_effacer", "#FFB347", "#D9822B")]
-MESSAGES = ["voix_choisir", "voix_enregistrement", "voix_garde", "voix_efface", "voix_toutEfface",
+MESSAGES = ["voix_choisir", "voix_enregistrement", "voix_garde", "voix_efface", "voix_confirmer", "voix_toutEfface",
             "voix_sansMicro", "voix_microPerdu", "voix_pasGarde", "voix_silence"]
 VIEW_X, VIEW_Y, VIEW_SCALE = 150, 118, 0.6
 PILL_W, PILL_H = 270, 92
