@@ -18,6 +18,9 @@ using engine::TouchEvent;
 namespace {
 
 constexpr double chosenTabScale = 1.18;
+// While a take runs, the record button's dot blinks: half a second on, half off.
+constexpr int blinkFrames = 15;
+constexpr double dimmedDot = 0.3;
 
 engine::Platform& platform() { return engine::Runtime::current()->platform(); }
 
@@ -157,6 +160,7 @@ void parentsPlace::onTapRecord(TouchEvent&) {
         return;
     }
     take_.emplace(microphone.sampleRate());
+    framesRecorded_ = 0;
     enregistrement = true;
     say("voix_enregistrement");
     addListener(events::EnterFrame, this, &parentsPlace::enterFrameRecording);
@@ -171,7 +175,14 @@ void parentsPlace::enterFrameRecording() {
         return;
     }
     take_->add(microphone.collect());
+    ++framesRecorded_;
+    if (auto* dot = recordDot()) dot->setAlpha((framesRecorded_ / blinkFrames) % 2 ? dimmedDot : 1.0);
     if (take_->full()) finishTake(true);
+}
+
+engine::DisplayObject* parentsPlace::recordDot() {
+    auto* button = child<engine::Container>("recordBtn");
+    return button ? button->childByName("icon") : nullptr;
 }
 
 void parentsPlace::finishTake(bool keep) {
@@ -181,6 +192,7 @@ void parentsPlace::finishTake(bool keep) {
     microphone.stop();
     enregistrement = false;
     removeListener(events::EnterFrame, this, &parentsPlace::enterFrameRecording);
+    if (auto* dot = recordDot()) dot->setAlpha(1.0);
     auto samples = take_->trimmed();
     const int rate = take_->sampleRate();
     take_.reset();

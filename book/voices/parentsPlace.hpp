@@ -48,9 +48,11 @@ private:
     // Ends the take: kept when `keep` and something was heard, else dropped.
     void finishTake(bool keep);
     void say(const char* state);
+    engine::DisplayObject* recordDot();
 
     std::string pageClass_;
     bool confirmDeleteAll_ = false;  // Delete all was touched once
+    int framesRecorded_ = 0;
     std::optional<VoiceTake> take_;
 };
 

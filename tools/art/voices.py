@@ -127,7 +127,7 @@ def build(lib):
         lib.art(name + "Icon", props.badge(30, face, edge) + icon(name if name != "deleteAllBtn" else "deleteBtn"))
         b = Clip("parents" + name[0].upper() + name[1:])
         b.put("pill", "pillArt")
-        b.put("icon", name + "Icon", x=-PILL_W / 2 + 48)
+        b.put("icon", name + "Icon", "icon", x=-PILL_W / 2 + 48)
         label_clip(lib, b.id + "Label", small, key, -PILL_W / 2 + 88, common.text_top(28, 0))
         b.put("label", b.id + "Label")
         lib.clip(b)
