@@ -80,6 +80,7 @@ void parentsPlace::setUp() {
     bind("deleteBtn", &parentsPlace::onTapDelete);
     bind("deleteAllBtn", &parentsPlace::onTapDeleteAll);
     bind("closeBtn", &parentsPlace::onTapClose);
+    engine::Runtime::current()->application().addListener(events::Deactivate, this, &parentsPlace::onDeactivate);
     // The picture of the page is only a picture.
     if (auto* view = childByName("pageView")) view->setTouchEnabled(false);
     say("voix_choisir");
@@ -211,6 +212,13 @@ void parentsPlace::finishTake(bool keep) {
     Readings::changed(key);
     say("voix_garde");
     if (auto* mark = childByName("mark")) mark->setVisible(true);
+}
+
+// The book listens only while it is in front.
+void parentsPlace::onDeactivate() {
+    if (!enregistrement) return;
+    finishTake(false);
+    say("voix_microPerdu");
 }
 
 void parentsPlace::onTapStop(TouchEvent&) {

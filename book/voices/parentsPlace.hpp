@@ -44,6 +44,7 @@ private:
     void onTapDeleteAll(engine::TouchEvent& event);
     void onTapClose(engine::TouchEvent& event);
     void enterFrameRecording();
+    void onDeactivate();
 
     // Ends the take: kept when `keep` and something was heard, else dropped.
     void finishTake(bool keep);
