@@ -28,9 +28,9 @@ public:
     std::string soundPath(const Key& key) const override;
 
     const std::filesystem::path& folder() const { return folder_; }
-    static bool validWord(const std::string& word);
 
 private:
+    static bool validWord(const std::string& word);
     std::filesystem::path fileOf(const Key& key) const;
     // Once for each file, however often the folder is read.
     void skip(const std::filesystem::path& file, const std::string& why) const;

@@ -21,12 +21,8 @@ const std::array<Readings::Story, 5> Readings::stories = {{{"histoire001Story", 
                                                             {"histoire004Story", "hist04Page", 7},
                                                             {"histoire005Story", "hist05Page", 6}}};
 
-engine::RecordingShelf::Key Readings::keyOf(const std::string& pageClass, const std::string& language) {
-    return {language, pageClass};
-}
-
 engine::RecordingShelf::Key Readings::keyOf(const std::string& pageClass) {
-    return keyOf(pageClass, Languages::langueCourante);
+    return {Languages::langueCourante, pageClass};
 }
 
 bool Readings::has(const std::string& pageClass) {

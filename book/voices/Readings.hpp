@@ -25,8 +25,7 @@ public:
     };
     static const std::array<Story, 5> stories;
 
-    static engine::RecordingShelf::Key keyOf(const std::string& pageClass, const std::string& language);
-    // In the current language.
+    // The page's reading in the current language.
     static engine::RecordingShelf::Key keyOf(const std::string& pageClass);
     static bool has(const std::string& pageClass);
     // For each story, whether any of its pages has a reading in the current language.

@@ -27,7 +27,6 @@ public:
 private:
     void setUp();
     void showPage();
-    std::string pageClass() const { return pageClass_; }
 
     void onTapStory(int story);
     void onTapStory1(engine::TouchEvent& event);
