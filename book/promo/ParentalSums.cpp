@@ -31,9 +31,9 @@ void ParentalSums::draw(int& rightButton, int& question) {
     question = uniform(3);
 }
 
-void ParentalSums::show(engine::Container& panel, int rightButton, int question) {
-    setText(&panel, "questionTxt", questions[size_t(question)]);
-    const auto& a = answers[size_t(question)];
+void ParentalSums::show(engine::Container& panel, const std::string& question, const std::array<std::string, 3>& a,
+                        int rightButton) {
+    setText(&panel, "questionTxt", question);
     for (int button = 1; button <= 3; ++button) {
         const int which = ((button - rightButton) % 3 + 3) % 3;
         const std::string n = std::to_string(button);

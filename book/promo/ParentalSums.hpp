@@ -18,10 +18,11 @@ struct ParentalSums {
 
     // A new draw: the button of the right answer (1 to 3) and the question (0 to 2).
     static void draw(int& rightButton, int& question);
-    // Shows question `question` on a gate panel's questionTxt and its answers
-    // on opt1Txt to opt3Txt: the right one on `rightButton`, the two others
-    // after it in turn.
-    static void show(engine::Container& panel, int rightButton, int question);
+    // Shows a question on a gate panel's questionTxt and its answers (the
+    // right one first) on opt1Txt to opt3Txt: the right one on `rightButton`,
+    // the two others after it in turn.
+    static void show(engine::Container& panel, const std::string& question, const std::array<std::string, 3>& answers,
+                     int rightButton);
     // The tinted backdrop a gate panel stands on, in the panel's coordinates.
     static std::shared_ptr<engine::Shape> backdrop(double stageWidth, double stageHeight);
     // Whether a touch's target is one of the answers, or inside one.

@@ -1,11 +1,9 @@
 #include "book/promo/menuPubPHP.hpp"
 
-#include <cmath>
 #include <cstdint>
 
 #include "book/promo/ParentalSums.hpp"
 #include "book/shell/RefsX.hpp"
-#include "engine/display/TextField.hpp"
 #include "engine/runtime/Runtime.hpp"
 #include "engine/services/UrlVariables.hpp"
 #include "engine/time/Ease.hpp"
@@ -137,7 +135,7 @@ void menuPubPHP::setUpParentalControl() {
 
 void menuPubPHP::charge_question() {
     ParentalSums::draw(rnd1, rnd2);
-    if (Pcontrol) ParentalSums::show(*Pcontrol, rnd1, rnd2);
+    if (Pcontrol) ParentalSums::show(*Pcontrol, questions[rnd2], answers[rnd2], rnd1);
 }
 
 void menuPubPHP::addParentalControl() {

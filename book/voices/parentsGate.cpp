@@ -24,7 +24,7 @@ parentsGate::parentsGate() {
 void parentsGate::onCreated() {
     stop();
     ParentalSums::draw(rnd1, rnd2);
-    ParentalSums::show(*this, rnd1, rnd2);
+    ParentalSums::show(*this, ParentalSums::questions[size_t(rnd2)], ParentalSums::answers[size_t(rnd2)], rnd1);
     if (auto* o = childByName("opt1")) o->addListener(events::Click, this, &parentsGate::ButtonAction1);
     if (auto* o = childByName("opt2")) o->addListener(events::Click, this, &parentsGate::ButtonAction2);
     if (auto* o = childByName("opt3")) o->addListener(events::Click, this, &parentsGate::ButtonAction3);
