@@ -95,23 +95,27 @@ void parentsPlace::showPage() {
     if (auto* number = child<engine::TextField>("pageNumber"))
         number->setText(std::to_string(page) + " / " + std::to_string(story.pages));
     if (confirmDeleteAll_) say("voix_choisir");
-    pageClass_.clear();
     if (view)
         while (view->numChildren() > 1) view->removeChild(view->children().back().get());
-    auto still = std::make_shared<engine::SymbolContext>(context()->sharedLibrary(), stillClasses());
-    auto storyClip = std::dynamic_pointer_cast<engine::Clip>(still->instantiate(story.symbol));
-    if (storyClip) {
-        storyClip->gotoAndStop(page);
-        if (auto* shown = pageOn(*storyClip)) {
-            pageClass_ = shown->symbol()->className;
-            // The text the child sees first on the page.
-            if (auto made = std::dynamic_pointer_cast<StoryPage>(Book::classes().create(pageClass_)))
-                Languages::moveLayers(*shown, made->textStates().front());
-        }
-        stopAll(*storyClip);
-        if (view) view->addChild(storyClip);
-    }
+    auto still = pictureOfPage(story.symbol);
+    if (view && still) view->addChild(still);
     if (auto* mark = childByName("mark")) mark->setVisible(Readings::has(pageClass_));
+}
+
+std::shared_ptr<engine::Clip> parentsPlace::pictureOfPage(const char* storySymbol) {
+    pageClass_.clear();
+    auto still = std::make_shared<engine::SymbolContext>(context()->sharedLibrary(), stillClasses());
+    auto storyClip = std::dynamic_pointer_cast<engine::Clip>(still->instantiate(storySymbol));
+    if (!storyClip) return nullptr;
+    storyClip->gotoAndStop(page);
+    if (auto* shown = pageOn(*storyClip)) {
+        pageClass_ = shown->symbol()->className;
+        // The text the child sees first on the page.
+        if (auto made = std::dynamic_pointer_cast<StoryPage>(Book::classes().create(pageClass_)))
+            Languages::moveLayers(*shown, made->textStates().front());
+    }
+    stopAll(*storyClip);
+    return storyClip;
 }
 
 void parentsPlace::say(const char* state) {

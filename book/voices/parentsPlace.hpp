@@ -27,6 +27,8 @@ public:
 private:
     void setUp();
     void showPage();
+    // The story's clip on the page's frame, a picture only; notes the page's class.
+    std::shared_ptr<engine::Clip> pictureOfPage(const char* storySymbol);
 
     void onTapStory(int story);
     void onTapStory1(engine::TouchEvent& event);
