@@ -4,16 +4,13 @@
 #include <cmath>
 
 #include "engine/display/TextField.hpp"
-#include "engine/runtime/Runtime.hpp"
 
 namespace book {
 
 namespace {
 
 // A uniform whole number in [0, n).
-int uniform(int n) {
-    return std::min(n - 1, static_cast<int>(std::floor(engine::Runtime::current()->platform().random->next() * n)));
-}
+int uniform(engine::RandomSource& random, int n) { return std::min(n - 1, static_cast<int>(std::floor(random.next() * n))); }
 
 void setText(engine::Container* holder, std::string_view name, const std::string& text) {
     if (!holder) return;
@@ -26,9 +23,9 @@ const std::array<std::string, 3> ParentalSums::questions = {"3 x 4 = ? ", "12 / 
 const std::array<std::array<std::string, 3>, 3> ParentalSums::answers = {
     {{"12", "7", "15"}, {"4", "6", "9"}, {"14", "10", "24"}}};
 
-void ParentalSums::draw(int& rightButton, int& question) {
-    rightButton = 1 + uniform(3);
-    question = uniform(3);
+void ParentalSums::draw(engine::RandomSource& random, int& rightButton, int& question) {
+    rightButton = 1 + uniform(random, 3);
+    question = uniform(random, 3);
 }
 
 void ParentalSums::show(engine::Container& panel, const std::string& question, const std::array<std::string, 3>& a,

@@ -6,6 +6,7 @@
 
 #include "engine/display/Container.hpp"
 #include "engine/display/Shape.hpp"
+#include "engine/services/Platform.hpp"
 
 namespace book {
 
@@ -17,7 +18,7 @@ struct ParentalSums {
     static const std::array<std::array<std::string, 3>, 3> answers;
 
     // A new draw: the button of the right answer (1 to 3) and the question (0 to 2).
-    static void draw(int& rightButton, int& question);
+    static void draw(engine::RandomSource& random, int& rightButton, int& question);
     // Shows a question on a gate panel's questionTxt and its answers (the
     // right one first) on opt1Txt to opt3Txt: the right one on `rightButton`,
     // the two others after it in turn.

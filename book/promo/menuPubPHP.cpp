@@ -31,7 +31,6 @@ engine::Point iconAt(int i) { return {150.0 + 200.0 * (i % 5), i < 5 ? 370.0 : 5
 
 std::string twoDigits(int n) { return (n < 10 ? "0" : "") + std::to_string(n); }
 
-engine::Runtime& runtime() { return *engine::Runtime::current(); }
 
 }  // namespace
 
@@ -70,7 +69,7 @@ void menuPubPHP::setUp() {
 
 void menuPubPHP::requestFeed(const std::string& path) {
     std::weak_ptr<DisplayObject> self = weak_from_this();
-    runtime().platform().http->get(RefsX::promoHost + path, [self](engine::HttpResponse response) {
+    player()->platform().http->get(RefsX::promoHost + path, [self](engine::HttpResponse response) {
         auto page = std::static_pointer_cast<menuPubPHP>(self.lock());
         if (!page) return;
         if (response.ok)
@@ -87,7 +86,7 @@ void menuPubPHP::chargementTermine(const std::map<std::string, std::string>& fee
     };
     auto place = [this](engine::Loader& loader, const std::string& image, engine::Point at, std::int64_t pixels) {
         // A feed without a picture for an item leaves its place empty.
-        if (!image.empty()) loader.load(image, pixels);
+        if (!image.empty()) loader.load(*player()->platform().images, image, pixels);
         addChild(loader.self());
         loader.setPosition(at);
     };
@@ -100,7 +99,7 @@ void menuPubPHP::chargementTermine(const std::map<std::string, std::string>& fee
     }
 }
 
-void menuPubPHP::erreurChargement(const engine::HttpResponse&) { runtime().log("erreur de chargement"); }
+void menuPubPHP::erreurChargement(const engine::HttpResponse&) { player()->log("erreur de chargement"); }
 
 void menuPubPHP::banniereClick(TouchEvent&) { pressed(0); }
 
@@ -134,19 +133,19 @@ void menuPubPHP::setUpParentalControl() {
 }
 
 void menuPubPHP::charge_question() {
-    ParentalSums::draw(rnd1, rnd2);
+    ParentalSums::draw(*player()->platform().random, rnd1, rnd2);
     if (Pcontrol) ParentalSums::show(*Pcontrol, questions[rnd2], answers[rnd2], rnd1);
 }
 
 void menuPubPHP::addParentalControl() {
     if (!Pcontrol) return;
-    const auto& stage = runtime().stage();
+    const auto& stage = player()->stage();
     const double w = stage.stageWidth(), h = stage.stageHeight();
     rectangle = ParentalSums::backdrop(w, h);
     Pcontrol->addChildAt(rectangle, 0);
     addChild(Pcontrol);
     Pcontrol->setX(650);
-    engine::Tween::start(*Pcontrol, engine::Tween::Property::Y, 0, 380, 20,
+    engine::Tween::start(player()->tweens(), *Pcontrol, engine::Tween::Property::Y, 0, 380, 20,
                          [](double t) { return engine::ease::quinticOut(t); });
     Pcontrol->addListener(events::Click, this, &menuPubPHP::stageClick);
 }
@@ -162,12 +161,12 @@ void menuPubPHP::answer(int button) {
 
 void menuPubPHP::openRememberedLink() {
     if (clickBanniere) {
-        runtime().platform().browser->open(urlLinkBanniereLoader);
+        player()->platform().browser->open(urlLinkBanniereLoader);
         return;
     }
     for (int i = 0; i < icons; ++i)
         if (clickIcone[i]) {
-            runtime().platform().browser->open(urlLinkIconeLoader[i]);
+            player()->platform().browser->open(urlLinkIconeLoader[i]);
             return;
         }
 }

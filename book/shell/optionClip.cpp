@@ -4,7 +4,7 @@
 #include "book/services/soundLumoV06.hpp"
 #include "book/shell/RefsX.hpp"
 #include "book/voices/parentsGate.hpp"
-#include "engine/runtime/Runtime.hpp"
+#include "engine/timeline/Player.hpp"
 #include "engine/timeline/SymbolContext.hpp"
 
 namespace book {
@@ -51,7 +51,7 @@ void optionClip::openParentsPlace() {
     auto place = context()->instantiateClass("parentsPlace");
     if (!root || !place) return;
     root->addChild(place);
-    engine::Runtime::current()->drainCues();
+    player()->drainCues();
 }
 
 void optionClip::onClickBtn_Close(TouchEvent&) {

@@ -1,19 +1,10 @@
 #include "book/voices/Readings.hpp"
 
 #include "book/services/Languages.hpp"
-#include "engine/runtime/Runtime.hpp"
+#include "engine/services/Platform.hpp"
 #include "engine/services/Sound.hpp"
 
 namespace book {
-
-namespace {
-
-engine::RecordingShelf* shelf() {
-    auto* runtime = engine::Runtime::current();
-    return runtime ? runtime->platform().recordings.get() : nullptr;
-}
-
-}  // namespace
 
 const std::array<Readings::Story, 5> Readings::stories = {{{"histoire001Story", "page", 8},
                                                             {"histoire002Story", "hist02Page", 6},
@@ -25,14 +16,17 @@ engine::RecordingShelf::Key Readings::keyOf(const std::string& pageClass) {
     return {Languages::langueCourante, pageClass};
 }
 
+// Held weakly, as the sound bank holds its services: gone with the platform.
+std::shared_ptr<engine::RecordingShelf> Readings::shelf() { return shelf_.lock(); }
+
 bool Readings::has(const std::string& pageClass) {
-    auto* readings = shelf();
+    auto readings = shelf();
     return readings && readings->has(keyOf(pageClass));
 }
 
 std::array<bool, 5> Readings::storiesRead() {
     std::array<bool, 5> read{};
-    auto* readings = shelf();
+    auto readings = shelf();
     if (!readings) return read;
     for (const auto& key : readings->keys())
         for (size_t n = 0; n < stories.size(); ++n)
@@ -42,9 +36,9 @@ std::array<bool, 5> Readings::storiesRead() {
 
 void Readings::read(const std::string& pageClass) {
     stop();
-    if (!has(pageClass)) return;
-    auto& sound = *engine::Runtime::current()->platform().sound;
-    playing_ = sound.playVoice(sound.load(shelf()->soundPath(keyOf(pageClass))));
+    auto sound = sound_.lock();
+    if (!sound || !has(pageClass)) return;
+    playing_ = sound->playVoice(sound->load(shelf()->soundPath(keyOf(pageClass))));
 }
 
 void Readings::stop() {
@@ -53,9 +47,15 @@ void Readings::stop() {
 }
 
 void Readings::changed(const engine::RecordingShelf::Key& key) {
-    if (auto* readings = shelf()) engine::Runtime::current()->platform().sound->forget(readings->soundPath(key));
+    auto readings = shelf();
+    auto sound = sound_.lock();
+    if (readings && sound) sound->forget(readings->soundPath(key));
 }
 
-void Readings::reset() { playing_.reset(); }
+void Readings::setUp(const engine::Platform& platform) {
+    shelf_ = platform.recordings;
+    sound_ = platform.sound;
+    playing_.reset();
+}
 
 }  // namespace book

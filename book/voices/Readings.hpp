@@ -8,6 +8,8 @@
 
 namespace engine {
 class SoundChannel;
+class SoundService;
+struct Platform;
 }
 
 namespace book {
@@ -37,10 +39,15 @@ public:
     // A recording changed on the disk: it is read afresh when next played.
     static void changed(const engine::RecordingShelf::Key& key);
 
-    // Every start of the book begins with nothing read.
-    static void reset();
+    // Every start of the book begins with nothing read; readings then come
+    // from the platform's recordings and play on its sound service.
+    static void setUp(const engine::Platform& platform);
 
 private:
+    static std::shared_ptr<engine::RecordingShelf> shelf();
+
+    static inline std::weak_ptr<engine::RecordingShelf> shelf_;
+    static inline std::weak_ptr<engine::SoundService> sound_;
     static inline std::shared_ptr<engine::SoundChannel> playing_;
 };
 

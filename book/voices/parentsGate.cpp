@@ -1,7 +1,8 @@
 #include "book/voices/parentsGate.hpp"
 
 #include "book/promo/ParentalSums.hpp"
-#include "engine/runtime/Runtime.hpp"
+#include "engine/display/Stage.hpp"
+#include "engine/timeline/Player.hpp"
 #include "engine/time/Ease.hpp"
 #include "engine/time/Tween.hpp"
 
@@ -23,7 +24,7 @@ parentsGate::parentsGate() {
 
 void parentsGate::onCreated() {
     stop();
-    ParentalSums::draw(rnd1, rnd2);
+    ParentalSums::draw(*player()->platform().random, rnd1, rnd2);
     ParentalSums::show(*this, ParentalSums::questions[size_t(rnd2)], ParentalSums::answers[size_t(rnd2)], rnd1);
     if (auto* o = childByName("opt1")) o->addListener(events::Click, this, &parentsGate::ButtonAction1);
     if (auto* o = childByName("opt2")) o->addListener(events::Click, this, &parentsGate::ButtonAction2);
@@ -33,12 +34,12 @@ void parentsGate::onCreated() {
 
 void parentsGate::open(engine::Container& screen, std::function<void()> enter) {
     enter_ = std::move(enter);
-    const auto& stage = engine::Runtime::current()->stage();
+    const auto& stage = player()->stage();
     rectangle = ParentalSums::backdrop(stage.stageWidth(), stage.stageHeight());
     addChildAt(rectangle, 0);
     screen.addChild(self());
     setX(shownX);
-    engine::Tween::start(*this, engine::Tween::Property::Y, 0, shownY, slideFrames,
+    engine::Tween::start(player()->tweens(), *this, engine::Tween::Property::Y, 0, shownY, slideFrames,
                          [](double t) { return engine::ease::quinticOut(t); });
 }
 

@@ -3,7 +3,7 @@
 #include <functional>
 #include <memory>
 
-#include "engine/display/Clip.hpp"
+#include "engine/timeline/Clip.hpp"
 #include "engine/display/Shape.hpp"
 #include "engine/events/TouchEvent.hpp"
 

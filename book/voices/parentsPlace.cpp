@@ -5,7 +5,8 @@
 #include "book/stories/StoryPage.hpp"
 #include "book/voices/Readings.hpp"
 #include "engine/display/TextField.hpp"
-#include "engine/runtime/Runtime.hpp"
+#include "engine/services/Platform.hpp"
+#include "engine/timeline/Player.hpp"
 #include "engine/services/Voices.hpp"
 #include "engine/timeline/SymbolContext.hpp"
 #include "engine/timeline/SymbolDef.hpp"
@@ -21,8 +22,6 @@ constexpr double chosenTabScale = 1.18;
 // While a take runs, the record button's dot blinks: half a second on, half off.
 constexpr int blinkFrames = 15;
 constexpr double dimmedDot = 0.3;
-
-engine::Platform& platform() { return engine::Runtime::current()->platform(); }
 
 // Pages shown as pictures: only the text layers keep their class, so they
 // show the reader's language; no actor answers and no page wires its puzzle.
@@ -80,7 +79,7 @@ void parentsPlace::setUp() {
     bind("deleteBtn", &parentsPlace::onTapDelete);
     bind("deleteAllBtn", &parentsPlace::onTapDeleteAll);
     bind("closeBtn", &parentsPlace::onTapClose);
-    engine::Runtime::current()->application().addListener(events::Deactivate, this, &parentsPlace::onDeactivate);
+    player()->application().addListener(events::Deactivate, this, &parentsPlace::onDeactivate);
     // The picture of the page is only a picture.
     if (auto* view = childByName("pageView")) view->setTouchEnabled(false);
     say("voix_choisir");
@@ -104,7 +103,7 @@ void parentsPlace::showPage() {
 
 std::shared_ptr<engine::Clip> parentsPlace::pictureOfPage(const char* storySymbol) {
     pageClass_.clear();
-    auto still = std::make_shared<engine::SymbolContext>(context()->sharedLibrary(), stillClasses());
+    auto still = std::make_shared<engine::SymbolContext>(context()->sharedLibrary(), stillClasses(), player());
     auto storyClip = std::dynamic_pointer_cast<engine::Clip>(still->instantiate(storySymbol));
     if (!storyClip) return nullptr;
     storyClip->gotoAndStop(page);
@@ -157,10 +156,10 @@ void parentsPlace::onTapNextPage(TouchEvent&) {
 void parentsPlace::onTapRecord(TouchEvent&) {
     if (enregistrement || pageClass_.empty()) return;
     Readings::stop();
-    auto& microphone = *platform().microphone;
+    auto& microphone = *player()->platform().microphone;
     std::string error;
     if (!microphone.start(error)) {
-        engine::Runtime::current()->log("no take: " + error);
+        player()->log("no take: " + error);
         say("voix_sansMicro");
         return;
     }
@@ -172,9 +171,9 @@ void parentsPlace::onTapRecord(TouchEvent&) {
 }
 
 void parentsPlace::enterFrameRecording() {
-    auto& microphone = *platform().microphone;
+    auto& microphone = *player()->platform().microphone;
     if (microphone.lost()) {
-        engine::Runtime::current()->log("the microphone went away in the middle of a take");
+        player()->log("the microphone went away in the middle of a take");
         finishTake(false);
         say("voix_microPerdu");
         return;
@@ -192,7 +191,7 @@ engine::DisplayObject* parentsPlace::recordDot() {
 
 void parentsPlace::finishTake(bool keep) {
     if (!enregistrement) return;
-    auto& microphone = *platform().microphone;
+    auto& microphone = *player()->platform().microphone;
     take_->add(microphone.collect());
     microphone.stop();
     enregistrement = false;
@@ -208,8 +207,8 @@ void parentsPlace::finishTake(bool keep) {
     }
     const auto key = Readings::keyOf(pageClass_);
     std::string error;
-    if (!platform().recordings->keep(key, samples, rate, error)) {
-        engine::Runtime::current()->log("the take was not kept: " + error);
+    if (!player()->platform().recordings->keep(key, samples, rate, error)) {
+        player()->log("the take was not kept: " + error);
         say("voix_pasGarde");
         return;
     }
@@ -240,7 +239,7 @@ void parentsPlace::onTapDelete(TouchEvent&) {
     if (enregistrement) return;
     Readings::stop();
     const auto key = Readings::keyOf(pageClass_);
-    if (!platform().recordings->remove(key)) return;
+    if (!player()->platform().recordings->remove(key)) return;
     Readings::changed(key);
     say("voix_efface");
     if (auto* mark = childByName("mark")) mark->setVisible(false);
@@ -254,7 +253,7 @@ void parentsPlace::onTapDeleteAll(TouchEvent&) {
         confirmDeleteAll_ = true;
         return;
     }
-    auto& shelf = *platform().recordings;
+    auto& shelf = *player()->platform().recordings;
     const auto keys = shelf.keys();
     shelf.removeAll();
     for (const auto& key : keys) Readings::changed(key);

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "book/voices/VoiceTake.hpp"
-#include "engine/display/Clip.hpp"
+#include "engine/timeline/Clip.hpp"
 #include "engine/events/TouchEvent.hpp"
 
 namespace book {

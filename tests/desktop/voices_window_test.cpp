@@ -15,7 +15,7 @@
 
 #include "app/BookStart.hpp"
 #include "backends/common/VorbisFile.hpp"
-#include "engine/display/Clip.hpp"
+#include "engine/timeline/Clip.hpp"
 #include "engine/services/Sound.hpp"
 #include "engine/services/Voices.hpp"
 #include "engine/timeline/SymbolDef.hpp"
