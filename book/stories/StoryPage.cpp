@@ -5,7 +5,6 @@
 #include "book/services/Languages.hpp"
 #include "book/services/soundLumoV06.hpp"
 #include "book/voices/Readings.hpp"
-#include "engine/timeline/SymbolDef.hpp"
 #include "engine/runtime/Runtime.hpp"
 
 namespace book {
@@ -60,12 +59,10 @@ namespace {
 constexpr engine::Point readAgainAt{1208, 84};
 }  // namespace
 
-std::string StoryPage::pageClass() const { return symbol() ? symbol()->className : std::string(); }
-
 void StoryPage::offerReading() {
     // After the puzzle's set-up, so the page's own sounds have begun first.
-    Readings::read(pageClass());
-    if (!Readings::has(pageClass())) return;
+    Readings::read(className());
+    if (!Readings::has(className())) return;
     auto button = readAgainButton.make();
     if (!button) return;
     button->setName("readAgainButton");
@@ -74,7 +71,7 @@ void StoryPage::offerReading() {
     button->addListener(engine::events::TouchTap, this, &StoryPage::onTapReadAgain);
 }
 
-void StoryPage::onTapReadAgain(engine::TouchEvent&) { Readings::read(pageClass()); }
+void StoryPage::onTapReadAgain(engine::TouchEvent&) { Readings::read(className()); }
 
 void StoryPage::moveText(const std::string& label) { Languages::moveLayers(*this, label); }
 

@@ -83,7 +83,6 @@ private:
     // button beside the text plays it again.
     void offerReading();
     void onTapReadAgain(engine::TouchEvent& event);
-    std::string pageClass() const;
     std::string label(const char* state) const;
 
     PageSettings settings_;
