@@ -278,8 +278,22 @@ void SdlMixerSound::start(const std::shared_ptr<Channel>& ch) {
     if (ch->voice_) applyVolumes();
 }
 
-// The decoded chunk stays with the others until shutdown: a channel may still play it.
-void SdlMixerSound::forget(const std::string& path) { decoded_.erase(path); }
+void SdlMixerSound::forget(const std::string& path) {
+    auto known = decoded_.find(path);
+    if (known == decoded_.end()) return;
+    Mix_Chunk* chunk = known->second.chunk;
+    decoded_.erase(known);
+    // A take recorded again and again would otherwise keep every old one;
+    // one that a channel still holds stays with the others until shutdown.
+    const bool held = std::any_of(mixChannels_.begin(), mixChannels_.end(),
+                                  [&](const auto& c) { return c && c->sound_->path() == path; });
+    if (!chunk || held) return;
+    {
+        std::lock_guard lock(mutex_);
+        std::erase(chunks_, chunk);
+    }
+    Mix_FreeChunk(chunk);
+}
 
 bool SdlMixerSound::speaking() const {
     return std::any_of(mixChannels_.begin(), mixChannels_.end(),

@@ -182,17 +182,19 @@ TEST_F(VoicesWindow, WithoutAMicrophoneTheParentsPlaceSaysSo) {
     EXPECT_FALSE(fs::exists(readings / "en"));
 }
 
-// The mixer's own volumes: an effect plays softer exactly while a voice plays over it.
-TEST_F(DesktopTest, EffectsAreSofterWhileAVoiceSpeaks) {
+void writeVoice(const fs::path& file, double seconds) {
+    auto bytes = backends::encodeVorbis(std::vector<float>(size_t(seconds * 22050), 0.3f), 22050);
+    std::ofstream(file, std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()), long(bytes.size()));
+}
+
+// The mixer's own volumes: an effect plays softer exactly while a voice plays over it; and a
+// take recorded again is decoded again, the old one freed.
+TEST_F(DesktopTest, VoiceSpeaksOverSofterEffectsAndIsReadAnewOnceForgotten) {
     auto& backend = open();
     ASSERT_TRUE(backend.sound().hasDevice());
     engine::SoundService& sound = backend.sound();
     const fs::path voiceFile = fs::temp_directory_path() / ("lumo-voice-" + std::to_string(getpid()) + ".ogg");
-    {
-        std::vector<float> samples(22050, 0.3f);
-        auto bytes = backends::encodeVorbis(samples, 22050);
-        std::ofstream(voiceFile, std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()), long(bytes.size()));
-    }
+    writeVoice(voiceFile, 1.0);
     auto effect = sound.load("soundAS/MainStarWin.mp3");
     auto voice = sound.load(voiceFile.string());
     ASSERT_TRUE(turnUntil([&] {
@@ -214,6 +216,14 @@ TEST_F(DesktopTest, EffectsAreSofterWhileAVoiceSpeaks) {
     ASSERT_TRUE(turnUntil([&] { return !reading->playing(); }, 4));
     EXPECT_EQ(volumes(), std::vector<int>{64});
     music->stop();
+
+    // A take recorded again is heard anew once its file is forgotten.
+    EXPECT_NEAR(voice->lengthMs(), 1000, 30);
+    writeVoice(voiceFile, 2.0);
+    sound.forget(voiceFile.string());
+    auto again = sound.load(voiceFile.string());
+    ASSERT_TRUE(turnUntil([&] { return again->state() != engine::Sound::State::Loading; }));
+    EXPECT_NEAR(again->lengthMs(), 2000, 30);
     fs::remove(voiceFile);
 }
 
