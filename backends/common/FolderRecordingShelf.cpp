@@ -121,11 +121,16 @@ bool FolderRecordingShelf::keep(const Key& key, const std::vector<float>& sample
     }
     const fs::path shelf = folder_ / key.shelf;
     std::error_code ec;
+    const bool newFolder = !fs::exists(folder_, ec), newShelf = !fs::exists(shelf, ec);
     fs::create_directories(shelf, ec);
     if (ec) {
         error = shelf.string() + ": " + ec.message();
         return false;
     }
+    // A family's voices are theirs alone, as is each take (0600 below); a
+    // folder someone made before is left as they made it.
+    if (newFolder) fs::permissions(folder_, fs::perms::owner_all, ec);
+    if (newShelf) fs::permissions(shelf, fs::perms::owner_all, ec);
     std::string partial = (shelf / (std::string(kPartial) + key.name + "-XXXXXX")).string();
     int fd = ::mkostemp(partial.data(), O_CLOEXEC);
     if (fd < 0) {

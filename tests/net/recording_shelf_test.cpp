@@ -81,6 +81,10 @@ TEST_F(ShelfTest, KeptTakePlaysBackWholeAndOutlivesTheBook) {
     EXPECT_NEAR(std::sqrt(energy / double(decoded->samples.size())), 0.4 / std::sqrt(2.0), 0.03);
     EXPECT_EQ(filesUnder(folder), std::vector<std::string>{"fr/page01.ogg"});
     EXPECT_TRUE(log.empty());
+    // Only the user may read them.
+    for (const auto& own : {folder, folder / "fr", folder / "fr" / "page01.ogg"})
+        EXPECT_EQ(fs::status(own).permissions() & (fs::perms::group_all | fs::perms::others_all), fs::perms::none)
+            << own;
 }
 
 // Whatever stops a new take from being written, the earlier one stays exactly as it was.
