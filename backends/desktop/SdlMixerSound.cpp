@@ -6,8 +6,11 @@
 #include <array>
 #include <atomic>
 #include <cmath>
+#include <cstdio>
 
 #include "backends/common/VorbisFile.hpp"
+#include "backends/desktop/Mp3Chunk.hpp"
+#include "backends/desktop/VorbisChunk.hpp"
 #include "engine/runtime/Runtime.hpp"
 
 namespace desktop {
@@ -71,15 +74,13 @@ SdlMixerSound::SdlMixerSound(std::filesystem::path assetRoot, std::uint32_t wake
     : root_(std::move(assetRoot)), wakeEvent_(wakeEvent), finishedEvent_(SDL_RegisterEvents(1)) {
     g_finishedEvent = finishedEvent_;
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
-        SDL_Log("No audio device (%s): the book plays silently.", SDL_GetError());
+        std::fprintf(stderr, "No sound device (%s): the book plays without sound.\n", SDL_GetError());
     } else if ((Mix_Init(MIX_INIT_MP3) & MIX_INIT_MP3) == 0 ||
                Mix_OpenAudio(44100, AUDIO_S16SYS, kMixChannels, kBufferSamples) != 0) {
-        SDL_Log("Cannot open audio (%s): the book plays silently.", Mix_GetError());
+        std::fprintf(stderr, "No sound device (%s): the book plays without sound.\n", Mix_GetError());
         Mix_Quit();
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
     } else {
-        // Recorded readings are Ogg Vorbis; without it they stay silent.
-        Mix_Init(MIX_INIT_OGG);
         device_ = true;
         Mix_AllocateChannels(kChannels);
         mixChannels_.resize(kChannels);
@@ -186,9 +187,7 @@ SdlMixerSound::Decoded SdlMixerSound::decode(const std::string& path) const {
         d.lengthMs = backends::soundLengthMs(file).value_or(-1);
         return d;
     }
-    SDL_RWops* rw = SDL_RWFromFile(file.c_str(), "rb");
-    if (!rw) return d;
-    d.chunk = Mix_LoadWAV_RW(rw, 1);
+    d.chunk = file.extension() == ".ogg" ? loadVorbisChunk(file) : loadMp3Chunk(file);
     if (!d.chunk) return d;
     int freq = 0, channels = 0;
     Uint16 format = 0;
