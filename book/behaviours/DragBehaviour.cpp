@@ -14,8 +14,9 @@ void DragBehaviour::beginDrag(engine::TouchEvent& event) {
     stringInstance = name();
     playSoundFromName(*player()->platform().sound, stringInstance);
     if (logsTouches()) log("touch begin");
+    // Taken from another finger, it still came from where the first picked it up.
+    if (touchPoint_ < 0) pickedUpAt_ = {x(), y()};
     touchPoint_ = event.touchPointId();
-    pickedUpAt_ = {x(), y()};
     startTouchDrag(touchPoint_);
     if (watchesMoves()) addListener(events::TouchMove, this, &DragBehaviour::moveDrag);
     addListener(events::TouchEnd, this, &DragBehaviour::endDrag);
