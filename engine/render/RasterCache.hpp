@@ -86,7 +86,7 @@ private:
     // The raster kept for exactly this pose, if any.
     Entry* entryFor(const Matrix& linear);
     // Marks a raster used now.
-    static void stamp(Entry& e);
+    void stamp(Entry& e);
     static unsigned long frameNow();
     bool hasRoomFor(long pixels) const;
     bool stillPose(const Matrix& linear);
@@ -98,11 +98,11 @@ private:
     // A new raster for the band of scales `linear` falls in.
     Entry* bandRaster(const Matrix& linear, const Rect& bounds, const Draw& draw);
     void makeRoom(long pixels);
-    // Drops the rasters unused for longest in any cache, of those `mayGo`
-    // lets go (given the frame now), until `pixels` more fit in `share` of
-    // what all caches may keep; false when they do not.
-    using MayGo = std::function<bool(const Entry&, unsigned long frame)>;
-    static bool makeRoomUnder(double share, long pixels, const MayGo& mayGo);
+    // Drops the rasters unused for longest in any cache until `pixels` more
+    // fit in `share` of what all caches may keep; false when they do not.
+    // With `unshownFor`, only rasters that were shown once and no frame has
+    // shown for that many frames may go.
+    static bool makeRoomUnder(double share, long pixels, unsigned long unshownFor = 0);
     void dropEntry(std::vector<Entry>::iterator victim);
 
     std::vector<Entry> entries_;
