@@ -122,7 +122,7 @@ public:
 
 private:
     std::function<std::string()> shownScreen() {
-        return [s = session_] { return screenName(*s); };
+        return [s = session_] { return screenShown(*s); };
     }
 
     void start(const Step& s) {
@@ -132,6 +132,7 @@ private:
         std::filesystem::remove_all(setup_.photoFolder, ec);
         owned_ = std::make_unique<Session>(setup_, options_.trace);
         session_ = owned_.get();
+        if (options_.frameCosts) options_.frameCosts->watch(*session_, shownScreen());
         // The first mark stands before the start, so that what the start
         // itself did (the sounds it asked for) counts.
         mark_ = Mark{};

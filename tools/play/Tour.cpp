@@ -37,7 +37,8 @@ public:
     void shot(const std::string& name) {
         char prefix[16];
         std::snprintf(prefix, sizeof prefix, "%02d-", ++count_);
-        if (s_.backend().screenshot(dir_ / (prefix + name + ".png"))) ++written_;
+        const int w = costs_ ? costs_->width() : 0, h = costs_ ? costs_->height() : 0;
+        if (s_.backend().screenshot(dir_ / (prefix + name + ".png"), w, h)) ++written_;
         if (costs_) costs_->measure(s_.runtime(), name, [this] { return screenName(s_); });
     }
 
@@ -94,8 +95,10 @@ void tapCentre(Session& s, engine::DisplayObject& o) {
 // screen), else by showing its frame.
 void reach(Session& s, engine::Clip& root, int frame, const std::string& name) {
     if (root.frameOfLabel("mainMenu") && name != "mainMenu") {
-        root.gotoAndStop("mainMenu");
-        s.runtime().drainCues();
+        s.timed([&] {
+            root.gotoAndStop("mainMenu");
+            s.runtime().drainCues();
+        });
         for (int i = 0; i < 2; ++i) s.stepFrame();
         auto* button = root.childByName(name);
         engine::Rect box = button ? button->bounds(nullptr) : engine::Rect{};
@@ -104,8 +107,10 @@ void reach(Session& s, engine::Clip& root, int frame, const std::string& name) {
             if (root.currentFrame() == frame) return;
         }
     }
-    root.gotoAndStop(frame);
-    s.runtime().drainCues();
+    s.timed([&] {
+        root.gotoAndStop(frame);
+        s.runtime().drainCues();
+    });
 }
 
 // Buttons "go01", "go02", ... on a screen pick its boards (the colouring
@@ -210,6 +215,14 @@ std::string screenName(Session& s) {
     return name;
 }
 
+std::string screenShown(Session& s) {
+    std::string name = screenName(s);
+    const auto& layers = s.backend().stage().children();
+    if (layers.size() > 1 && layers.back().get() != s.root() && layers.back()->visible())
+        name += "+" + (layers.back()->name().empty() ? std::string("over") : layers.back()->name());
+    return name;
+}
+
 int tourStarted(Session& s, const std::filesystem::path& outDir, FrameCosts* costs) {
     Tourist t(s, outDir, costs);
     auto* root = dynamic_cast<engine::Clip*>(s.root());
@@ -245,8 +258,10 @@ int tourStarted(Session& s, const std::filesystem::path& outDir, FrameCosts* cos
             continue;
         }
         for (int page = 1; page <= story->totalFrames(); ++page) {
-            story->gotoAndStop(page);
-            s.runtime().drainCues();
+            s.timed([&] {
+                story->gotoAndStop(page);
+                s.runtime().drainCues();
+            });
             t.settle();
             const std::string pageClass = pageName(*story);
             const std::string shotName = pageShotName(name, page, *story);
@@ -263,8 +278,10 @@ int tourStarted(Session& s, const std::filesystem::path& outDir, FrameCosts* cos
         }
     }
     if (!s.exited() && root->frameOfLabel("mainMenu")) {
-        root->gotoAndStop("mainMenu");
-        s.runtime().drainCues();
+        s.timed([&] {
+            root->gotoAndStop("mainMenu");
+            s.runtime().drainCues();
+        });
         t.settle();
         s.key(engine::KeyEvent::Key::Back);
         t.settle(30);
@@ -280,6 +297,7 @@ int tour(const std::filesystem::path& assets, const std::filesystem::path& outDi
     setup.assets = assets;
     setup.scene = scene.empty() ? defaultSceneName() : scene;
     Session session(setup, nullptr);
+    if (costs) costs->watch(session, [&session] { return screenShown(session); });
     return tourStarted(session, outDir, costs);
 }
 
