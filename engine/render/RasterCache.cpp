@@ -8,6 +8,8 @@
 #include <mutex>
 #include <set>
 
+#include "engine/render/BandPainter.hpp"
+
 namespace engine {
 
 namespace {
@@ -101,7 +103,7 @@ Rect PlacedRaster::deviceBox() const {
         Rect::of(0, 0, cairo_image_surface_get_width(surface), cairo_image_surface_get_height(surface)));
 }
 
-RasterCache::RasterCache(size_t capacity) : capacity_(capacity) {
+RasterCache::RasterCache(size_t capacity, bool inBands) : capacity_(capacity), inBands_(inBands) {
     std::lock_guard lock(registry().mutex);
     registry().caches.insert(this);
 }
@@ -228,11 +230,18 @@ RasterCache::Entry* RasterCache::draw(const Matrix& linear, const Rect& box, con
     e.pixels = pixels;
     e.surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, static_cast<int>(box.width),
                                            static_cast<int>(box.height));
-    cairo_t* c = cairo_create(e.surface);
-    cairo_matrix_t m{linear.a, linear.b, linear.c, linear.d, -double(e.originX), -double(e.originY)};
-    cairo_set_matrix(c, &m);
-    paint(c);
-    cairo_destroy(c);
+    Matrix toPixels = linear;
+    toPixels.tx = -double(e.originX);
+    toPixels.ty = -double(e.originY);
+    if (inBands_) {
+        BandPainter::paint(e.surface, toPixels, paint);
+    } else {
+        cairo_t* c = cairo_create(e.surface);
+        cairo_matrix_t m{toPixels.a, toPixels.b, toPixels.c, toPixels.d, toPixels.tx, toPixels.ty};
+        cairo_set_matrix(c, &m);
+        paint(c);
+        cairo_destroy(c);
+    }
     pixels_ += e.pixels;
     {
         std::lock_guard lock(registry().mutex);

@@ -43,7 +43,9 @@ public:
 
     // At most `capacity` rasters, and beyond three no more than a budget of
     // pixels; all caches together keep no more than a budget of their own.
-    explicit RasterCache(size_t capacity = 3);
+    // `inBands`: the drawing may be drawn on several threads at once, and
+    // a large raster of it is (BandPainter).
+    explicit RasterCache(size_t capacity = 3, bool inBands = false);
     ~RasterCache();
     RasterCache(const RasterCache&) = delete;
     RasterCache& operator=(const RasterCache&) = delete;
@@ -108,6 +110,7 @@ private:
     std::vector<Entry> entries_;
     std::vector<Sighting> sightings_;
     size_t capacity_;
+    bool inBands_;
     long pixels_ = 0;
     unsigned long lastMissFrame_ = 0;
     int missedFrames_ = 0;

@@ -74,8 +74,9 @@ public:
 private:
     std::vector<VectorPath> paths_;
     Rect bounds_;
-    // Room for the poses of a looping animation shared by many instances.
-    mutable RasterCache cache_{32};
+    // Room for the poses of a looping animation shared by many instances;
+    // the paths only read themselves, so large rasters are drawn in bands.
+    mutable RasterCache cache_{32, true};
 };
 
 // Adds a path's commands to cairo's current path.
