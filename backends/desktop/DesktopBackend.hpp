@@ -8,9 +8,11 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "backends/desktop/SdlMixerSound.hpp"
 #include "backends/desktop/TouchPointIds.hpp"
+#include "engine/render/FrameDamage.hpp"
 #include "engine/runtime/Runtime.hpp"
 
 namespace engine {
@@ -41,7 +43,8 @@ struct DesktopOptions {
 
 // The runtime in an SDL window. The stage is drawn with cairo at the
 // window's real pixel size into a streaming texture (in software, straight
-// into the window's pixels), presented as soon as it is drawn; the timeline runs on the real clock at its own frame rate,
+// into the window's pixels, and there only where it changed), presented as
+// soon as it is drawn; the timeline runs on the real clock at its own frame rate,
 // whatever the display's refresh rate. Fingers, the mouse, keys and focus become the
 // runtime's touches, Back key, deactivation and activation.
 //
@@ -95,7 +98,8 @@ private:
     void outputPixels(int& width, int& height) const;
     // True when frames can be drawn straight into the window's pixels.
     bool drawsIntoWindow() const;
-    void drawFrame(unsigned char* pixels, int pitch, int w, int h);
+    // Draws the frame where it changed since the last; the boxes drawn.
+    std::vector<engine::Rect> drawFrame(unsigned char* pixels, int pitch, int w, int h);
     void present();
     // Puts some of the time until the next frame to use (Renderer::prepareAhead).
     void prepareWhileIdle();
@@ -121,6 +125,8 @@ private:
     std::shared_ptr<engine::BitmapData> capture_;
     std::shared_ptr<engine::BitmapData> firstFrame_;  // drawn while the renderer was being made
     long presented_ = 0;
+    engine::FrameDamage damage_;
+    SDL_Surface* drawnInto_ = nullptr;  // the window's pixels the last frame was drawn into
 };
 
 }  // namespace desktop

@@ -196,6 +196,11 @@ RasterCache::Entry* RasterCache::entryFor(const Matrix& linear) {
     return nullptr;
 }
 
+bool RasterCache::holds(const Matrix& device) const {
+    const Matrix linear = linearPart(device);
+    return std::any_of(entries_.begin(), entries_.end(), [&](const Entry& e) { return e.linear.sameLinearPart(linear); });
+}
+
 bool RasterCache::stillPose(const Matrix& linear) {
     const unsigned long frame = frameNow();
     auto seen = std::find_if(sightings_.begin(), sightings_.end(),

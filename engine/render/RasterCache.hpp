@@ -58,6 +58,9 @@ public:
     // directly instead.
     PlacedRaster raster(const Matrix& device, const Rect& bounds, const Draw& draw);
     void clear();
+    // True when a raster of exactly this pose is kept (nothing is drawn or
+    // counted as used): the drawing shows from it, not mapped from another.
+    bool holds(const Matrix& device) const;
     // Draws the raster for `device` ahead of its first showing, when there
     // is none for it yet and room for it, made if need be by dropping
     // rasters no frame has shown for a while; true when it drew one.

@@ -68,6 +68,8 @@ public:
     // The cached raster for `device` and its place; empty when the drawing
     // is painted directly instead.
     PlacedRaster raster(const Matrix& device) const;
+    // A raster of exactly this pose is kept (RasterCache::holds).
+    bool holdsRaster(const Matrix& device) const { return cache_.holds(device); }
     // Draws the raster for `device` ahead of its first showing (RasterCache::prepare).
     bool prepare(const Matrix& device) const;
 

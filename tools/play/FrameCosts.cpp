@@ -14,13 +14,14 @@
 
 #include "engine/core/ThreadClock.hpp"
 #include "engine/display/Stage.hpp"
+#include "engine/render/FrameDamage.hpp"
 #include "engine/render/Renderer.hpp"
 #include "engine/runtime/Runtime.hpp"
 #include "tools/play/Session.hpp"
 
 namespace play {
 
-// The frame drawn, and the window's pixels it is presented into.
+// The frame drawn where it changed, and the window's pixels it is presented into.
 class FrameCosts::Target {
 public:
     Target(int width, int height)
@@ -38,15 +39,22 @@ public:
     int height() const { return cairo_image_surface_get_height(frame_); }
     cairo_t* cr() const { return cr_; }
 
-    void present() {
+    // Draws the stage where it changed, and presents that.
+    void draw(const engine::Stage& stage) {
+        const auto boxes = damage_.update(stage, width(), height());
+        engine::Renderer::renderStage(cr_, stage, width(), height(), boxes);
         cairo_surface_flush(frame_);
         const unsigned char* from = cairo_image_surface_get_data(frame_);
         unsigned char* to = cairo_image_surface_get_data(window_);
-        std::memcpy(to, from, size_t(cairo_image_surface_get_stride(frame_)) * size_t(height()));
+        const size_t stride = size_t(cairo_image_surface_get_stride(frame_));
+        for (const auto& b : boxes)
+            for (int y = int(b.y); y < int(b.bottom()); ++y)
+                std::memcpy(to + y * stride + size_t(b.x) * 4, from + y * stride + size_t(b.x) * 4, size_t(b.width) * 4);
         cairo_surface_mark_dirty(window_);
     }
 
 private:
+    engine::FrameDamage damage_;
     cairo_surface_t* frame_;
     cairo_surface_t* window_;
     cairo_t* cr_;
@@ -76,8 +84,7 @@ double FrameCosts::frame(engine::Runtime& rt, double workMs) {
     int w = width_ > 0 ? width_ : int(stage.stageWidth()), h = height_ > 0 ? height_ : int(stage.stageHeight());
     if (!target_ || target_->width() != w || target_->height() != h) target_ = std::make_unique<Target>(w, h);
     double t0 = engine::threadCpuMs();
-    engine::Renderer::renderStage(target_->cr(), stage, w, h);
-    target_->present();
+    target_->draw(stage);
     engine::Renderer::prepareAhead(stage, w, h, engine::Renderer::kIdleBudgetMs);
     return workMs + engine::threadCpuMs() - t0;
 }
