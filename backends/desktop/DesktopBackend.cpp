@@ -247,7 +247,10 @@ void DesktopBackend::handle(const SDL_Event& e) {
     case SDL_MOUSEBUTTONUP:
     case SDL_MOUSEMOTION: mouse(e); break;
     case SDL_RENDER_TARGETS_RESET:
-    case SDL_RENDER_DEVICE_RESET: dirty_ = true; break;
+    case SDL_RENDER_DEVICE_RESET:
+        damage_.forget();  // the texture may have lost what it held
+        dirty_ = true;
+        break;
     default: break;
     }
 }
@@ -382,14 +385,16 @@ void DesktopBackend::present() {
         SDL_SetTextureBlendMode(texture_, SDL_BLENDMODE_NONE);
         textureWidth_ = w;
         textureHeight_ = h;
+        // The frame is kept here, and the texture given what changed of it.
+        frame_ = std::make_shared<engine::BitmapData>(w, h);
+        damage_.forget();
     }
-    void* pixels = nullptr;
-    int pitch = 0;
-    if (SDL_LockTexture(texture_, nullptr, &pixels, &pitch) != 0) return;
-    // A locked texture's pixels are not what it showed: all of it is drawn.
-    damage_.forget();
-    drawFrame(static_cast<unsigned char*>(pixels), pitch, w, h);
-    SDL_UnlockTexture(texture_);
+    unsigned char* pixels = cairo_image_surface_get_data(frame_->surface());
+    const int pitch = cairo_image_surface_get_stride(frame_->surface());
+    for (const auto& b : drawFrame(pixels, pitch, w, h)) {
+        SDL_Rect r{int(b.x), int(b.y), int(b.width), int(b.height)};
+        SDL_UpdateTexture(texture_, &r, pixels + long(r.y) * pitch + long(r.x) * 4, pitch);
+    }
     SDL_RenderCopy(renderer_, texture_, nullptr, nullptr);
     if (captureNext_) {
         captureNext_ = false;

@@ -42,9 +42,9 @@ struct DesktopOptions {
 };
 
 // The runtime in an SDL window. The stage is drawn with cairo at the
-// window's real pixel size into a streaming texture (in software, straight
-// into the window's pixels, and there only where it changed), presented as
-// soon as it is drawn; the timeline runs on the real clock at its own frame rate,
+// window's real pixel size, only where it changed, into a kept frame whose
+// changed boxes go to a texture (in software, straight into the window's
+// pixels), presented as soon as it is drawn; the timeline runs on the real clock at its own frame rate,
 // whatever the display's refresh rate. Fingers, the mouse, keys and focus become the
 // runtime's touches, Back key, deactivation and activation.
 //
@@ -126,6 +126,7 @@ private:
     std::shared_ptr<engine::BitmapData> firstFrame_;  // drawn while the renderer was being made
     long presented_ = 0;
     engine::FrameDamage damage_;
+    std::shared_ptr<engine::BitmapData> frame_;  // what the texture shows, for a renderer
     SDL_Surface* drawnInto_ = nullptr;  // the window's pixels the last frame was drawn into
 };
 
