@@ -1,7 +1,7 @@
 #include "app/BookStart.hpp"
 
 #include "book/Book.hpp"
-#include "tools/play/Tour.hpp"
+#include "tour/Tour.hpp"
 
 namespace app {
 
@@ -10,7 +10,7 @@ std::shared_ptr<void> startBook(engine::Runtime& runtime, const std::filesystem:
 }
 
 int playTour(const std::filesystem::path& assets, const std::filesystem::path& outDir) {
-    return play::tour(assets, outDir);
+    return tour::tourBook(assets, outDir);
 }
 
 }  // namespace app

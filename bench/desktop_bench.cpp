@@ -19,7 +19,7 @@
 #include "bench/Harness.hpp"
 #include "bench/WindowTouches.hpp"
 #include "book/Book.hpp"
-#include "engine/display/Clip.hpp"
+#include "engine/timeline/Clip.hpp"
 #include "engine/services/Sound.hpp"
 #include "tests/desktop/XvfbServer.hpp"
 

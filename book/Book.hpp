@@ -5,6 +5,7 @@
 
 namespace engine {
 class ClassRegistry;
+class FieldTable;
 class Runtime;
 class SymbolContext;
 }  // namespace engine
@@ -31,9 +32,9 @@ public:
     static void registerClasses(engine::ClassRegistry& registry);
     // The book's classes, registered once.
     static const engine::ClassRegistry& classes();
-    // Names the process-wide state (build flags, language, bank flag) in the
-    // global field table; a runner may call it to set flags before a start.
-    static void exposeGlobals();
+    // The book's process-wide state (build flags, language, bank flag) by
+    // name; a runner may set flags in it before a start.
+    static engine::FieldTable& globals();
 
     // Makes symbols by id or class, as screens do at run time.
     const engine::SymbolContext& symbols() const { return *symbols_; }

@@ -9,7 +9,7 @@
 #include <cstdio>
 #include <ctime>
 
-#include "engine/render/BitmapData.hpp"
+#include "engine/raster/BitmapData.hpp"
 
 namespace backends {
 

@@ -20,7 +20,7 @@
 #include "backends/desktop/LeakChecking.hpp"
 #include "backends/desktop/SoftwareGl.hpp"
 #include "backends/desktop/WindowFit.hpp"
-#include "engine/render/BitmapData.hpp"
+#include "engine/raster/BitmapData.hpp"
 #include "engine/render/Renderer.hpp"
 #include "engine/services/SeededRandom.hpp"
 

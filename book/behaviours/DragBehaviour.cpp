@@ -12,7 +12,7 @@ void DragBehaviour::onCreated() { addListener(events::TouchBegin, this, &DragBeh
 void DragBehaviour::beginDrag(engine::TouchEvent& event) {
     pickingUp();
     stringInstance = name();
-    playSoundFromName(stringInstance);
+    playSoundFromName(*player()->platform().sound, stringInstance);
     if (logsTouches()) log("touch begin");
     touchPoint_ = event.touchPointId();
     startTouchDrag(touchPoint_);
@@ -38,11 +38,11 @@ void DragBehaviour::endDragOfTouch() {
     touchPoint_ = -1;
 }
 
-void DragBehaviour::tweenButtonScaleUp() { tweens.start(*this, 1, 1.1, 5); }
-void DragBehaviour::tweenButtonScaleNormal() { tweens.start(*this, 1.1, 1, 5); }
+void DragBehaviour::tweenButtonScaleUp() { tweens.start(player()->tweens(), *this, 1, 1.1, 5); }
+void DragBehaviour::tweenButtonScaleNormal() { tweens.start(player()->tweens(), *this, 1.1, 1, 5); }
 
 void DragBehaviour::log(const std::string& line) const {
-    if (auto* runtime = engine::Runtime::current()) runtime->log(line);
+    if (auto* p = player()) p->log(line);
 }
 
 }  // namespace book

@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-#include "engine/display/Clip.hpp"
+#include "engine/timeline/Clip.hpp"
 
 namespace book {
 

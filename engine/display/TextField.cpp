@@ -6,11 +6,13 @@
 #include <set>
 #include <string>
 
-#include "engine/runtime/Runtime.hpp"
+#include "engine/core/Printable.hpp"
+#include "engine/services/Platform.hpp"
 
 namespace engine {
 
 namespace {
+std::weak_ptr<DebugLog> fontLog;  // weakly: silent once its platform is gone
 
 // Text that no installed font can show is drawn blank, or as boxes: the
 // debug log says so, once for each font and language.
@@ -19,9 +21,9 @@ void reportUnshownCharacters(PangoLayout* layout, const TextStyle& style, const 
     if (unknown == 0) return;
     static std::set<std::string> reported;
     if (!reported.insert(style.font + "\n" + language).second) return;
-    if (auto* runtime = Runtime::current())
-        runtime->log("no installed font can show " + std::to_string(unknown) + " character(s) of a text in \"" +
-                     style.font + "\" (language \"" + language + "\"): they are drawn blank");
+    if (auto log = fontLog.lock())
+        log->line(printable("no installed font can show " + std::to_string(unknown) + " character(s) of a text in \"" +
+                     style.font + "\" (language \"" + language + "\"): they are drawn blank"));
 }
 }  // namespace
 
@@ -37,6 +39,8 @@ void TextField::setStyle(TextStyle style) {
     measured_ = false;
     cache_.clear();
 }
+
+void TextField::reportFontsTo(const std::shared_ptr<DebugLog>& log) { fontLog = log; }
 
 void TextField::setLanguage(std::string code) {
     language_ = std::move(code);

@@ -9,6 +9,12 @@
 
 namespace engine {
 
+InputRouter::InputRouter(Stage& stage) : stage_(stage) { stage_.setDrags(this); }
+
+InputRouter::~InputRouter() {
+    if (stage_.drags() == this) stage_.setDrags(nullptr);
+}
+
 namespace {
 // The deepest object under the point, front to back, skipping what is hidden,
 // masked away, used as a mask or closed to touches. `toStage` is the

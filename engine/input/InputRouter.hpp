@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "engine/core/Geometry.hpp"
+#include "engine/display/Drags.hpp"
 
 namespace engine {
 
@@ -21,9 +22,12 @@ class Stage;
 // that begins while no other is down is the primary one and also produces
 // the pointer events. Drags bound to a touch point move before the move or
 // end event of that point is sent, and end with the touch point.
-class InputRouter {
+class InputRouter : public Drags {
 public:
-    explicit InputRouter(Stage& stage) : stage_(stage) {}
+    explicit InputRouter(Stage& stage);
+    ~InputRouter() override;
+    InputRouter(const InputRouter&) = delete;
+    InputRouter& operator=(const InputRouter&) = delete;
 
     void touchBegin(int id, Point stagePoint);
     void touchMove(int id, Point stagePoint);
@@ -38,15 +42,14 @@ public:
     // gesture whose object leaves the screen while the finger is down.
     void claim(int id, DisplayObject& owner);
 
-    void startDrag(DisplayObject& object, int id, bool lockCenter, std::optional<Rect> bounds);
-    void stopDrag(DisplayObject& object, int id);
-    void startPointerDrag(DisplayObject& object, bool lockCenter, std::optional<Rect> bounds);
-    void stopPointerDrag(DisplayObject& object);
+    void startDrag(DisplayObject& object, int id, bool lockCenter, std::optional<Rect> bounds) override;
+    void stopDrag(DisplayObject& object, int id) override;
+    void startPointerDrag(DisplayObject& object, bool lockCenter, std::optional<Rect> bounds) override;
+    void stopPointerDrag(DisplayObject& object) override;
 
     // The object a touch at this point would go to (the stage if nothing else).
     DisplayObject* targetAt(Point stagePoint) const;
     size_t activeTouches() const { return touches_.size(); }
-    bool isDown(int id) const { return touches_.count(id) > 0; }
     bool dragging(const DisplayObject& object) const;
 
     // Sends an event to `target` and then to each of its ancestors.

@@ -11,7 +11,7 @@
 #include "engine/display/TextField.hpp"
 #include "engine/render/PaintSignature.hpp"
 #include "engine/render/Renderer.hpp"
-#include "engine/render/VectorArt.hpp"
+#include "engine/raster/VectorArt.hpp"
 
 namespace engine {
 

@@ -8,7 +8,7 @@
 #include "engine/display/Shape.hpp"
 #include "engine/display/Stage.hpp"
 #include "engine/events/TouchEvent.hpp"
-#include "engine/render/BitmapData.hpp"
+#include "engine/raster/BitmapData.hpp"
 #include "engine/render/Renderer.hpp"
 #include "tests/desktop/DesktopFixture.hpp"
 

@@ -11,8 +11,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/render/BandPainter.hpp"
-#include "engine/render/VectorArt.hpp"
+#include "engine/raster/BandPainter.hpp"
+#include "engine/raster/VectorArt.hpp"
 
 using namespace engine;
 

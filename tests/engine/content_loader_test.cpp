@@ -13,8 +13,8 @@
 #include <vector>
 
 #include "engine/content/ContentLoader.hpp"
-#include "engine/display/Clip.hpp"
-#include "engine/render/VectorArt.hpp"
+#include "engine/timeline/Clip.hpp"
+#include "engine/raster/VectorArt.hpp"
 #include "engine/timeline/SymbolContext.hpp"
 
 namespace fs = std::filesystem;
@@ -248,7 +248,7 @@ TEST(ContentLoader, UnregisteredClassFallsBackOnItsBase) {
     ClassRegistry registry;
     registry.add<Scene>("Scene");
     checkBaseClasses(*library, registry);
-    auto context = std::make_shared<SymbolContext>(library, registry);
+    auto context = std::make_shared<SymbolContext>(library, registry, nullptr);
     EXPECT_NE(dynamic_cast<Scene*>(context->instantiate("main").get()), nullptr);
 }
 

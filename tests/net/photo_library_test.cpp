@@ -10,7 +10,7 @@
 
 #include "backends/common/FolderPhotoLibrary.hpp"
 #include "backends/common/XdgPictures.hpp"
-#include "engine/render/BitmapData.hpp"
+#include "engine/raster/BitmapData.hpp"
 
 namespace fs = std::filesystem;
 

@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/render/BitmapData.hpp"
+#include "engine/raster/BitmapData.hpp"
 #include "engine/render/FrameDamage.hpp"
 #include "engine/render/Renderer.hpp"
 #include "tools/play/Runner.hpp"

@@ -13,14 +13,16 @@
 #include "tools/play/Monkey.hpp"
 #include "tools/play/Runner.hpp"
 #include "tools/play/SceneKind.hpp"
-#include "tools/play/Tour.hpp"
+#include "tools/play/SolvedTour.hpp"
 #include "tools/play/TraceWriter.hpp"
 
 namespace play {
 
-int commandLine(int argc, char** argv, const std::filesystem::path& defaultAssets) {
+int commandLine(int argc, char** argv, const std::filesystem::path& defaultAssets,
+                const std::filesystem::path& defaultOut) {
     RunOptions run;
     run.assets = defaultAssets;
+    run.outDir = defaultOut;
     run.defaultScene = defaultSceneName();
     std::string tourLanguage = "en";
     std::vector<std::string> files;
@@ -37,7 +39,7 @@ int commandLine(int argc, char** argv, const std::filesystem::path& defaultAsset
     command.add_option("--assets", run.assets, "The assets folder (default: the source tree's)")->option_text("DIR");
     command.add_option("--scene", run.defaultScene, "book or demo, for scenarios without a scene line, tours and monkeys")
         ->option_text("NAME");
-    command.add_option("--out", run.outDir, "Where screenshots and photos go (default: .)")->option_text("DIR");
+    command.add_option("--out", run.outDir, "Where screenshots and photos go (default: the build's scenario-out)")->option_text("DIR");
     command.add_option("--trace", tracePath, "Write every effect as JSON lines")->option_text("FILE");
     command.add_flag("--log", run.echoLog, "Echo the debug log to stderr");
     command.add_option("--tour", tourDir, "Write a picture of every screen and page into DIR")->option_text("DIR");

@@ -4,7 +4,7 @@
 #include <random>
 #include <vector>
 
-#include "engine/display/Clip.hpp"
+#include "engine/timeline/Clip.hpp"
 #include "tools/play/SceneKind.hpp"
 #include "tools/play/Session.hpp"
 #include "tools/play/TraceWriter.hpp"

@@ -8,7 +8,7 @@
 #include "tools/play/ScenarioError.hpp"
 #include "tools/play/ScenarioParser.hpp"
 #include "tools/play/Session.hpp"
-#include "tools/play/Tour.hpp"
+#include "tools/play/SolvedTour.hpp"
 #include "tools/play/TraceWriter.hpp"
 
 namespace play {

@@ -3,6 +3,7 @@
 #include <map>
 
 #include "demo/DemoScene.hpp"
+#include "engine/core/FieldTable.hpp"
 #ifdef LUMO_PLAY_WITH_BOOK
 #include "book/Book.hpp"
 #endif
@@ -23,14 +24,17 @@ void registerScene(SceneKind scene) { registered()[scene.name] = std::move(scene
 std::optional<SceneKind> findScene(const std::string& name) {
     if (auto it = registered().find(name); it != registered().end()) return it->second;
     if (name == "demo")
-        return SceneKind{"demo", [] {},
+        return SceneKind{"demo", []() -> engine::FieldTable& {
+                             static engine::FieldTable none;
+                             return none;
+                         },
                          [](engine::Runtime& rt, const std::filesystem::path& assets, const std::filesystem::path&) {
                              demo::start(rt, assets);
                              return std::shared_ptr<void>();
                          }};
 #ifdef LUMO_PLAY_WITH_BOOK
     if (name == "book")
-        return SceneKind{"book", [] { book::Book::exposeGlobals(); },
+        return SceneKind{"book", book::Book::globals,
                          [](engine::Runtime& rt, const std::filesystem::path& assets,
                             const std::filesystem::path& content) {
                              book::BookOptions options;

@@ -7,6 +7,7 @@
 #include <string>
 
 namespace engine {
+class FieldTable;
 class Runtime;
 }
 
@@ -16,8 +17,8 @@ namespace play {
 // test program adds.
 struct SceneKind {
     std::string name;
-    // Names the scene's process-wide fields so that set-up can write them.
-    std::function<void()> prepare;
+    // The scene's process-wide fields by name, which set-up may write.
+    std::function<engine::FieldTable&()> globals;
     // Puts the scene on the stage, from `content` when a scenario names a
     // folder of its own; what it returns must live while the scene runs.
     std::function<std::shared_ptr<void>(engine::Runtime&, const std::filesystem::path& assets,

@@ -4,9 +4,9 @@
 #include <thread>
 
 #include "engine/core/ThreadClock.hpp"
-#include "engine/display/Clip.hpp"
+#include "engine/timeline/Clip.hpp"
 #include "engine/events/TouchEvent.hpp"
-#include "engine/render/BitmapData.hpp"
+#include "engine/raster/BitmapData.hpp"
 #include "support/LocalHttpServer.hpp"
 #include "tools/play/ScenarioError.hpp"
 #include "tools/play/TraceWriter.hpp"
@@ -29,8 +29,7 @@ engine::FieldValue fieldValue(const Value& v) {
     }
 }
 
-void setGlobal(const std::string& name, const Value& value, int line) {
-    auto& table = engine::FieldTable::global();
+void setGlobal(engine::FieldTable& table, const std::string& name, const Value& value, int line) {
     std::string where = "flag " + name + (line ? " (line " + std::to_string(line) + ")" : "");
     if (!table.has(name)) {
         std::string known;
@@ -101,12 +100,12 @@ Session::Session(const SessionSetup& setup, TraceWriter* trace)
         network_->failing.insert(f.starts_with("/") ? f : "/" + f);
     }
 
-    scene->prepare();
-    globals_.emplace();
-    for (const auto& f : setup.flags) setGlobal(f.name, f.value, f.line);
+    globalTable_ = &scene->globals();
+    globals_.emplace(*globalTable_);
+    for (const auto& f : setup.flags) setGlobal(*globalTable_, f.name, f.value, f.line);
     std::string host = setup.host == "server" || (setup.host.empty() && server_) ? server_->url("/") : setup.host;
     if (!host.empty()) {
-        if (engine::FieldTable::global().has("RefsX.promoHost")) setGlobal("RefsX.promoHost", Value::of(host), 0);
+        if (globalTable_->has("RefsX.promoHost")) setGlobal(*globalTable_, "RefsX.promoHost", Value::of(host), 0);
         else if (!setup.host.empty()) throw StepError("host: this scene has no global field RefsX.promoHost");
     }
 

@@ -1,24 +1,16 @@
-#include "tools/play/Tour.hpp"
+#include "tour/Tour.hpp"
 
 #include <cctype>
 #include <cstdio>
 #include <map>
 #include <set>
-#include <sstream>
-#include <stdexcept>
 
-#include "engine/display/Clip.hpp"
+#include "engine/timeline/Clip.hpp"
 #include "engine/timeline/SymbolContext.hpp"
 #include "engine/timeline/SymbolDef.hpp"
-#include "tools/play/FrameCosts.hpp"
-#include "tools/play/ObjectPath.hpp"
-#include "tools/play/Runner.hpp"
-#include "tools/play/ScenarioError.hpp"
-#include "tools/play/ScenarioParser.hpp"
-#include "tools/play/SceneKind.hpp"
-#include "tools/play/Session.hpp"
+#include "tour/HeadlessBook.hpp"
 
-namespace play {
+namespace tour {
 
 namespace {
 
@@ -26,7 +18,7 @@ constexpr int kSettleFrames = 12;
 
 class Tourist {
 public:
-    Tourist(Session& s, std::filesystem::path dir, FrameCosts* costs) : s_(s), dir_(std::move(dir)), costs_(costs) {
+    Tourist(Subject& s, std::filesystem::path dir, const Extras& extras) : s_(s), dir_(std::move(dir)), extras_(extras) {
         std::filesystem::create_directories(dir_);
     }
 
@@ -37,17 +29,17 @@ public:
     void shot(const std::string& name) {
         char prefix[16];
         std::snprintf(prefix, sizeof prefix, "%02d-", ++count_);
-        const int w = costs_ ? costs_->width() : 0, h = costs_ ? costs_->height() : 0;
-        if (s_.backend().screenshot(dir_ / (prefix + name + ".png"), w, h)) ++written_;
-        if (costs_) costs_->measure(s_.runtime(), name, [this] { return screenName(s_); });
+        if (s_.backend().screenshot(dir_ / (prefix + name + ".png"), extras_.pictureWidth, extras_.pictureHeight))
+            ++written_;
+        if (extras_.pictured) extras_.pictured(name);
     }
 
     int written() const { return written_; }
 
 private:
-    Session& s_;
+    Subject& s_;
     std::filesystem::path dir_;
-    FrameCosts* costs_;
+    const Extras& extras_;
     int count_ = 0;
     int written_ = 0;
 };
@@ -82,7 +74,7 @@ std::set<int> screenFrames(const engine::Clip& root) {
     return frames;
 }
 
-void tapCentre(Session& s, engine::DisplayObject& o) {
+void tapCentre(Subject& s, engine::DisplayObject& o) {
     engine::Rect box = o.bounds(nullptr);
     if (box.empty) return;
     engine::Point c{box.x + box.width / 2, box.y + box.height / 2};
@@ -93,11 +85,11 @@ void tapCentre(Session& s, engine::DisplayObject& o) {
 // Reaches a screen from the main menu, the way the child does when a button
 // of the root bears the screen's label (the options button and the "option"
 // screen), else by showing its frame.
-void reach(Session& s, engine::Clip& root, int frame, const std::string& name) {
+void reach(Subject& s, engine::Clip& root, int frame, const std::string& name) {
     if (root.frameOfLabel("mainMenu") && name != "mainMenu") {
         s.timed([&] {
             root.gotoAndStop("mainMenu");
-            s.runtime().drainCues();
+            s.backend().runtime().drainCues();
         });
         for (int i = 0; i < 2; ++i) s.stepFrame();
         auto* button = root.childByName(name);
@@ -109,7 +101,7 @@ void reach(Session& s, engine::Clip& root, int frame, const std::string& name) {
     }
     s.timed([&] {
         root.gotoAndStop(frame);
-        s.runtime().drainCues();
+        s.backend().runtime().drainCues();
     });
 }
 
@@ -127,41 +119,10 @@ void collectBoardButtons(engine::DisplayObject& o, std::map<std::string, engine:
 std::string pageName(engine::Clip& story) {
     for (const auto& child : story.children())
         if (auto* page = dynamic_cast<engine::Clip*>(child.get())) {
-            std::string cls = child->name().empty() ? className(*page) : child->name();
+            std::string cls = child->name().empty() ? page->className() : child->name();
             if (!cls.empty()) return cls;
         }
     return "page";
-}
-
-// How to solve a page, as scenario steps: "<folder>/<story>/<page class>.scn"
-// (page classes are unique across the stories).
-std::filesystem::path solutionFor(const std::string& page) {
-#ifdef LUMO_SOLUTIONS_DIR
-    std::error_code ec;
-    for (const auto& story : std::filesystem::directory_iterator(LUMO_SOLUTIONS_DIR, ec)) {
-        std::filesystem::path file = story.path() / (page + ".scn");
-        if (std::filesystem::is_regular_file(file, ec)) return file;
-    }
-#endif
-    (void)page;
-    return {};
-}
-
-// Plays a page's solution; a solution that no longer solves its page is a
-// fault of the tour, not something to picture.
-void solve(Session& s, const std::filesystem::path& solution, const std::filesystem::path& outDir,
-           FrameCosts* costs) {
-    RunOptions options;
-    options.outDir = outDir;
-    options.frameCosts = costs;
-    std::ostringstream sink;
-    RunResult result;
-    try {
-        result = playOn(s, loadScenario(solution.string(), true), options, sink);
-    } catch (const ScenarioError& e) {
-        throw std::runtime_error(e.file() + ":" + std::to_string(e.line()) + ": error: " + e.message());
-    }
-    if (result.outcome != RunResult::Outcome::Passed) throw std::runtime_error(result.message);
 }
 
 // The story clip of a screen, whose frames are pages it stops on, or nullptr.
@@ -192,7 +153,7 @@ engine::DisplayObject* findNamed(engine::DisplayObject& o, const std::string& na
 }
 
 // Back on a page raises the quit question over it; "no" puts it away again.
-void quitOverPage(Session& s, Tourist& t, const std::string& shotName) {
+void quitOverPage(Subject& s, Tourist& t, const std::string& shotName) {
     s.key(engine::KeyEvent::Key::Back);
     t.settle(30);
     if (s.exited()) return;
@@ -204,7 +165,7 @@ void quitOverPage(Session& s, Tourist& t, const std::string& shotName) {
 
 }  // namespace
 
-std::string screenName(Session& s) {
+std::string screenName(Subject& s) {
     auto* root = dynamic_cast<engine::Clip*>(s.root());
     if (!root) return "stage";
     auto frames = screenFrames(*root);
@@ -215,16 +176,8 @@ std::string screenName(Session& s) {
     return name;
 }
 
-std::string screenShown(Session& s) {
-    std::string name = screenName(s);
-    const auto& layers = s.backend().stage().children();
-    if (layers.size() > 1 && layers.back().get() != s.root() && layers.back()->visible())
-        name += "+" + (layers.back()->name().empty() ? std::string("over") : layers.back()->name());
-    return name;
-}
-
-int tourStarted(Session& s, const std::filesystem::path& outDir, FrameCosts* costs) {
-    Tourist t(s, outDir, costs);
+int tourStarted(Subject& s, const std::filesystem::path& outDir, const Extras& extras) {
+    Tourist t(s, outDir, extras);
     auto* root = dynamic_cast<engine::Clip*>(s.root());
     t.settle();
     if (!root) {
@@ -260,7 +213,7 @@ int tourStarted(Session& s, const std::filesystem::path& outDir, FrameCosts* cos
         for (int page = 1; page <= story->totalFrames(); ++page) {
             s.timed([&] {
                 story->gotoAndStop(page);
-                s.runtime().drainCues();
+                s.backend().runtime().drainCues();
             });
             t.settle();
             const std::string pageClass = pageName(*story);
@@ -270,8 +223,7 @@ int tourStarted(Session& s, const std::filesystem::path& outDir, FrameCosts* cos
                 quitOverPage(s, t, shotName);
                 quitPictured = true;
             }
-            if (auto solution = solutionFor(pageClass); !solution.empty() && !s.exited()) {
-                solve(s, solution, outDir, costs);
+            if (extras.solve && !s.exited() && extras.solve(pageClass)) {
                 t.settle();
                 t.shot(shotName + "-solved");
             }
@@ -280,7 +232,7 @@ int tourStarted(Session& s, const std::filesystem::path& outDir, FrameCosts* cos
     if (!s.exited() && root->frameOfLabel("mainMenu")) {
         s.timed([&] {
             root->gotoAndStop("mainMenu");
-            s.runtime().drainCues();
+            s.backend().runtime().drainCues();
         });
         t.settle();
         s.key(engine::KeyEvent::Key::Back);
@@ -290,15 +242,9 @@ int tourStarted(Session& s, const std::filesystem::path& outDir, FrameCosts* cos
     return t.written();
 }
 
-int tour(const std::filesystem::path& assets, const std::filesystem::path& outDir, const std::string& scene,
-         const std::string& language, FrameCosts* costs) {
-    SessionSetup setup;
-    setup.language = language;
-    setup.assets = assets;
-    setup.scene = scene.empty() ? defaultSceneName() : scene;
-    Session session(setup, nullptr);
-    if (costs) costs->watch(session, [&session] { return screenShown(session); });
-    return tourStarted(session, outDir, costs);
+int tourBook(const std::filesystem::path& assets, const std::filesystem::path& outDir, const std::string& language) {
+    HeadlessBook book(assets, language);
+    return tourStarted(book, outDir);
 }
 
-}  // namespace play
+}  // namespace tour

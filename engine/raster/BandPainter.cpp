@@ -1,4 +1,4 @@
-#include "engine/render/BandPainter.hpp"
+#include "engine/raster/BandPainter.hpp"
 
 #include <cairo.h>
 

@@ -1,4 +1,4 @@
-#include "engine/render/RasterCache.hpp"
+#include "engine/raster/RasterCache.hpp"
 
 #include <cairo.h>
 
@@ -8,7 +8,7 @@
 #include <mutex>
 #include <set>
 
-#include "engine/render/BandPainter.hpp"
+#include "engine/raster/BandPainter.hpp"
 
 namespace engine {
 
