@@ -13,6 +13,7 @@
 
 #include "backends/common/CurlHttpClient.hpp"
 #include "backends/common/FileSceneLoader.hpp"
+#include "backends/common/BackgroundPhotoLibrary.hpp"
 #include "backends/common/FolderPhotoLibrary.hpp"
 #include "backends/common/SdlImageLoader.hpp"
 #include "backends/common/XdgPictures.hpp"
@@ -70,8 +71,8 @@ DesktopBackend::DesktopBackend(DesktopOptions options, std::function<void(engine
     platform.http = http_;
     platform.images = std::make_shared<backends::SdlImageLoader>(http_);
     platform.browser = std::make_shared<SdlBrowser>();
-    platform.photos = std::make_shared<backends::FolderPhotoLibrary>(
-        backends::bookPicturesFolder(options_.picturesSubfolder), options_.photoPrefix);
+    platform.photos = std::make_shared<backends::BackgroundPhotoLibrary>(std::make_shared<backends::FolderPhotoLibrary>(
+        backends::bookPicturesFolder(options_.picturesSubfolder), options_.photoPrefix));
     platform.device = std::make_shared<DesktopDevice>([this] { leave(); });
     if (options_.echoLog) platform.log = std::make_shared<StderrLog>();
     platform.random = std::make_shared<engine::SeededRandom>(SDL_GetPerformanceCounter());

@@ -7,7 +7,9 @@
 #include <fstream>
 #include <iterator>
 #include <optional>
+#include <set>
 
+#include "backends/common/BackgroundPhotoLibrary.hpp"
 #include "backends/common/FolderPhotoLibrary.hpp"
 #include "backends/common/XdgPictures.hpp"
 #include "engine/raster/BitmapData.hpp"
@@ -140,6 +142,27 @@ TEST_F(PicturesTest, SnapshotsLandInTheBookFolderAndNeverOverwrite) {
         EXPECT_EQ(picture->pixel(3, 2), colour);
         EXPECT_NE(fs::status(file).permissions() & fs::perms::others_read, fs::perms::none);
     }
+}
+
+TEST_F(PicturesTest, InTheBackgroundEveryPictureIsWrittenByTheTimeTheLibraryIsGone) {
+    const fs::path folder = root / "Pictures" / "Lumo";
+    {
+        backends::BackgroundPhotoLibrary library(std::make_shared<backends::FolderPhotoLibrary>(folder, "lumo"));
+        ASSERT_TRUE(library.canAdd());
+        engine::BitmapData red(4, 3, 0xFFFF0000), green(4, 3, 0xFF00FF00);
+        EXPECT_TRUE(library.add(red));
+        EXPECT_TRUE(library.add(green));
+    }
+    std::set<std::uint32_t> colours;
+    for (const auto& entry : fs::directory_iterator(folder)) {
+        std::string bytes = readAll(entry.path());
+        auto picture = engine::BitmapData::decodePng({bytes.begin(), bytes.end()});
+        ASSERT_NE(picture, nullptr) << entry.path();
+        colours.insert(picture->pixel(3, 2));
+    }
+    EXPECT_EQ(colours, (std::set<std::uint32_t>{0xFF0000u, 0x00FF00u}));
+    backends::BackgroundPhotoLibrary nowhere(std::make_shared<backends::FolderPhotoLibrary>(fs::path(), "lumo"));
+    EXPECT_FALSE(nowhere.add(engine::BitmapData(2, 2, 0xFF000000)));
 }
 
 TEST_F(PicturesTest, CannotAddWhereNothingCanBeWritten) {
