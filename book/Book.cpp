@@ -40,6 +40,7 @@ Book::Book(engine::Runtime& runtime, const std::filesystem::path& assetRoot, con
     const engine::ClassRegistry& registry = options.classes ? *options.classes : classes();
     auto library = engine::loadLibrary(contentDir);
     engine::checkBaseClasses(*library, registry);
+    if (!options.classes) contentMisses_ = checkBookLibrary(*library, contentNeeds(), contentDir.string());
     symbols_ = std::make_shared<engine::SymbolContext>(library, registry, &runtime);
 
     // Every start begins from the device's language, a full bank and no

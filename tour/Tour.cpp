@@ -165,15 +165,47 @@ void quitOverPage(Subject& s, Tourist& t, const std::string& shotName) {
 
 }  // namespace
 
-std::string screenName(Subject& s) {
+ScreenPlace placeOf(Subject& s) {
+    ScreenPlace place;
     auto* root = dynamic_cast<engine::Clip*>(s.root());
-    if (!root) return "stage";
+    if (!root) {
+        place.screen = place.name = "stage";
+        return place;
+    }
     auto frames = screenFrames(*root);
     auto after = frames.upper_bound(root->currentFrame());
     int first = after == frames.begin() ? 1 : *std::prev(after);
-    std::string name = frameName(*root, first);
-    if (auto* story = pageStoryOf(*root, name)) return pageShotName(name, story->currentFrame(), *story);
-    return name;
+    place.screen = place.name = frameName(*root, first);
+    if (auto* story = pageStoryOf(*root, place.screen)) {
+        place.page = story->currentFrame();
+        place.pages = story->totalFrames();
+        place.name = pageShotName(place.screen, place.page, *story);
+    }
+    return place;
+}
+
+std::string screenName(Subject& s) { return placeOf(s).name; }
+
+engine::Clip* showPage(Subject& s, const std::string& pageClass) {
+    auto* root = dynamic_cast<engine::Clip*>(s.root());
+    if (!root) return nullptr;
+    for (int i = 0; i < 900 && root->currentFrame() == 1 && !s.exited(); ++i) s.stepFrame();
+    for (int frame : screenFrames(*root)) {
+        if (frame == 1 || s.exited()) continue;
+        std::string name = frameName(*root, frame);
+        reach(s, *root, frame, name);
+        auto* story = storyOf(*root, name);
+        if (!story) continue;
+        for (int page = 1; page <= story->totalFrames(); ++page) {
+            story->gotoAndStop(page);
+            s.backend().runtime().drainCues();
+            if (pageName(*story) != pageClass) continue;
+            for (int i = 0; i < kSettleFrames && !s.exited(); ++i) s.stepFrame();
+            for (const auto& child : story->children())
+                if (auto* clip = dynamic_cast<engine::Clip*>(child.get())) return clip;
+        }
+    }
+    return nullptr;
 }
 
 int tourStarted(Subject& s, const std::filesystem::path& outDir, const Extras& extras) {

@@ -6,6 +6,10 @@
 
 #include "tour/Subject.hpp"
 
+namespace engine {
+class Clip;
+}
+
 namespace tour {
 
 // What a tour may do beside picturing: measure where it pictures, and
@@ -33,6 +37,20 @@ int tourStarted(Subject& subject, const std::filesystem::path& outDir, const Ext
 // The screen the subject shows, named as the tour names its pictures
 // ("histoire001-p03-page03", "mainMenu").
 std::string screenName(Subject& subject);
+
+// Where the subject stands: the screen ("histoire001"), and on a screen with
+// a story clip the page shown and how many the story has.
+struct ScreenPlace {
+    std::string screen;
+    int page = 0;
+    int pages = 0;
+    std::string name;  // as screenName gives it
+};
+ScreenPlace placeOf(Subject& subject);
+
+// Goes from the start to the page of that class, as the tour does, and
+// returns it; nullptr when no story holds such a page.
+engine::Clip* showPage(Subject& subject, const std::string& pageClass);
 
 // Starts the book on a fresh headless runtime, offline, and tours it; for
 // the desktop app when there is no display.

@@ -6,8 +6,8 @@
 
 namespace backends {
 
-BackgroundPhotoLibrary::BackgroundPhotoLibrary(std::shared_ptr<engine::PhotoLibrary> inner)
-    : inner_(std::move(inner)), worker_([this] { work(); }) {}
+BackgroundPhotoLibrary::BackgroundPhotoLibrary(std::shared_ptr<FolderPhotoLibrary> folder)
+    : folder_(std::move(folder)), saver_([this] { saveLoop(); }) {}
 
 BackgroundPhotoLibrary::~BackgroundPhotoLibrary() {
     {
@@ -15,11 +15,12 @@ BackgroundPhotoLibrary::~BackgroundPhotoLibrary() {
         quit_ = true;
     }
     wake_.notify_all();
-    worker_.join();
+    saver_.join();
 }
 
 bool BackgroundPhotoLibrary::add(const engine::BitmapData& picture) {
-    if (!inner_->canAdd()) return false;
+    if (!canAdd()) return false;
+    // The caller draws into its picture again at the next snapshot.
     auto copy = std::make_unique<engine::BitmapData>(picture.width(), picture.height());
     cairo_t* cr = cairo_create(copy->surface());
     cairo_set_operator(cr, CAIRO_OPERATOR_SOURCE);
@@ -29,22 +30,24 @@ bool BackgroundPhotoLibrary::add(const engine::BitmapData& picture) {
     cairo_surface_flush(copy->surface());
     {
         std::lock_guard lock(mutex_);
-        pending_.push_back(std::move(copy));
+        queue_.push_back(std::move(copy));
     }
     wake_.notify_one();
     return true;
 }
 
-void BackgroundPhotoLibrary::work() {
-    std::unique_lock lock(mutex_);
+void BackgroundPhotoLibrary::saveLoop() {
+    folder_->clearLeftovers();
     for (;;) {
-        wake_.wait(lock, [this] { return quit_ || !pending_.empty(); });
-        if (pending_.empty()) return;  // quitting, with nothing left to write
-        auto picture = std::move(pending_.front());
-        pending_.pop_front();
-        lock.unlock();
-        inner_->add(*picture);
-        lock.lock();
+        std::unique_ptr<engine::BitmapData> next;
+        {
+            std::unique_lock lock(mutex_);
+            wake_.wait(lock, [this] { return quit_ || !queue_.empty(); });
+            if (queue_.empty()) return;  // quitting, with every picture saved
+            next = std::move(queue_.front());
+            queue_.pop_front();
+        }
+        folder_->add(*next);
     }
 }
 

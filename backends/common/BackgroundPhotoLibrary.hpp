@@ -6,36 +6,34 @@
 #include <mutex>
 #include <thread>
 
-#include "engine/services/Platform.hpp"
+#include "backends/common/FolderPhotoLibrary.hpp"
 
 namespace backends {
 
-// A photo library that adds its pictures on a thread of its own: encoding a
-// screen as PNG and writing it out takes a tenth of a second, which the
-// frame that took the snapshot should not wait for. `add` keeps a copy of
-// the picture and returns at once, true when the library takes pictures at
-// all; a picture that then fails to be written is lost, as an add that
-// failed at once would be. Destroying the library waits for the pictures
-// under way.
+// Saves pictures into a folder on a thread of its own, so that slow storage
+// never holds up a frame: add() keeps a copy of the picture and returns at
+// once. Before its first save the thread clears the leftovers of saves that
+// died half-way; on destruction it finishes every save it was given.
 class BackgroundPhotoLibrary : public engine::PhotoLibrary {
 public:
-    explicit BackgroundPhotoLibrary(std::shared_ptr<engine::PhotoLibrary> inner);
+    explicit BackgroundPhotoLibrary(std::shared_ptr<FolderPhotoLibrary> folder);
     ~BackgroundPhotoLibrary() override;
     BackgroundPhotoLibrary(const BackgroundPhotoLibrary&) = delete;
     BackgroundPhotoLibrary& operator=(const BackgroundPhotoLibrary&) = delete;
 
-    bool canAdd() const override { return inner_->canAdd(); }
+    bool canAdd() const override { return folder_->canAdd(); }
+    // True once the picture is taken to be saved.
     bool add(const engine::BitmapData& picture) override;
 
 private:
-    void work();
+    void saveLoop();
 
-    std::shared_ptr<engine::PhotoLibrary> inner_;
+    std::shared_ptr<FolderPhotoLibrary> folder_;
     std::mutex mutex_;
     std::condition_variable wake_;
-    std::deque<std::unique_ptr<engine::BitmapData>> pending_;
+    std::deque<std::unique_ptr<engine::BitmapData>> queue_;
     bool quit_ = false;
-    std::thread worker_;
+    std::thread saver_;
 };
 
 }  // namespace backends

@@ -43,6 +43,7 @@ private:
     void tweenButtonScaleNormal();
 
     int touchPoint_ = -1;
+    engine::Point pickedUpAt_;
 };
 
 }  // namespace book

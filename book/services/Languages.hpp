@@ -9,7 +9,8 @@
 namespace book {
 
 // Placed beside a screen's eight text layers; on every displayed frame it
-// shows the layer of the current language and hides the other seven.
+// shows the layer of the current language and hides the other seven. Text
+// takes no touches.
 class Languages : public engine::Clip {
 public:
     // The reader's language: the device's at start, then the options' choice.

@@ -134,6 +134,11 @@ void Runtime::touchEnd(int id, Point p) {
     drainCues();
 }
 
+void Runtime::touchCancel(int id) {
+    input_.touchCancel(id);
+    drainCues();
+}
+
 bool Runtime::keyDown(KeyEvent::Key key) {
     KeyEvent e(key);
     application_.dispatch(e);

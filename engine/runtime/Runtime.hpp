@@ -79,6 +79,8 @@ public:
     void touchBegin(int id, Point stagePoint);
     void touchMove(int id, Point stagePoint);
     void touchEnd(int id, Point stagePoint);
+    // The system took the touch away (see InputRouter::touchCancel).
+    void touchCancel(int id);
     // True when a handler kept the key from its default action.
     bool keyDown(KeyEvent::Key key);
     void deactivate();

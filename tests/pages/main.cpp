@@ -21,6 +21,7 @@ int main(int argc, char** argv) {
                              options.contentDir = content;
                              options.classes = &classes;
                              return std::static_pointer_cast<void>(std::make_shared<book::Book>(runtime, assets, options));
-                         }});
+                         },
+                         play::isBookPiece});
     return play::commandLine(argc, argv, LUMO_ASSET_DIR, LUMO_SCENARIO_OUT);
 }

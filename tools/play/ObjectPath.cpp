@@ -42,6 +42,12 @@ std::string className(const engine::DisplayObject& object) {
     return clip ? clip->className() : "";
 }
 
+bool isWithin(const engine::DisplayObject* object, const engine::DisplayObject& ancestor) {
+    for (; object; object = object->parent())
+        if (object == &ancestor) return true;
+    return false;
+}
+
 PathLookup findObject(engine::Stage& stage, engine::DisplayObject* root, std::string_view path) {
     PathLookup out;
     engine::DisplayObject* at = root;

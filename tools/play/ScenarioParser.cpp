@@ -342,10 +342,12 @@ void readUntil(Reader& r, Step& s) {
 
 void readTouch(Reader& r, Step& s) {
     s.count = parseTouchId(r);
-    s.text = r.word("begin, move or end");
-    if (s.text != "begin" && s.text != "move" && s.text != "end")
-        throw StepError("a touch does begin, move or end, not \"" + s.text + "\"");
-    if (s.text != "end" || !r.done()) s.place = parsePlace(r);
+    s.text = r.word("begin, move, end or cancel");
+    if (s.text != "begin" && s.text != "move" && s.text != "end" && s.text != "cancel")
+        throw StepError("a touch does begin, move, end or cancel, not \"" + s.text + "\"");
+    if (s.text == "cancel") {
+        if (!r.done()) throw StepError("a cancelled touch goes nowhere: nothing follows cancel");
+    } else if (s.text != "end" || !r.done()) s.place = parsePlace(r);
     else s.text = "end-here";
 }
 

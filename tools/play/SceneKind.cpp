@@ -6,6 +6,7 @@
 #include "engine/core/FieldTable.hpp"
 #ifdef LUMO_PLAY_WITH_BOOK
 #include "book/Book.hpp"
+#include "book/behaviours/DragBehaviour.hpp"
 #endif
 
 namespace play {
@@ -31,7 +32,8 @@ std::optional<SceneKind> findScene(const std::string& name) {
                          [](engine::Runtime& rt, const std::filesystem::path& assets, const std::filesystem::path&) {
                              demo::start(rt, assets);
                              return std::shared_ptr<void>();
-                         }};
+                         },
+                         {}};
 #ifdef LUMO_PLAY_WITH_BOOK
     if (name == "book")
         return SceneKind{"book", book::Book::globals,
@@ -40,10 +42,15 @@ std::optional<SceneKind> findScene(const std::string& name) {
                              book::BookOptions options;
                              options.contentDir = content;
                              return std::static_pointer_cast<void>(std::make_shared<book::Book>(rt, assets, options));
-                         }};
+                         },
+                         isBookPiece};
 #endif
     return std::nullopt;
 }
+
+#ifdef LUMO_PLAY_WITH_BOOK
+bool isBookPiece(const engine::DisplayObject& o) { return dynamic_cast<const book::DragBehaviour*>(&o) != nullptr; }
+#endif
 
 std::string defaultSceneName() {
 #ifdef LUMO_PLAY_WITH_BOOK

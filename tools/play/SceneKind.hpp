@@ -7,9 +7,10 @@
 #include <string>
 
 namespace engine {
+class DisplayObject;
 class FieldTable;
 class Runtime;
-}
+}  // namespace engine
 
 namespace play {
 
@@ -24,12 +25,16 @@ struct SceneKind {
     std::function<std::shared_ptr<void>(engine::Runtime&, const std::filesystem::path& assets,
                                         const std::filesystem::path& content)>
         start;
+    // The scene's drag actors, the pieces a child picks up and lets go.
+    std::function<bool(const engine::DisplayObject&)> isPiece;
 };
 
 // "book" (when this build has the book), "demo", or a registered one.
 std::optional<SceneKind> findScene(const std::string& name);
 // Adds a scene, or replaces the one of the same name.
 void registerScene(SceneKind scene);
+// The book's pieces: its drag actors (in builds with the book).
+bool isBookPiece(const engine::DisplayObject& o);
 // The book when this build has it, else the demo.
 std::string defaultSceneName();
 

@@ -187,6 +187,12 @@ void Session::touchEnd(int id, engine::Point p) {
     pollEffects();
 }
 
+void Session::touchCancel(int id, engine::Point p) {
+    traceInput("touch cancel", id, p);
+    runtime().touchCancel(id);
+    pollEffects();
+}
+
 void Session::pointer(const std::string& phase, engine::Point p) {
     traceInput("pointer " + phase, 0, p);
     auto& rt = runtime();

@@ -61,6 +61,8 @@ public:
     void touchBegin(int id, engine::Point p) override;
     void touchMove(int id, engine::Point p);
     void touchEnd(int id, engine::Point p) override;
+    // `p` is only where the trace says the finger was.
+    void touchCancel(int id, engine::Point p);
     // Pointer events alone, without touch events, as a mouse would send them.
     void pointer(const std::string& phase, engine::Point p);
     bool key(engine::KeyEvent::Key key) override;

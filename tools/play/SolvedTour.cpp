@@ -14,20 +14,6 @@ namespace play {
 
 namespace {
 
-// How to solve a page, as scenario steps: "<folder>/<story>/<page class>.scn"
-// (page classes are unique across the stories).
-std::filesystem::path solutionFor(const std::string& page) {
-#ifdef LUMO_SOLUTIONS_DIR
-    std::error_code ec;
-    for (const auto& story : std::filesystem::directory_iterator(LUMO_SOLUTIONS_DIR, ec)) {
-        std::filesystem::path file = story.path() / (page + ".scn");
-        if (std::filesystem::is_regular_file(file, ec)) return file;
-    }
-#endif
-    (void)page;
-    return {};
-}
-
 // Plays a page's solution; a solution that no longer solves its page is a
 // fault of the tour, not something to picture.
 void solve(Session& s, const std::filesystem::path& solution, const std::filesystem::path& outDir,
@@ -53,6 +39,19 @@ std::string screenShown(Session& s) {
     if (layers.size() > 1 && layers.back().get() != s.root() && layers.back()->visible())
         name += "+" + (layers.back()->name().empty() ? std::string("over") : layers.back()->name());
     return name;
+}
+
+// Page classes are unique across the stories.
+std::filesystem::path solutionFor(const std::string& page) {
+#ifdef LUMO_SOLUTIONS_DIR
+    std::error_code ec;
+    for (const auto& story : std::filesystem::directory_iterator(LUMO_SOLUTIONS_DIR, ec)) {
+        std::filesystem::path file = story.path() / (page + ".scn");
+        if (std::filesystem::is_regular_file(file, ec)) return file;
+    }
+#endif
+    (void)page;
+    return {};
 }
 
 int tourStarted(Session& session, const std::filesystem::path& outDir, FrameCosts* costs) {

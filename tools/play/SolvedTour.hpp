@@ -10,7 +10,13 @@ namespace play {
 class FrameCosts;
 class Session;
 
+using tour::placeOf;
 using tour::screenName;
+using tour::showPage;
+
+// The walkthrough of a page: tools/play/solutions/<story>/<page class>.scn,
+// or an empty path.
+std::filesystem::path solutionFor(const std::string& pageClass);
 
 // The same, and what is raised over it ("mainMenu+over": the quit question).
 std::string screenShown(Session& session);

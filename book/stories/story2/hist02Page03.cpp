@@ -67,6 +67,8 @@ void hist02Page03::onDownlumoMaskPage04(engine::TouchEvent& event) {
     mouseclickPage01 = 1;
     lastMouseXPage01 = at.x;
     lastMouseYPage01 = at.y;
+    // One loop at a time: the one a new press would replace loops on out of reach.
+    stopTracing();
     playTracing();
 }
 

@@ -90,6 +90,8 @@ void hist03Page06::PloufPotion() {
     auto splash = AnimPloufPotion.make();
     auto* mouth = ACTchaudronHist03Page06_bulles.get();
     if (!splash || !mouth) return;
+    // Splashes and bubbles only show: the potions take the touches.
+    splash->setTouchEnabled(false);
     addChild(splash);
     if (auto* clip = dynamic_cast<engine::Clip*>(splash.get())) clip->gotoAndPlay(2);
     splash->setPosition({mouth->x(), mouth->y() - splashAbove});
@@ -108,6 +110,7 @@ void hist03Page06::circleSpawn() {
     auto bubble = Circles.make();
     auto* cauldron = ACTchaudronHist03Page06_img.get();
     if (!bubble) return;
+    bubble->setTouchEnabled(false);
     if (cauldron)
         addChildAt(bubble, childIndex(cauldron));
     else
