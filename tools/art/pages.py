@@ -7,7 +7,7 @@ import math
 
 import characters as kit
 import common
-from content import LANGS, UPPER, Clip, read_table
+from content import Clip, read_table
 from vec import ellipse, invisible, linear, rrect, shape
 
 GROUND = 657          # the floor line of every page
@@ -147,21 +147,6 @@ class Template:
         page.put("next_arrow_indication", "nextArrowHint", "next_arrow_indication")
 
 
-def text_state_clips(lib, story, labels, texts):
-    """textHist0NGlobalFR .. ZH: one labelled frame per text state."""
-    ids = {}
-    for lang in LANGS:
-        sid = "textHist%02dGlobal" % story + UPPER[lang]
-        c = Clip(sid, frames=len(labels), cls=sid, stops=range(1, len(labels) + 1),
-                 labels={label: i + 1 for i, label in enumerate(labels)})
-        lay = c.layer("text")
-        for i, label in enumerate(labels):
-            lay.key(i + 1, texts[label][lang], "txt")
-        lib.clip(c)
-        ids[lang] = sid
-    return ids
-
-
 # ---- a story ---------------------------------------------------------------
 
 def story_labels(story, count, extra=None):
@@ -190,7 +175,7 @@ def build_story(lib, moods, story, page_modules, labels, shared_art=None, page_m
     # each text centred in the card by the engine, which knows how many lines it took
     texts = common.make_texts(lib, table, size=TEXT_SIZE, bold=True, color=common.TEXT_COLOR, width=TEXT_W,
                               line_spacing=1.0, height=CARD_H)
-    template = Template(lib, story, text_state_clips(lib, story, labels, texts))
+    template = Template(lib, story, common.text_state_clips(lib, "textHist%02dGlobal" % story, labels, texts))
     if shared_art:
         shared_art(lib)
     if page_moods:

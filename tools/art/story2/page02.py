@@ -3,9 +3,10 @@ rabbit out, each onto a ring of shells on the sand, where they land."""
 
 import math
 
+from characters import OUT, fill
 from content import Clip
-from vec import circle, ellipse, rrect, shape
 import pages
+from vec import Path, ellipse, line_shape, polygon, rrect, shape
 from . import scenery
 
 BOAT = (290, 600)
@@ -16,6 +17,27 @@ S = 1.0
 LUMO_SPOT = (690, 700)     # the rings of shells where each one lands
 RABBIT_SPOT = (900, 700)
 SAND = (470, 800)
+
+
+def sandcastle():
+    """A little sandcastle standing on (0, 0): three towers and a shell on the door."""
+    sand, dark = "#F2C879", "#C99A4A"
+    out = [shape(ellipse(0, 0, 110, 18), fill="#000000", opacity=0.1)]
+    for x, w, h in ((-62, 44, 80), (62, 44, 80), (0, 60, 112)):
+        top = -h
+        p = Path().move(x - w / 2, 0).line(x - w / 2, top)
+        step = w / 5
+        for i in range(5):
+            y = top - 12 if i % 2 == 0 else top
+            p.line(x - w / 2 + i * step, y).line(x - w / 2 + (i + 1) * step, y)
+        p.line(x + w / 2, top).line(x + w / 2, 0).close()
+        out.append(fill(p, sand, 3.5))
+    out.append(fill(rrect(-70, -54, 140, 54, 4), sand, 3.5))
+    out.append(shape(Path().move(-14, 0).line(-14, -24).quad(0, -40, 14, -24).line(14, 0).close(), fill=dark))
+    out.append(line_shape(Path().move(0, -112).line(0, -150), OUT, 3))
+    out.append(fill(polygon([(0, -150), (30, -140), (0, -130)]), "#E0675A", 2.5))
+    out += scenery.shell(0, -62, 0.8, "#FFB8A8")
+    return out
 
 
 def shell_ring(color):
@@ -31,7 +53,7 @@ def build(lib, moods, template):
             scenery.shell(950, 770, 1.2) + scenery.starfish(250, 760, 0.9))
     lib.art("s2p2LumoRing", shell_ring("#FFE066"))
     lib.art("s2p2RabbitRing", shell_ring("#FFB8A8"))
-    lib.art("s2p2Heap", scenery.sandcastle())
+    lib.art("s2p2Heap", sandcastle())
     lib.art("s2BoatSmall", scenery.boat(BOAT_S))
 
     boat = Clip("s2p2BoatImg")

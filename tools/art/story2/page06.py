@@ -2,8 +2,8 @@
 them out, three to Lumo and three to the rabbit; then both munch happily."""
 
 from content import Clip
-from vec import circle, rrect
 import pages
+from vec import circle, rrect
 from . import scenery
 
 CHEST = (618, 520)

@@ -2,9 +2,9 @@
 foliage aside, and the pig jumps out, laughing his spooky laugh."""
 
 from content import Clip
-from vec import rrect
 import pages
 from pages import GROUND
+from vec import rrect
 from . import scenery
 
 BUSH_X = 240                 # where the two clumps meet, hiding the pig

@@ -2,10 +2,10 @@
 through it, each along its own track; the more they roll, the muddier."""
 
 from content import Clip
-from vec import circle, ellipse
 import pages
-from . import scenery
 from pages import HEIGHT
+from vec import blob, circle, ellipse, linear, shape
+from . import scenery
 
 POOL = (680, 480)
 # each character: name, clip, mud clip, marker, left end of its track, scale, mood at rest, body half-size
@@ -17,8 +17,21 @@ ROLLERS = [
 MUD_STAGES = 6
 
 
+def mud_pool():
+    """The wide mud hole the three roll across, centred on (0, 0): about 1000 by 420."""
+    outer = blob(0, 0, 520, 220, n=14, jitter=0.05, seed=21)
+    inner = blob(0, 10, 440, 170, n=12, jitter=0.08, seed=22)
+    out = [shape(outer, fill=linear(0, -220, 0, 220, [(0, scenery.MUD_LIGHT), (1, scenery.MUD)]), stroke=scenery.MUD_DARK,
+                 width=5),
+           shape(inner, fill=scenery.MUD, opacity=0.7)]
+    for x, y, r in [(-300, -80, 26), (180, -120, 20), (320, 90, 30), (-120, 130, 22), (40, -30, 16)]:
+        out.append(shape(ellipse(x, y, r, r * 0.45), fill=scenery.MUD_DARK, opacity=0.5))
+        out.append(shape(ellipse(x - r * 0.3, y - r * 0.15, r * 0.3, r * 0.12), fill="#D9A878", opacity=0.8))
+    return out
+
+
 def build(lib, moods, template):
-    lib.art("s4p4Pool", scenery.mud_pool())
+    lib.art("s4p4Pool", mud_pool())
     pool = Clip("s4p4PoolImg")
     pool.put("pool", "s4p4Pool")
     lib.clip(pool)
