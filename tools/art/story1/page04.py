@@ -1,12 +1,12 @@
 """Page 4: back in the house a little mouse scurries round the table and
 makes the fox cross. One touch and it is safe in a cage (and it has nibbled
-Lumo's snack...)."""
+Lumo's cheese...)."""
 
 from characters import OUT, W, fill, soft
 from content import Clip
 import pages
 from pages import GROUND
-from vec import Path, circle, ellipse, line_shape, linear, polygon, rrect, shape
+from vec import Path, circle, ellipse, line_shape, linear, rrect, shape
 from . import scenery
 
 TABLE = (640, GROUND)
@@ -28,10 +28,10 @@ def table():
     for x in range(-200, 220, 44):
         dots = dots + circle(x, -180, 6)
     out.append(shape(dots, fill="#FF8FA3"))
-    # a plate with a piece of cheese
-    out.append(fill(ellipse(-60, -208, 70, 14), "#FFFFFF", 3.5))
-    out.append(fill(polygon([(-100, -216), (-30, -250), (-24, -214)]), "#FFD54A", 3.5))
-    out.append(shape(circle(-50, -226, 5) + circle(-66, -220, 4), fill="#E8B630"))
+    # a bowl of apples: the cheese is Lumo's, on his own plate
+    for x, y in ((-80, -222), (-44, -222), (-62, -238)):
+        out.append(fill(circle(x, y, 14), "#F25C54", 3))
+    out.append(fill(Path().move(-112, -214).quad(-60, -170, -8, -214).close(), "#FFFFFF", 3.5))
     out.append(fill(rrect(70, -262, 40, 56, 10), "#7CC8F2", 3.5))
     out.append(shape(rrect(76, -252, 28, 16, 6), fill="#FFFFFF", opacity=0.6))
     return out
@@ -71,12 +71,27 @@ def cage(s=1.0):
             fill(circle(0, -136 * s, 10 * s), "#FFD54A", 3)]
 
 
-def plate_with_crumbs():
-    """An empty plate with a few crumbs left, standing on (0, 0)."""
-    return [shape(ellipse(0, 2, 52, 9), fill="#000000", opacity=0.12),
-            fill(ellipse(0, -6, 48, 11), "#FFFFFF", 3.5),
-            shape(ellipse(0, -7, 30, 6), fill="none", stroke="#D6E4EE", width=3),
-            shape(circle(-10, -9, 3) + circle(6, -6, 2.5) + circle(16, -10, 2), fill="#C98B55")]
+def cheese_plate(nibbled):
+    """Lumo's snack, a wedge of cheese on a plate standing on (0, 0); nibbled, the mouse's bites are out of
+    its tip and crumbs lie round it."""
+    out = [shape(ellipse(0, 2, 52, 9), fill="#000000", opacity=0.12),
+           fill(ellipse(0, -6, 48, 11), "#FFFFFF", 3.5),
+           shape(ellipse(0, -7, 30, 6), fill="none", stroke="#D6E4EE", width=3)]
+    if nibbled:
+        # the tip eaten away in three round bites
+        wedge = Path().move(-34, -10).line(-6, -24).quad(-10, -30, -4, -34).quad(2, -40, 8, -37).quad(
+            12, -46, 20, -44).line(34, -48).line(34, -10).close()
+    else:
+        wedge = Path().move(-38, -10).line(34, -48).line(34, -10).close()
+    out.append(fill(wedge, linear(0, -48, 0, -10, [(0, "#FFE27A"), (1, "#F6C744")]), 3.5))
+    holes = circle(18, -20, 5) + circle(26, -34, 3.5)
+    if not nibbled:
+        holes = holes + circle(2, -16, 3)
+    out.append(shape(holes, fill="#E0A92E"))
+    if nibbled:
+        out.append(shape(circle(-30, -8, 3) + circle(-16, -6, 2.5) + circle(-2, -22, 2.5) + circle(44, -8, 3)
+                         + circle(-44, -4, 2), fill="#F2C14E", stroke="#C9962A", width=1))
+    return out
 
 
 def build(lib, moods, template):
@@ -110,10 +125,11 @@ def build(lib, moods, template):
     caught.put("hit", pages.hit_area(lib, "s1hit_cage", rrect(-76, -150, 152, 160, 40)))
     lib.clip(caught)
 
-    lib.art("s1p4Plate", plate_with_crumbs())
-    # frame 2: cross, by the plate the mouse has emptied
+    lib.art("s1p4Plate", cheese_plate(False))
+    lib.art("s1p4PlateNibbled", cheese_plate(True))
+    # his cheese beside him; frame 2: cross, by the cheese the mouse has nibbled
     pages.mood_img(lib, moods, "s1p4LumoImg", "lumo", S, ["Normal", "Mecontent"],
-                   extras={"plate": [(2, "s1p4Plate", {"x": 96, "y": 2})]})
+                   extras={"plate": [(1, "s1p4Plate", {"x": 96, "y": 2}), (2, "s1p4PlateNibbled", {"x": 96, "y": 2})]})
     pages.mood_img(lib, moods, "s1p4FoxImg", "renard", S, ["Mecontent", "Content"])
 
     page = Clip("page04", cls="page04")
