@@ -398,6 +398,33 @@ def blushing_face_art(k):
     return out
 
 
+def flustered_face_art(k):
+    """Shy and flustered, never cross: eyes squeezed shut in two little wedges, brows raised and worried, a
+    small wobbly mouth, cheeks burning with three strokes each and a drop of sweat: just kissed."""
+    ex, ey, er = k.eye_x, k.eye_y, k.eye_r
+    mx, my, mw = 0, k.mouth_y, k.mouth_w
+    out = []
+    for side in (-1, 1):
+        cx = side * k.cheek_x
+        out.append(shape(ellipse(cx, k.cheek_y, er * 1.45, er * 0.85), fill="#FF4F6E", opacity=0.6))
+        marks = Path()
+        for i in (-1, 0, 1):
+            x = cx + i * er * 0.5
+            marks.move(x + er * 0.12, k.cheek_y - er * 0.3).line(x - er * 0.12, k.cheek_y + er * 0.3)
+        out.append(line_shape(marks, "#E0375A", 3))
+    for side in (-1, 1):
+        cx = side * ex
+        # the wedge points towards the nose: > on the viewer's left, < on the right
+        tip, back = cx - side * er * 0.45, cx + side * er * 0.55
+        out.append(line_shape(Path().move(back, ey - er * 0.55).line(tip, ey + er * 0.05).line(
+            back, ey + er * 0.6), OUT, 5))
+        out.append(brow(cx, ey - er * 1.75, er * 1.25, -er * 0.3, side, lift=2))
+    out.append(line_shape(Path().move(mx - mw * 0.34, my + 3).quad(mx - mw * 0.17, my - 5, mx, my + 3).quad(
+        mx + mw * 0.17, my + 11, mx + mw * 0.34, my + 3), OUT, 4))
+    out.append(fill(drop(ex + er * 2.1, ey - er * 1.3, er * 0.45), TEAR, 2.5))
+    return out
+
+
 # ---- symbols ---------------------------------------------------------------
 # Every pose is alive on its own: it breathes (head, face and arms rise and
 # settle) and blinks now and then, inside its clip, so whatever shows a pose
@@ -498,7 +525,7 @@ def build(lib, names=CAST):
 # Faces a pose can wear beyond the six moods.
 FACES = {"Dort": sleepy_face_art}
 # Faces only one character wears.
-OWN_FACES = {"princesse": {"Rougit": blushing_face_art}}
+OWN_FACES = {"princesse": {"Rougit": blushing_face_art}, "lumo": {"Gene": flustered_face_art}}
 
 
 def pose(lib, name, face, arms=None, tilt=None, stretch=None, glow=True, rub=False):

@@ -139,11 +139,13 @@ class Template:
                   fill=linear(0, CARD_TOP, 0, CARD_TOP + CARD_H, [(0, "#FFFDF4"), (1, "#FFF0CC")]),
                   stroke="#E8B66A", width=5)])
 
-    def finish(self, page):
+    def finish(self, page, star_at=(640, 360)):
+        """The template's children over the page's own; star_at: where the star bursts, for a page whose
+        faces stand where it would land."""
         page.put("card", self.card)
         common.put_text_layers(page, self.text_ids, TEXT_X, CARD_TOP)
         page.put("languages", "Languages", "languages")
-        page.put("starWin", "starWin", "starWin", x=640, y=360)
+        page.put("starWin", "starWin", "starWin", x=star_at[0], y=star_at[1])
         page.put("next_arrow_indication", "nextArrowHint", "next_arrow_indication")
 
 

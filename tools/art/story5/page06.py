@@ -1,6 +1,6 @@
 """Page 6, the end of the book: in her room the princess wants to thank her
 brave knight. A touch on her brings a big kiss and a burst of hearts; Lumo
-pulls a face, all red. Every later touch on her sends hearts again."""
+goes all red, shy and flustered. Every later touch on her sends hearts again."""
 
 import characters as kit
 from characters import OUT, W, fill
@@ -16,14 +16,14 @@ PRINCESS = (740, GROUND + 24)
 PRINCESS_S = 1.2
 BED = (1010, 620)
 WINDOW = (230, 330)
-HEARTS = ((LUMO[0] + PRINCESS[0]) / 2, 340)     # between their heads, clear of her crown
+HEARTS = ((LUMO[0] + PRINCESS[0]) / 2, 450)     # between their faces, rising clear of her crown
+STAR = ((LUMO[0] + PRINCESS[0]) / 2, 190)      # high enough that no star of the burst lands on a face
 
 
 def princess_room():
     out = scenery.stone_wall(top="#FFD9E2", bottom="#F7BFCD", floor_y=600, floor="#E8B58C", floor_dark="#C98E62")
     out.append(shape(ellipse(640, 700, 380, 50), fill="#FFF6EA", opacity=0.9))
     out.append(shape(ellipse(640, 700, 330, 36), fill="none", stroke="#FF8FA3", width=5))
-    out += scenery.banner(560, 190, "#FF8FA3", 0.8)
     return out
 
 
@@ -63,9 +63,8 @@ def canopy_bed():
 
 
 def flush():
-    """A face gone all red, centred on the cheeks: a red wash over the lower face and burning cheeks."""
-    return [shape(ellipse(0, -4, 54, 30), fill="#FF3D3D", opacity=0.3),
-            shape(ellipse(-36, 0, 20, 12) + ellipse(36, 0, 20, 12), fill="#FF2E55", opacity=0.7)]
+    """A face gone all red below the eyes, centred on the cheeks: a warm wash that leaves the eyes clear."""
+    return [shape(ellipse(0, 6, 52, 18), fill="#FF3D5A", opacity=0.22)]
 
 
 def build(lib, moods, template):
@@ -80,16 +79,18 @@ def build(lib, moods, template):
     window.put("window", "s5p6Window")
     lib.clip(window)
 
-    lumo_cheeks = pages.face_point("lumo", "Mecontent", S, 0, kit.PARTS["lumo"]()[0].cheek_y)
+    lumo_cheeks = pages.face_point("lumo", "Content", S, 0, kit.PARTS["lumo"]()[0].cheek_y)
     # frame 1 she waits, smiling; frame 2 she has kissed him and laughs, pink cheeks
     swing, tilt, _ = kit.POSE["Rire"]
     kissed = kit.pose(lib, "princesse", "Rougit", arms=(swing, -swing), tilt=tilt)
     princess = pages.mood_img(lib, moods, "s5p6PrincessImg", "princesse", PRINCESS_S, ["Content", kissed])
-    # frame 2: the kiss has made him pull a face, all red
+    # frame 2: the kiss has made him shy and flustered, all red
     lib.art("s5p6Flush", flush())
+    # his head turned away from her, as shy children do
+    flustered = kit.pose(lib, "lumo", "Gene", arms=(-6, 6))
     # each turns the head towards the other: he to his left, she to her right
     waiting = kit.pose(lib, "lumo", "Content", tilt=-kit.POSE["Content"][1])
-    lumo = knight.knight_img(lib, moods, "s5p6LumoImg", S, [waiting, "Mecontent"],
+    lumo = knight.knight_img(lib, moods, "s5p6LumoImg", S, [waiting, flustered],
                              more={"blush": [(2, "s5p6Flush", {"x": lumo_cheeks[0], "y": lumo_cheeks[1],
                                                              "scale": S})]})
 
@@ -113,7 +114,7 @@ def build(lib, moods, template):
              x=PRINCESS[0], y=PRINCESS[1])
     page.put("princessKissed", pages.tap_actor(lib, "ACTprincesseHist05Page06", princess_hit),
              "ACTprincesseHist05Page06_bisou", x=PRINCESS[0], y=PRINCESS[1], visible=False)
-    template.finish(page)
+    template.finish(page, star_at=STAR)
     lib.clip(page)
     return page.id
 
