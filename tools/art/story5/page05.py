@@ -81,7 +81,6 @@ def sleepy_bat():
 def build(lib, moods, template):
     lib.art("s5p5Background", corridor())
     lib.art("s5p5DoorClosed", door_closed())
-    lib.art("s5p5DoorClosedRed", door_closed("#C8553D"))
     lib.art("s5p5Broom", broom_and_bucket())
     lib.art("s5p5Bat", sleepy_bat())
 
@@ -90,8 +89,9 @@ def build(lib, moods, template):
     lib.clip(princess)
     lib.art("s5p5Doorway", doorway())
     lib.art("s5p5Leaf", door_leaf())
+    # the three doors alike, so that none tells where the singer is
     doors = [door_clip(lib, "s5p5Door01", "s5p5DoorClosed", "s5p5Broom"),
-             door_clip(lib, "s5p5Door02", "s5p5DoorClosedRed", "s5p5Bat"),
+             door_clip(lib, "s5p5Door02", "s5p5DoorClosed", "s5p5Bat"),
              door_clip(lib, "s5p5Door03", "s5p5DoorClosed", princess.id)]
 
     lumo = knight.knight_img(lib, moods, "s5p5LumoImg", S, ["Triste", "Content"])
