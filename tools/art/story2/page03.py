@@ -40,8 +40,8 @@ def parchment():
     island = blob(x + w / 2, y + h / 2 + 10, w * 0.42, h * 0.4, n=11, jitter=0.08, seed=4)
     out.append(shape(island.scale(1.12, 1.16, x + w / 2, y + h / 2 + 10), fill="#BFE3EE", opacity=0.8))
     out.append(fill(island, "#F2D48E", 3.5))
-    # a compass rose in the corner
-    cx, cy = x + w - 90, y + h - 90
+    # a compass rose at the top, clear of the corner where the page's hint arrow comes
+    cx, cy = x + 340, y + 70
     out.append(shape(star(cx, cy, 4, 46, 12, rot=-90), fill="#E0675A", stroke=OUT, width=2.5))
     out.append(shape(star(cx, cy, 4, 30, 8, rot=-45), fill="#F5E2B0", stroke=OUT, width=2))
     return out
