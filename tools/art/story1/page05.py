@@ -20,7 +20,7 @@ RUG = (PAIR[0] - RANGE + LUMO_DX / 2, GROUND + 22)
 def door_post(x=1004):
     """The front of the pantry door at the right edge: a post and a lintel, drawn over whoever is stuck in it."""
     wood = linear(x, 0, x + 48, 0, [(0, "#E39A5C"), (1, "#B8703A")])
-    return [fill(rrect(x, 190, 48, 510, 14), wood, W),
+    return [fill(rrect(x, 190, 48, 470, 14), wood, W),
             fill(rrect(x - 14, 176, 320, 40, 14), "#C98246", W),
             shape(circle(x + 24, 430, 8), fill="#FFD54A", stroke=OUT, width=2.5)]
 

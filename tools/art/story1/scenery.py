@@ -84,7 +84,8 @@ def kitchen(window=True, door=False):
     out.append(fill(Path().move(110, 250).line(120, 205).line(170, 205).line(180, 250).close(), "#E0675A", 3.5))
     out.append(fill(ellipse(245, 232, 36, 18), "#F7B267", 3.5))
     if door:
-        out.append(shape(rrect(1040, 200, 260, 500, 0), fill=linear(0, 200, 0, 700, [(0, "#6B4A8A"),
+        # the doorway ends on the floor short of the corner where the page's hint arrow comes
+        out.append(shape(rrect(1040, 200, 260, 460, 0), fill=linear(0, 200, 0, 660, [(0, "#6B4A8A"),
                                                                                      (1, "#3F2C5C")])))
     return out
 
