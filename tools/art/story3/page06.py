@@ -21,9 +21,10 @@ MOUTH = (770, 535)            # the cauldron's brew, just under where the bubble
 # Lumo stands on a stool to reach into the cauldron: his feet on its seat
 STOOL = (985, GROUND)
 LUMO = (985, page05.LUMO_END[1] - 70)
-FRIENDS = [("lapin", 110, "ACTlapinHist03Page05", "ACTlapinHist03Page06", ("lapinTriste", "lapinRire")),
-           ("cochon", 280, "ACTcochonHist03Page05", "ACTcochonHist03Page06", ("cochonTriste", "cochonRire")),
-           ("renard", 450, "ACTrenardHist03Page05", "ACTrenardHist03Page06", ("renardTriste", "renardRire"))]
+# the three friends clear of the Previous button
+FRIENDS = [("lapin", 170, "ACTlapinHist03Page05", "ACTlapinHist03Page06", ("lapinTriste", "lapinRire")),
+           ("cochon", 330, "ACTcochonHist03Page05", "ACTcochonHist03Page06", ("cochonTriste", "cochonRire")),
+           ("renard", 490, "ACTrenardHist03Page05", "ACTrenardHist03Page06", ("renardTriste", "renardRire"))]
 S = 1.0
 POTIONS = [(95, "#FFCC00", 0), (205, "#FF0033", 1), (315, "#F4F4F4", 2), (425, "#CC6600", 0), (535, "#999999", 1)]
 SHELF_Y = 330
@@ -246,7 +247,10 @@ def build_parts(lib, moods):
         lay.key(34 + i % 5, "s3Sweet%d" % (i % 6), x=math.cos(a) * far * 0.55, y=-10 - (i % 4) * 16, rotation=360)
     lib.clip(burst)
 
+    # the cauldron hides once it has given its sweets: the same one stands on behind the pile, emptied
     ground = Clip("s3p6SweetsGround")
+    ground.put("cauldron", "s3CauldronBody", y=MOUTH[1] - (GROUND - 20))
+    ground.put("rim", "s3CauldronRim", y=MOUTH[1] - (GROUND - 20))
     ground.put("pile", "s3SweetPile")
     ground.put("hit", pages.hit_area(lib, "s3p6PileHit", rrect(-190, -110, 380, 150, 50)))
     lib.clip(ground)
