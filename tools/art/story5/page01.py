@@ -28,7 +28,8 @@ BEHAVIOUR = {"casque": "DragAndDropArmureCasque", "bouclier": "DragAndDropArmure
 
 def meadow():
     """Below the castle: a meadow with a striped tent and the armour's table."""
-    out = props.landscape()
+    # the sun between the clouds, clear of the Home button and the text card
+    out = props.landscape(sun_at=(545, 245))
     out += props.castle(1010, 430, 0.55)
     tent = Path().move(40, 560).line(170, 300).line(300, 560).close()
     out.append(fill(tent, "#FFF6EA", W))
@@ -39,10 +40,10 @@ def meadow():
     out.append(fill(polygon([(150, 560), (170, 470), (190, 560)]), "#5C4450", 3))
     out.append(line_shape(Path().move(170, 300).line(170, 262), OUT, 4))
     out.append(fill(polygon([(170, 262), (206, 272), (170, 284)]), "#5DA9E9", 3))
-    # the armour's table, on the right
-    out.append(shape(ellipse(960, 690, 260, 18), fill="#000000", opacity=0.12))
+    # the armour's table, on the right, its legs clear of the Next button
+    out.append(shape(ellipse(940, 690, 230, 18), fill="#000000", opacity=0.12))
     out.append(fill(rrect(730, 548, 460, 26, 10), scenery.WOOD_LIGHT, W))
-    for x in (760, 1160):
+    for x in (760, 1100):
         out.append(fill(rrect(x - 12, 570, 24, 118, 6), scenery.WOOD, W))
     return out
 
