@@ -9,7 +9,7 @@ from vec import Path, circle, ellipse, line_shape, linear, mix, rrect, shape
 from . import scenery
 
 WATER, WATER_LIGHT, WATER_DARK = "#5FB8E6", "#A9E2F7", "#2F86C0"
-POND = (880, 590, 350, 130)
+POND = (840, 575, 330, 115)          # clear of the corner where the hint arrow comes
 
 S = 0.95
 BANK = [("lumo", "Lumo", 165, "Rire"), ("lapin", "Lapin", 300, "Content"), ("cochon", "Cochon", 440, "Rire")]
