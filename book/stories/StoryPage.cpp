@@ -49,7 +49,17 @@ void StoryPage::showPage() {
     next_arrow_indication.takeNoTouches();
     for (const auto& child : children())
         if (child->name().ends_with("_img")) child->setTouchEnabled(false);
+    waitingGlint_.start();
+    addListener(engine::events::EnterFrame, this, &StoryPage::enterFrameWaitingGlint);
+    addListener(engine::events::TouchBegin, this, &StoryPage::touchWaitingGlint);
+    addListener(engine::events::TouchMove, this, &StoryPage::touchWaitingGlint);
     setUpPuzzle();
+}
+
+void StoryPage::enterFrameWaitingGlint() { waitingGlint_.tick(); }
+
+void StoryPage::touchWaitingGlint(engine::TouchEvent& event) {
+    waitingGlint_.touched(dynamic_cast<const engine::DisplayObject*>(event.target()));
 }
 
 void StoryPage::moveText(const std::string& label) { Languages::moveLayers(*this, label); }
@@ -67,6 +77,8 @@ void StoryPage::timerStarWinComplete(engine::Event&) {
 }
 
 void StoryPage::starWinArrow() {
+    waitingGlint_.stop();
+    removeListener(engine::events::EnterFrame, this, &StoryPage::enterFrameWaitingGlint);
     starWin.gotoAndPlay(2);
     if (settings_.lastPage)
         soundLumoV06::playfinChapitre();

@@ -5,8 +5,10 @@
 #include <vector>
 
 #include "book/stories/PageLookups.hpp"
+#include "book/stories/WaitingGlint.hpp"
 #include "engine/display/Clip.hpp"
 #include "engine/events/Event.hpp"
+#include "engine/events/TouchEvent.hpp"
 #include "engine/time/Timer.hpp"
 
 namespace book {
@@ -25,6 +27,9 @@ struct PageSettings {
     // Labels that break the naming rule: a first and a final state of their own.
     std::string firstLabel = {};
     std::string finalLabel = {};
+    // What the puzzle asks to be touched, by instance name: where the page
+    // glints when the child has touched nothing for a while.
+    std::vector<std::string> waitingGlintOn = {};
 };
 
 // The template of every story page: eight text layers moved together
@@ -78,6 +83,8 @@ protected:
 
 private:
     void showPage();
+    void enterFrameWaitingGlint();
+    void touchWaitingGlint(engine::TouchEvent& event);
     std::string label(const char* state) const;
 
     PageSettings settings_;
@@ -87,6 +94,9 @@ protected:
     // After lookups_, which every declaration adds itself to.
     Child starWin = declare("starWin", {.frames = 2});
     Child next_arrow_indication = declare("next_arrow_indication", {.labels = {"arrow_indication"}});
+
+private:
+    WaitingGlint waitingGlint_{*this, lookups_, settings_.waitingGlintOn};
 };
 
 }  // namespace book

@@ -147,6 +147,7 @@ class Template:
         page.put("languages", "Languages", "languages")
         page.put("starWin", "starWin", "starWin", x=star_at[0], y=star_at[1])
         page.put("next_arrow_indication", "nextArrowHint", "next_arrow_indication")
+        page.put("waitingGlint", "waitingGlint", "waitingGlint")
 
 
 # ---- a story ---------------------------------------------------------------
