@@ -100,7 +100,8 @@ def star_burst(sid="starWin", frames=30):
     flash = c.layer("flash")
     flash.key(2, "starBig", scale=0.3, tween=True)
     flash.key(7, "starBig", scale=2.4, rotation=40, tween=True)
-    flash.key(13, "starBig", scale=2.0, rotation=80, alpha=0)
+    # stars go out by shrinking, not by fading: a fading gold over a night sky turns a muddy brown
+    flash.key(13, "starBig", scale=0.1, rotation=80)
     flash.empty(14)
     kinds = ["starBig", "starPink", "starBlue", "sparkle"]
     n = 12
@@ -114,8 +115,8 @@ def star_burst(sid="starWin", frames=30):
         lay.key(12, sym, x=math.cos(a) * r1, y=math.sin(a) * r1 * 0.7, scale=s, rotation=120, tween=True)
         lay.key(22, sym, x=math.cos(a) * (r1 + 40), y=math.sin(a) * (r1 + 40) * 0.7, scale=s, rotation=200,
                 tween=True)
-        lay.key(frames - 1, sym, x=math.cos(a) * (r1 + 70), y=math.sin(a) * (r1 + 70) * 0.7 + 20, scale=s * 0.6,
-                rotation=260, alpha=0)
+        lay.key(frames - 1, sym, x=math.cos(a) * (r1 + 70), y=math.sin(a) * (r1 + 70) * 0.7 + 20, scale=0.05,
+                rotation=260)
         lay.empty(frames)
     return c
 
