@@ -18,8 +18,8 @@ S = 1.0
 WHEEL = (480, 640)
 CS = 0.8                    # the castle's drawing scale, so that its flags stay below the text
 BRIDGE_W, BRIDGE_H = 170, 180
-DOWN = -0.75                # the bridge's vertical scale once it lies across the moat
-LANDED, STILL = 60, 68      # frames: it lands (the label "pontC"), it rests
+DECK_LEN = 140              # the lowered bridge, seen from above, from the sill across the moat to the near bank
+TILT, LANDED, STILL = 40, 60, 68   # frames: the raised bridge has tipped over, it lands ("pontC"), it rests
 CHAIN_X = 112 * CS          # the pulleys over the gate
 PULLEY_Y = -214 * CS
 WINDOW = (-330 * CS, -300 * CS)
@@ -117,6 +117,24 @@ def bridge_planks(w=180, h=200):
     return out
 
 
+def bridge_deck(w=180, length=140):
+    """The drawbridge lowered, seen from above as it lies across the moat: planks from its hinge at (0, 0)
+    towards us, widening as they come nearer, with a rail on each side."""
+    near = w * 1.3
+    deck = polygon([(-w / 2, 0), (w / 2, 0), (near / 2, length), (-near / 2, length)])
+    out = [fill(deck, linear(0, 0, 0, length, [(0, scenery.WOOD), (1, scenery.WOOD_LIGHT)]), W)]
+    seams = Path()
+    for i in range(1, 7):
+        y = length * i / 7
+        half = w / 2 + (near - w) / 2 * y / length
+        seams = seams + Path().move(-half + 6, y).line(half - 6, y)
+    out.append(shape(seams, fill="none", stroke=scenery.WOOD_DARK, width=3))
+    for side in (-1, 1):
+        out.append(line_shape(Path().move(side * (w / 2 - 8), 4).line(side * (near / 2 - 10), length - 4), "#7C8694",
+                              7))
+    return out
+
+
 def chain(length=100):
     """A chain hanging from (0, 0) down to (0, length)."""
     links = Path()
@@ -130,6 +148,7 @@ def build(lib, moods, template):
     lib.art("s5p3Castle", castle_front())
     lib.art("s5p3Window", tower_window())
     lib.art("s5p3Bridge", bridge_planks(BRIDGE_W, BRIDGE_H))
+    lib.art("s5p3BridgeDown", bridge_deck(BRIDGE_W, DECK_LEN))
     lib.art("s5p3Chain", chain(100))
     lib.art("s5p3Wheel", wheel())
 
@@ -166,21 +185,28 @@ def build(lib, moods, template):
 
 
 def bridge_clip(lib):
-    """Frame 1 the bridge up; from frame 2 the wheel spins, the bridge swings down towards us on its chains,
-    lands on frame 60 ("pontC") with a little bounce and rests from frame 68. Its class plays the sounds."""
+    """Frame 1 the bridge up; from frame 2 the wheel spins and the bridge tips towards us on its chains, lies
+    down across the moat, lands on frame 60 ("pontC") with a little bounce and rests from frame 68. Its class
+    plays the sounds."""
     c = pages.ActorClip("ACTpontHist05Page03", cls="ACTpontHist05Page03", frames=STILL, stops=[1, STILL],
                         labels={"pontC": LANDED})
-    # the bridge's motion: (frame, vertical scale)
-    motion = [(1, 1.0), (2, 1.0), (LANDED, DOWN), (63, DOWN * 0.9), (STILL, DOWN)]
-    bridge = c.layer("bridge")
-    for i, (f, sy) in enumerate(motion):
-        bridge.key(f, "s5p3Bridge", scaleY=sy, tween=moving(i, motion))
+    # the raised bridge shortens as it tips towards us; then the deck, seen from above, unfolds over the moat
+    raised = [(1, 1.0), (2, 1.0), (TILT, 0.08)]
+    lowered = [(TILT + 1, 0.08), (LANDED, 1.0), (63, 0.9), (STILL, 1.0)]
+    up = c.layer("bridge")
+    for i, (f, sy) in enumerate(raised):
+        up.key(f, "s5p3Bridge", scaleY=sy, tween=moving(i, raised))
+    up.empty(TILT + 1)
+    down = c.layer("deck")
+    for i, (f, sy) in enumerate(lowered):
+        down.key(f, "s5p3BridgeDown", scaleY=sy, tween=True if i < len(lowered) - 1 else None)
+    # the chains hold the bridge's far end: its top while it is up, the deck's near edge once it is down
+    ends = [(f, -BRIDGE_H * sy + 26) for f, sy in raised] + [(f, DECK_LEN * sy - 12) for f, sy in lowered]
     for side in (-1, 1):
         chain_clip = c.layer("chain%d" % side)
-        for i, (f, sy) in enumerate(motion):
-            tip = -BRIDGE_H * sy + 26 * (1 if sy > 0 else -1)
+        for i, (f, tip) in enumerate(ends):
             chain_clip.key(f, "s5p3Chain", x=side * CHAIN_X, y=PULLEY_Y, scaleY=max(0.05, (tip - PULLEY_Y) / 100),
-                      tween=moving(i, motion))
+                           tween=moving(i, ends))
     wheel_clip = c.layer("wheel")
     wx, wy = WHEEL[0] - CASTLE[0], WHEEL[1] - CASTLE[1]
     wheel_clip.key(1, "s5p3Wheel", x=wx, y=wy)
