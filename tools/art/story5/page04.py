@@ -73,11 +73,12 @@ def dragon_costume():
     for x in (-340, -312, -284):
         teeth = teeth + polygon([(x, -234), (x + 10, -212), (x + 20, -234)])
     out.append(fill(teeth, "#FFFFFF", 2.5))
+    # the horns behind the eyes, so that neither cuts into one
+    out.append(fill(polygon([(-236, -390), (-224, -434), (-206, -388)]), "#FFB43A", 3))
+    out.append(fill(polygon([(-172, -380), (-138, -410), (-146, -358)]), "#FFB43A", 3))
     for x in (-250, -190):
         out.append(fill(circle(x, -366, 26), "#FFFFFF", 3.5))
         out.append(shape(circle(x + 6, -360, 11), fill=OUT))
-    out.append(fill(polygon([(-236, -390), (-224, -430), (-206, -388)]), "#FFB43A", 3))
-    out.append(fill(polygon([(-176, -372), (-150, -404), (-150, -360)]), "#FFB43A", 3))
     # stitches: it is only cloth
     stitches = Path()
     for x in range(-170, 180, 26):
