@@ -9,9 +9,9 @@ from pages import GROUND
 from vec import Path, circle, ellipse, line_shape, radial, rrect, shape
 
 LUMO = (500, GROUND)
-LUMO_S = 1.5
+LUMO_S = 1.25                 # his size on the pages before and after
 PIG = (880, GROUND)
-PIG_S = 1.25
+PIG_S = 1.15
 FRIDGE = (pages.FRIDGE_X, GROUND)
 
 

@@ -96,17 +96,18 @@ def eating_clip(lib, moods, sid, name, full):
         chew += 1
     lay.key(f, m["Rire"], scale=S * 1.02)
     lay.key(full - 1, m["Content"], scale=S)
-    # full and sleepy: a rounder body, hands on the tummy, eyes shut, hearts and a snore
-    lay.key(full, kit.pose(lib, name, "Dort", arms=(-16, 16)), scaleX=S * 1.1, scaleY=S * 0.98)
+    # full and sleepy: a round tummy with the hands on its sides, eyes shut, hearts and a snore
+    lay.key(full, kit.pose(lib, name, "Dort", arms=(6, -6), girth=1.28), scale=S)
     mx, my = pages.mouth(name, "Etonne", S)
     crumbs_clip = c.layer("crumbs")
     crumbs_clip.key(2, "s1Crumbs", x=mx + 20, y=my + 20, tween=True)
     crumbs_clip.key(20, "s1Crumbs", x=mx + 40, y=my + 110, alpha=0)
     crumbs_clip.empty(21)
     hearts = c.layer("hearts")
-    hearts.key(full, "s1Heart", x=-70, y=-pages.HEIGHT * S - 10, rotation=-15)
+    # the hearts over the head, between the ears, clear of the fridge beside Lumo
+    hearts.key(full, "s1Heart", x=-6, y=-pages.HEIGHT * S - 44, rotation=-15)
     hearts2 = c.layer("hearts2")
-    hearts2.key(full, "s1Heart", x=80, y=-pages.HEIGHT * S + 10, scale=0.8, rotation=15)
+    hearts2.key(full, "s1Heart", x=44, y=-pages.HEIGHT * S - 70, scale=0.8, rotation=15)
     snore_clip = c.layer("snore")
     snore_clip.key(full, "s1Snore", x=120, y=-pages.HEIGHT * S + 110)
     lib.clip(c)
