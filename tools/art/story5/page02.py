@@ -12,8 +12,9 @@ from . import knight
 
 LUMO = (330, GROUND + 10)
 S = 1.2
-ROCK = (780, 745)
+ROCK = (760, 745)
 ROCK_S = 1.3
+ROCK_SX = 1.1               # a little narrower than tall, so that its foot stays out of the Next button's corner
 SWORD = (780, 512)          # the guard, where the sword rests in the rock
 TRACK = 254                 # how far up it can be pulled
 
@@ -42,8 +43,9 @@ def clearing():
         out += props.tree(x, 500, s)
     out.append(shape(rrect(0, 540, STAGE_W, 260, 0), fill=linear(0, 540, 0, 800, [(0, "#9ED47B"), (1, "#76B558")])))
     out.append(props.grass_tufts(548, 10, 1270, 60, "#6AAE4F", seed=4))
-    for i, x in enumerate([140, 420, 1120, 1230]):
-        out += props.flower(x, 700 + (i % 2) * 36, ["#FF8FA3", "#FFD166", "#9B8CFF", "#7CC8F2"][i])
+    # flowers on the grass, none under the page buttons
+    for (x, y), c in zip([(220, 700), (450, 736), (1060, 600), (1190, 585)], ["#FF8FA3", "#FFD166", "#9B8CFF", "#7CC8F2"]):
+        out += props.flower(x, y, c)
     out.append(shape(circle(760, 420, 300), fill=radial(760, 420, 300, [(0, "#FFF6C8", 0.55), (1, "#FFF6C8", 0)])))
     return out
 
@@ -55,7 +57,7 @@ def build(lib, moods, template):
                                                                                 (1, "#FFF6C8", 0)]))])
 
     rock_img = Clip("s5p2RockImg")
-    rock_img.put("rock", "s5p2Rock", scale=ROCK_S)
+    rock_img.put("rock", "s5p2Rock", scaleX=ROCK_SX, scaleY=ROCK_S)
     lib.clip(rock_img)
 
     sword = Clip("s5p2SwordInRock")
@@ -103,7 +105,7 @@ def build(lib, moods, template):
     page.put("rockImg", rock_img.id, "ACTrocherHist05Page02_img", x=ROCK[0], y=ROCK[1])
     # the rock answers on its sides and foot, never over the sword's hilt
     rock_hit = (rrect(-214, -110, 160, 110, 40) + rrect(54, -110, 125, 110, 40) +
-                rrect(-60, -60, 120, 60, 20)).scale(ROCK_S)
+                rrect(-60, -60, 120, 60, 20)).scale(ROCK_SX, ROCK_S)
     page.put("rockActor", pages.tap_actor(lib, "ACTrocherHist05Page02", rock_hit), "ACTrocherHist05Page02_rocher",
              x=ROCK[0], y=ROCK[1])
     hx, hy = knight.hand(S)
