@@ -44,7 +44,8 @@ def clearing():
     out.append(shape(rrect(0, 540, STAGE_W, 260, 0), fill=linear(0, 540, 0, 800, [(0, "#9ED47B"), (1, "#76B558")])))
     out.append(props.grass_tufts(548, 10, 1270, 60, "#6AAE4F", seed=4))
     # flowers on the grass, none under the page buttons
-    for (x, y), c in zip([(220, 700), (450, 736), (1060, 600), (1190, 585)], ["#FF8FA3", "#FFD166", "#9B8CFF", "#7CC8F2"]):
+    for (x, y), c in zip([(220, 700), (450, 736), (1060, 600), (1190, 585)],
+                         ["#FF8FA3", "#FFD166", "#9B8CFF", "#7CC8F2"]):
         out += props.flower(x, y, c)
     out.append(shape(circle(760, 420, 300), fill=radial(760, 420, 300, [(0, "#FFF6C8", 0.55), (1, "#FFF6C8", 0)])))
     return out
