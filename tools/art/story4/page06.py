@@ -23,28 +23,30 @@ YAWN_END = 16
 SNORE_END = 40
 
 
+def eye_cover(name, mood, s, grow):
+    """What a lid over a character's eyes needs: its colour, its size (the eye's, grown) and the eyes' centres."""
+    k = kit.PARTS[name]()[0]
+    return k.base, k.eye_r * kit.SIZE.get(name, 1.0) * s * grow, pages.eyes(name, mood, s)
+
+
 def closed_eyes(name, mood, s):
     """Lids over a character's eyes, for sleep: its own colour and a smiling line."""
-    k = kit.PARTS[name]()[0]
-    z = kit.SIZE.get(name, 1.0)
-    r = k.eye_r * z * s * 1.3
+    skin, r, eyes = eye_cover(name, mood, s, 1.3)
     out = []
-    for ex, ey in pages.eyes(name, mood, s):
-        out.append(shape(circle(ex, ey, r), fill=k.base))
+    for ex, ey in eyes:
+        out.append(shape(circle(ex, ey, r), fill=skin))
         out.append(line_shape(Path().move(ex - r * 0.8, ey).quad(ex, ey + r * 0.7, ex + r * 0.8, ey), OUT, 4))
     return out
 
 
 def sleepy_lids(name, mood, s):
     """Heavy lids over the top half of a character's eyes."""
-    k = kit.PARTS[name]()[0]
-    z = kit.SIZE.get(name, 1.0)
-    r = k.eye_r * z * s * 1.25
+    skin, r, eyes = eye_cover(name, mood, s, 1.25)
     out = []
-    for ex, ey in pages.eyes(name, mood, s):
+    for ex, ey in eyes:
         lid = Path().move(ex - r, ey + r * 0.1).curve(ex - r, ey - r * 1.35, ex + r, ey - r * 1.35, ex + r,
                                                        ey + r * 0.1).quad(ex, ey - r * 0.1, ex - r, ey + r * 0.1)
-        out.append(shape(lid.close(), fill=k.base))
+        out.append(shape(lid.close(), fill=skin))
         out.append(line_shape(Path().move(ex - r, ey + r * 0.1).quad(ex, ey - r * 0.1, ex + r, ey + r * 0.1), OUT, 4))
     return out
 
