@@ -15,9 +15,9 @@ LUMO_START = (1773, 370)
 LUMO_S = 1.15
 HAT_ON_HEAD = (13, -100)       # where the hat's brim sits on Lumo's head, in the kit's face units
 HAT_TURN = -3                  # how much further than his head the hat leans
-FRIENDS = [("cochon", 170, "ACTcochonHist03Page05", ("ACTcochonHist03Page05", "ACTcochon2Hist03Page05"),
+FRIENDS = [("cochon", 195, "ACTcochonHist03Page05", ("ACTcochonHist03Page05", "ACTcochon2Hist03Page05"),
             ("cochonTriste", "cochonEtonne")),
-           ("lapin", 350, "ACTlapinHist03Page05", ("ACTlapinHist03Page05", "ACTlapinHist03Page05"),
+           ("lapin", 365, "ACTlapinHist03Page05", ("ACTlapinHist03Page05", "ACTlapinHist03Page05"),
             ("lapinTriste", "lapinEtonne")),
            ("renard", 530, "ACTrenardHist03Page05", ("ACTrenardHist03Page05", "ACTrenardHist03Page05"),
             ("renardTriste", "renardEtonne"))]

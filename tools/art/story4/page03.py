@@ -10,8 +10,8 @@ from . import scenery
 
 S = 1.15
 LUMO = (640, GROUND)
-BUSH = (210, GROUND)
-ROCK = (1050, GROUND)
+BUSH = (225, GROUND)
+ROCK = (1030, GROUND)
 RABBIT = (430, GROUND)
 PIG = (850, GROUND)
 TUFTS = [(520, 770), (770, 775)]
