@@ -1,6 +1,7 @@
 """Page 2: Lumo is hungry. The child feeds him four big leaves; his tummy
 gets round, and the tree has lost all its leaves."""
 
+import characters as kit
 from characters import fill, soft
 from content import Clip
 import pages
@@ -61,7 +62,7 @@ def build(lib, moods, template):
     lay.key(2, "s4p2TreeBare", scale=TREE_S)
     lib.clip(tree)
 
-    lib.clip(lumo_clip(moods))
+    lib.clip(lumo_clip(lib, moods))
 
     page = Clip("hist04Page02", cls="hist04Page02")
     page.put("background", "s4DayValley")
@@ -93,8 +94,9 @@ def build(lib, moods, template):
     return page.id
 
 
-def lumo_clip(moods):
-    """Frame 1 hungry, mouth open; from 2 a munch that settles on a smile; "lumoFin" round and laughing."""
+def lumo_clip(lib, moods):
+    """Frame 1 hungry, mouth open; from 2 a munch that settles on a smile; "lumoFin" laughing, his tummy gone
+    round."""
     c = Clip("s4p2LumoImg", frames=FIN, stops=[1, CHEW_END, FIN], labels={"lumoFin": FIN})
     lay = c.layer("pose")
     m = moods["lumo"]
@@ -104,5 +106,9 @@ def lumo_clip(moods):
         lay.key(frame, m["Etonne"] if open_ else m["Content"], scaleX=S * (0.96 if open_ else 1.05),
                 scaleY=S * (1.05 if open_ else 0.95))
     lay.key(CHEW_END, m["Content"], scale=S)
-    lay.key(FIN, m["Rire"], scaleX=S * 1.12, scaleY=S * 0.98)
+    full = Clip("s4p2LumoFull")
+    full.put("back", "s4DinoBack")
+    full.put("lumo", kit.pose(lib, "lumo", "Rire", girth=1.25))
+    lib.clip(full)
+    lay.key(FIN, full.id, scale=S)
     return c
