@@ -40,7 +40,7 @@ def night_garden(fence=True):
     out.append(shape(smooth([(0, 584), (320, 574), (640, 588), (960, 574), (1280, 586)], closed=False).line(
         1280, 600).line(0, 600).close(), fill="#4C9A5E"))
     out.append(props.grass_tufts(600, 20, 1270, 70, color="#3E8A52", seed=5))
-    for x, c in [(230, "#FF9FB8"), (1060, "#FFD166"), (640, "#B7A6FF")]:
+    for x, c in [(470, "#FF9FB8"), (1060, "#FFD166"), (640, "#B7A6FF")]:
         out += props.flower(x, 640, c, 0.9)
     # fireflies
     for x, y in [(150, 420), (520, 380), (880, 440), (1190, 520), (330, 540)]:
