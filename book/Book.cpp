@@ -24,6 +24,9 @@
 #include "book/stories/story3/Pages.hpp"
 #include "book/stories/story4/Pages.hpp"
 #include "book/stories/story5/Pages.hpp"
+#include "book/voices/Readings.hpp"
+#include "book/voices/parentsGate.hpp"
+#include "book/voices/parentsPlace.hpp"
 #include "engine/content/ContentError.hpp"
 #include "engine/content/ContentLoader.hpp"
 #include "engine/core/FieldTable.hpp"
@@ -40,14 +43,16 @@ Book::Book(engine::Runtime& runtime, const std::filesystem::path& assetRoot, con
     const engine::ClassRegistry& registry = options.classes ? *options.classes : classes();
     auto library = engine::loadLibrary(contentDir);
     engine::checkBaseClasses(*library, registry);
-    symbols_ = std::make_shared<engine::SymbolContext>(library, registry);
+    if (!options.classes) contentMisses_ = checkBookLibrary(*library, contentNeeds(), contentDir.string());
+    symbols_ = std::make_shared<engine::SymbolContext>(library, registry, &runtime);
 
     // Every start begins from the device's language, a full bank and no
     // quit bank yet; the build flags keep their values.
-    exposeGlobals();
+    globals();
     Languages::setUp(runtime.platform().device->languageCode());
-    soundLumoV06::setUp();
-    soundLumo::reset();
+    soundLumoV06::setUp(runtime.platform());
+    soundLumo::reset(runtime.platform().sound);
+    Readings::setUp(runtime.platform());
 
     auto root = symbols_->instantiate(library->rootSymbol());
     if (!root) throw engine::ContentError(contentDir.string(), "root", "the root symbol cannot be made");
@@ -55,10 +60,12 @@ Book::Book(engine::Runtime& runtime, const std::filesystem::path& assetRoot, con
     runtime.drainCues();
 }
 
-void Book::exposeGlobals() {
-    RefsX::expose();
-    engine::FieldTable::global().expose("Languages.langueCourante", &Languages::langueCourante);
-    engine::FieldTable::global().expose("soundLumoV06.bulleVisible", &soundLumoV06::bulleVisible);
+engine::FieldTable& Book::globals() {
+    static engine::FieldTable table;
+    RefsX::expose(table);
+    table.expose("Languages.langueCourante", &Languages::langueCourante);
+    table.expose("soundLumoV06.bulleVisible", &soundLumoV06::bulleVisible);
+    return table;
 }
 
 void Book::registerClasses(engine::ClassRegistry& registry) {
@@ -70,6 +77,8 @@ void Book::registerClasses(engine::ClassRegistry& registry) {
     registry.add<bonusClip>("bonusClip");
     registry.add<bonusPage01>("bonusPage01");
     registry.add<menuPubPHP>("menuPubPHP");
+    registry.add<parentsGate>("parentsGate");
+    registry.add<parentsPlace>("parentsPlace");
     registry.add<ClickableObjects>("ClickableObjects");
     registry.add<ClickableObjectsSimple>("ClickableObjectsSimple");
     registry.add<ClickableObjectsNoTween>("ClickableObjectsNoTween");

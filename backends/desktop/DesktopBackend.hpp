@@ -30,10 +30,13 @@ struct DesktopOptions {
     int windowWidth = 0;
     int windowHeight = 0;
     std::string title;
+    std::shared_ptr<engine::BitmapData> icon;  // of the window; null: the window manager's
     // The folder under the user's Pictures that snapshots go to, and how
     // their names begin.
     std::string picturesSubfolder;
     std::string photoPrefix;
+    // The folder under the user's data folder that recorded readings live in.
+    std::string dataSubfolder;
     std::string userAgent;  // of HTTP requests; empty: none
     bool echoLog = false;  // the debug log goes to stderr; else nowhere
     engine::RuntimeConfig config;

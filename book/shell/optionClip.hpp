@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "engine/display/Clip.hpp"
+#include "engine/timeline/Clip.hpp"
 #include "engine/events/TouchEvent.hpp"
 
 namespace book {
@@ -27,6 +27,9 @@ private:
     void onTapchangeLanguageKO(engine::TouchEvent& event);
     void onTapchangeLanguageZH(engine::TouchEvent& event);
     void choose(const char* languageCode);
+    // The grown-ups' door: the sum, then the parents' place.
+    void onClickParentsDoor(engine::TouchEvent& event);
+    void openParentsPlace();
 };
 
 }  // namespace book

@@ -4,6 +4,7 @@
 
 #include "book/services/Languages.hpp"
 #include "book/services/soundLumoV06.hpp"
+#include "book/voices/Readings.hpp"
 #include "engine/runtime/Runtime.hpp"
 
 namespace book {
@@ -54,6 +55,7 @@ void StoryPage::showPage() {
     addListener(engine::events::TouchBegin, this, &StoryPage::touchWaitingGlint);
     addListener(engine::events::TouchMove, this, &StoryPage::touchWaitingGlint);
     setUpPuzzle();
+    offerReading();
 }
 
 void StoryPage::enterFrameWaitingGlint() { waitingGlint_.tick(); }
@@ -62,12 +64,31 @@ void StoryPage::touchWaitingGlint(engine::TouchEvent& event) {
     waitingGlint_.touched(dynamic_cast<const engine::DisplayObject*>(event.target()));
 }
 
+namespace {
+// Beside the text card, clear of it and of the home button.
+constexpr engine::Point readAgainAt{1208, 84};
+}  // namespace
+
+void StoryPage::offerReading() {
+    // After the puzzle's set-up, so the page's own sounds have begun first.
+    Readings::read(className());
+    if (!Readings::has(className())) return;
+    auto button = readAgainButton.make();
+    if (!button) return;
+    button->setName("readAgainButton");
+    button->setPosition(readAgainAt);
+    addChild(button);
+    button->addListener(engine::events::TouchTap, this, &StoryPage::onTapReadAgain);
+}
+
+void StoryPage::onTapReadAgain(engine::TouchEvent&) { Readings::read(className()); }
+
 void StoryPage::moveText(const std::string& label) { Languages::moveLayers(*this, label); }
 
 void StoryPage::startTimerStarWin() {
     if (!timerStarWin) return;
     timerStarWin->addListener(engine::events::TimerComplete, this, &StoryPage::timerStarWinComplete);
-    timerStarWin->start();
+    timerStarWin->start(player()->scheduler());
 }
 
 void StoryPage::timerStarWinComplete(engine::Event&) {
@@ -95,7 +116,7 @@ void StoryPage::completeDirectly() {
 }
 
 void StoryPage::log(const std::string& line) const {
-    if (auto* runtime = engine::Runtime::current()) runtime->log(line);
+    if (auto* p = player()) p->log(line);
 }
 
 }  // namespace book

@@ -6,7 +6,7 @@
 
 #include "book/stories/PageLookups.hpp"
 #include "book/stories/WaitingGlint.hpp"
-#include "engine/display/Clip.hpp"
+#include "engine/timeline/Clip.hpp"
 #include "engine/events/Event.hpp"
 #include "engine/events/TouchEvent.hpp"
 #include "engine/time/Timer.hpp"
@@ -85,6 +85,10 @@ private:
     void showPage();
     void enterFrameWaitingGlint();
     void touchWaitingGlint(engine::TouchEvent& event);
+    // The family's reading of the page, when there is one: it plays, and a
+    // button beside the text plays it again.
+    void offerReading();
+    void onTapReadAgain(engine::TouchEvent& event);
     std::string label(const char* state) const;
 
     PageSettings settings_;
@@ -94,6 +98,7 @@ protected:
     // After lookups_, which every declaration adds itself to.
     Child starWin = declare("starWin", {.frames = 2});
     Child next_arrow_indication = declare("next_arrow_indication", {.labels = {"arrow_indication"}});
+    SymbolByClass readAgainButton = declareSymbol("readAgainButton");
 
 private:
     WaitingGlint waitingGlint_{*this, lookups_, settings_.waitingGlintOn};

@@ -1,16 +1,20 @@
 #include "engine/display/TextField.hpp"
 
 #include <cairo.h>
+#include <fontconfig/fontconfig.h>
 #include <pango/pangocairo.h>
+#include <pango/pangofc-font.h>
 
 #include <set>
 #include <string>
 
-#include "engine/runtime/Runtime.hpp"
+#include "engine/core/Printable.hpp"
+#include "engine/services/Platform.hpp"
 
 namespace engine {
 
 namespace {
+std::weak_ptr<DebugLog> fontLog;  // weakly: silent once its platform is gone
 
 // Text that no installed font can show is drawn blank, or as boxes: the
 // debug log says so, once for each font and language.
@@ -19,10 +23,36 @@ void reportUnshownCharacters(PangoLayout* layout, const TextStyle& style, const 
     if (unknown == 0) return;
     static std::set<std::string> reported;
     if (!reported.insert(style.font + "\n" + language).second) return;
-    if (auto* runtime = Runtime::current())
-        runtime->log("no installed font can show " + std::to_string(unknown) + " character(s) of a text in \"" +
-                     style.font + "\" (language \"" + language + "\"): they are drawn blank");
+    if (auto log = fontLog.lock())
+        log->line(printable("no installed font can show " + std::to_string(unknown) + " character(s) of a text in \"" +
+                     style.font + "\" (language \"" + language + "\"): they are drawn blank"));
 }
+
+// A font file damaged after it was installed is still offered by the font
+// cache, and draws nothing or boxes: the debug log names the file, once.
+void reportDamagedFonts(PangoLayout* layout) {
+    static std::set<std::string> reported;
+    for (GSList* line = pango_layout_get_lines_readonly(layout); line; line = line->next)
+        for (GSList* run = static_cast<PangoLayoutLine*>(line->data)->runs; run; run = run->next) {
+            PangoFont* font = static_cast<PangoGlyphItem*>(run->data)->item->analysis.font;
+            if (!font || !PANGO_IS_CAIRO_FONT(font)) continue;
+            cairo_scaled_font_t* scaled = pango_cairo_font_get_scaled_font(PANGO_CAIRO_FONT(font));
+            const cairo_status_t status = scaled ? cairo_scaled_font_status(scaled) : CAIRO_STATUS_NULL_POINTER;
+            if (status == CAIRO_STATUS_SUCCESS) continue;
+            std::string file = "a font";
+            if (PANGO_IS_FC_FONT(font)) {
+                FcChar8* path = nullptr;
+                if (FcPatternGetString(pango_fc_font_get_pattern(PANGO_FC_FONT(font)), FC_FILE, 0, &path) ==
+                        FcResultMatch && path)
+                    file = reinterpret_cast<const char*>(path);
+            }
+            if (!reported.insert(file).second) continue;
+            if (auto log = fontLog.lock())
+                log->line(printable("the font file " + file + " cannot be drawn (" + cairo_status_to_string(status) +
+                                    "): its text shows blank or as boxes"));
+        }
+}
+
 }  // namespace
 
 void TextField::setText(std::string text) {
@@ -37,6 +67,8 @@ void TextField::setStyle(TextStyle style) {
     measured_ = false;
     cache_.clear();
 }
+
+void TextField::reportFontsTo(const std::shared_ptr<DebugLog>& log) { fontLog = log; }
 
 void TextField::setLanguage(std::string code) {
     language_ = std::move(code);
@@ -83,6 +115,7 @@ void TextField::layoutInto(cairo_t* cr) const {
     const double top = style_.height > 0 ? (style_.height - linesHeight) / 2 : 0;
     bounds_ = text_.empty() ? Rect{} : Rect::of(0, top, style_.width, linesHeight);
     reportUnshownCharacters(layout, style_, language_);
+    reportDamagedFonts(layout);
     measured_ = true;
     if (cr) {
         cairo_set_source_rgb(cr, style_.color.red(), style_.color.green(), style_.color.blue());

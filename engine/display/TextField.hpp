@@ -1,12 +1,15 @@
 #pragma once
 
+#include <memory>
 #include <string>
 
 #include "engine/core/Color.hpp"
 #include "engine/display/DisplayObject.hpp"
-#include "engine/render/RasterCache.hpp"
+#include "engine/raster/RasterCache.hpp"
 
 namespace engine {
+
+class DebugLog;
 
 struct TextStyle {
     std::string font = "sans";
@@ -33,6 +36,9 @@ public:
     void setStyle(TextStyle style);
     const std::string& language() const { return language_; }
     void setLanguage(std::string code);
+    // Where a text no installed font can show is told, once a font and
+    // language for the whole process; given at start.
+    static void reportFontsTo(const std::shared_ptr<DebugLog>& log);
 
     Rect contentBounds() const override;
     bool hitContent(Point local) const override { return contentBounds().contains(local); }

@@ -3,9 +3,9 @@
 #include <cmath>
 #include <thread>
 
-#include "engine/display/Clip.hpp"
+#include "engine/timeline/Clip.hpp"
 #include "engine/events/TouchEvent.hpp"
-#include "engine/render/BitmapData.hpp"
+#include "engine/raster/BitmapData.hpp"
 #include "support/LocalHttpServer.hpp"
 #include "tools/play/ScenarioError.hpp"
 #include "tools/play/TraceWriter.hpp"
@@ -28,8 +28,7 @@ engine::FieldValue fieldValue(const Value& v) {
     }
 }
 
-void setGlobal(const std::string& name, const Value& value, int line) {
-    auto& table = engine::FieldTable::global();
+void setGlobal(engine::FieldTable& table, const std::string& name, const Value& value, int line) {
     std::string where = "flag " + name + (line ? " (line " + std::to_string(line) + ")" : "");
     if (!table.has(name)) {
         std::string known;
@@ -85,6 +84,9 @@ Session::Session(const SessionSetup& setup, TraceWriter* trace)
     o.photoFolder = setup.photos ? setup.photoFolder : std::filesystem::path();
     o.photoPrefix = "lumo";
     o.echoLog = setup.echoLog;
+    o.recordingFolder = setup.recordingFolder;
+    o.microphoneFile = setup.microphone;
+    o.unplugMicrophoneAfterMs = setup.unplugMicrophoneAfterMs;
     if (networked) o.network = backends::CurlHttpSettings{};
     backend_ = std::make_unique<headless::HeadlessBackend>(o);
 
@@ -100,12 +102,12 @@ Session::Session(const SessionSetup& setup, TraceWriter* trace)
         network_->failing.insert(f.starts_with("/") ? f : "/" + f);
     }
 
-    scene->prepare();
-    globals_.emplace();
-    for (const auto& f : setup.flags) setGlobal(f.name, f.value, f.line);
+    globalTable_ = &scene->globals();
+    globals_.emplace(*globalTable_);
+    for (const auto& f : setup.flags) setGlobal(*globalTable_, f.name, f.value, f.line);
     std::string host = setup.host == "server" || (setup.host.empty() && server_) ? server_->url("/") : setup.host;
     if (!host.empty()) {
-        if (engine::FieldTable::global().has("RefsX.promoHost")) setGlobal("RefsX.promoHost", Value::of(host), 0);
+        if (globalTable_->has("RefsX.promoHost")) setGlobal(*globalTable_, "RefsX.promoHost", Value::of(host), 0);
         else if (!setup.host.empty()) throw StepError("host: this scene has no global field RefsX.promoHost");
     }
 
@@ -176,6 +178,12 @@ void Session::touchEnd(int id, engine::Point p) {
     pollEffects();
 }
 
+void Session::touchCancel(int id, engine::Point p) {
+    traceInput("touch cancel", id, p);
+    runtime().touchCancel(id);
+    pollEffects();
+}
+
 void Session::pointer(const std::string& phase, engine::Point p) {
     traceInput("pointer " + phase, 0, p);
     auto& rt = runtime();
@@ -235,6 +243,12 @@ Mark Session::mark() const {
     m.photos = photos_->added().size();
     m.ms = nowMs();
     return m;
+}
+
+std::string Session::soundShown(const std::string& path) const {
+    const std::string folder = backend_->recordings().folder().string() + "/";
+    if (folder.size() > 1 && path.starts_with(folder)) return "recordings/" + path.substr(folder.size());
+    return path;
 }
 
 std::string Session::requestShown(const std::string& url) const {

@@ -12,7 +12,7 @@ hist05Page03::hist05Page03()
 void hist05Page03::setUpPuzzle() {
     ACTlumo02Hist05Page03_lumoContent.hide();
     ACTlumo02Hist05Page03_img.hide();
-    if (auto* wheel = ACTroueHist05Page03.get()) wheel->addListener(events::TouchBegin, this, &hist05Page03::onTapRoue);
+    ACTroueHist05Page03.listen(events::TouchBegin, this, &hist05Page03::onTapRoue);
     addListener(events::EnterFrame, this, &hist05Page03::enterFramePontValider);
 }
 

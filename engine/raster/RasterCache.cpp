@@ -1,0 +1,325 @@
+#include "engine/raster/RasterCache.hpp"
+
+#include <cairo.h>
+
+#include <algorithm>
+#include <cmath>
+#include <mutex>
+#include <set>
+
+namespace engine {
+
+namespace {
+constexpr double kMaxPixels = 4096.0 * 4096.0;
+// Pixels one drawing may keep in more than its first three rasters.
+constexpr long kPixelBudget = 512L * 512L;
+// Pixels all drawings together may keep, in screens of the target's size
+// (27 MB in a 1280x800 window): a book has many full-screen backgrounds,
+// and those of pages left behind must not pile up; the busiest pages show
+// some five full-screen layers and their characters at once. Counted in
+// screens, a larger window does not make every frame draw them again.
+constexpr double kScreensKept = 6.65;
+// Rasters drawn ahead of their showing fill only what the rasters shown
+// leave free, short of a little that a new pose may take at once...
+constexpr double kPreparedShare = 7.0 / 8;
+// ...and push out only rasters no frame has shown for this many frames.
+constexpr unsigned long kStaleFrames = 30;
+// Rasters drawn to serve a band of poses are drawn at scales one step
+// apart, rounded up, so that a pose is never enlarged from one (which would
+// blur it) and shrunk by no more than a step (which stays sharp).
+const double kBandStep = std::pow(2.0, 0.125);
+// A kept raster serves poses that shrink it to no less than this.
+constexpr double kMinSampling = 0.9;
+// Poses without a raster of their own that are remembered, to tell a still
+// pose from one passing by.
+constexpr size_t kSightings = 16;
+// A pose shown this many frames in a row is still (the turning point of a
+// swing lasts a frame or two).
+constexpr int kStillFrames = 3;
+
+// Every cache, so that the one raster unused for longest anywhere goes first
+// when the drawings together hold too much.
+struct Registry {
+    std::mutex mutex;
+    std::set<RasterCache*> caches;
+    long pixels = 0;
+    unsigned long clock = 0;
+    unsigned long frame = 0;
+    long screenPixels = 1280L * 800L;
+    long budget() const { return static_cast<long>(kScreensKept * double(screenPixels)); }
+};
+
+Registry& registry() {
+    static Registry r;
+    return r;
+}
+
+// The largest and smallest stretch of a linear map.
+std::pair<double, double> stretches(const Matrix& m) {
+    double e = (m.a + m.d) / 2, f = (m.a - m.d) / 2, g = (m.b + m.c) / 2, h = (m.b - m.c) / 2;
+    double q = std::hypot(e, h), r = std::hypot(f, g);
+    return {q + r, std::abs(q - r)};
+}
+
+double bandScale(double s) { return std::pow(kBandStep, std::ceil(std::log(s) / std::log(kBandStep) - 1e-9)); }
+
+Matrix linearPart(Matrix m) {
+    m.tx = m.ty = 0;
+    return m;
+}
+
+// The whole device pixels a drawing covers under a linear map, with room
+// for its antialiased edge.
+Rect pixelBox(const Matrix& linear, const Rect& bounds) {
+    Rect box = linear.apply(bounds).grown(1);
+    double x = std::floor(box.x), y = std::floor(box.y);
+    return Rect::of(x, y, std::ceil(box.right()) - x, std::ceil(box.bottom()) - y);
+}
+}  // namespace
+
+bool PlacedRaster::aligned() const {
+    return place.a == 1 && place.b == 0 && place.c == 0 && place.d == 1 && place.tx == std::floor(place.tx) &&
+           place.ty == std::floor(place.ty);
+}
+
+cairo_pattern_t* PlacedRaster::pattern() const {
+    cairo_pattern_t* p = cairo_pattern_create_for_surface(surface);
+    Matrix inverse = place.inverted();
+    cairo_matrix_t m{inverse.a, inverse.b, inverse.c, inverse.d, inverse.tx, inverse.ty};
+    cairo_pattern_set_matrix(p, &m);
+    if (!aligned()) cairo_pattern_set_filter(p, CAIRO_FILTER_BILINEAR);
+    return p;
+}
+
+Rect PlacedRaster::deviceBox() const {
+    if (!surface) return {};
+    return place.apply(
+        Rect::of(0, 0, cairo_image_surface_get_width(surface), cairo_image_surface_get_height(surface)));
+}
+
+RasterCache::RasterCache(size_t capacity) : capacity_(capacity) {
+    std::lock_guard lock(registry().mutex);
+    registry().caches.insert(this);
+}
+
+RasterCache::~RasterCache() {
+    clear();
+    std::lock_guard lock(registry().mutex);
+    registry().caches.erase(this);
+}
+
+void RasterCache::nextFrame(int width, int height) {
+    std::lock_guard lock(registry().mutex);
+    ++registry().frame;
+    if (width > 0 && height > 0) registry().screenPixels = long(width) * long(height);
+}
+
+void RasterCache::clear() {
+    for (auto& e : entries_) cairo_surface_destroy(e.surface);
+    entries_.clear();
+    sightings_.clear();
+    std::lock_guard lock(registry().mutex);
+    registry().pixels -= pixels_;
+    pixels_ = 0;
+}
+
+void RasterCache::dropEntry(std::vector<Entry>::iterator victim) {
+    pixels_ -= victim->pixels;
+    registry().pixels -= victim->pixels;
+    cairo_surface_destroy(victim->surface);
+    entries_.erase(victim);
+}
+
+bool RasterCache::makeRoomUnder(double share, long pixels, const MayGo& mayGo) {
+    auto& r = registry();
+    std::lock_guard lock(r.mutex);
+    while (r.pixels + pixels > static_cast<long>(share * double(r.budget()))) {
+        RasterCache* owner = nullptr;
+        std::vector<Entry>::iterator oldest;
+        for (RasterCache* cache : r.caches)
+            for (auto it = cache->entries_.begin(); it != cache->entries_.end(); ++it)
+                if (mayGo(*it, r.frame) && (!owner || it->lastUse < oldest->lastUse)) {
+                    owner = cache;
+                    oldest = it;
+                }
+        if (!owner) return false;
+        owner->dropEntry(oldest);
+    }
+    return true;
+}
+
+bool RasterCache::hasRoomFor(long pixels) const {
+    return entries_.size() < capacity_ && (entries_.size() < 3 || pixels_ + pixels <= kPixelBudget);
+}
+
+void RasterCache::makeRoom(long pixels) {
+    while (!entries_.empty() && !hasRoomFor(pixels)) {
+        auto victim = entries_.begin();
+        for (auto it = entries_.begin(); it != entries_.end(); ++it) {
+            bool once = it->uses <= 1, victimOnce = victim->uses <= 1;
+            if (once != victimOnce ? once : it->lastUse < victim->lastUse) victim = it;
+        }
+        std::lock_guard lock(registry().mutex);
+        dropEntry(victim);
+    }
+}
+
+unsigned long RasterCache::frameNow() {
+    std::lock_guard lock(registry().mutex);
+    return registry().frame;
+}
+
+void RasterCache::stamp(Entry& e) {
+    std::lock_guard lock(registry().mutex);
+    e.lastUse = ++registry().clock;
+    e.lastFrame = registry().frame;
+}
+
+RasterCache::Entry* RasterCache::entryFor(const Matrix& linear) {
+    for (auto it = entries_.rbegin(); it != entries_.rend(); ++it)
+        if (it->linear.sameLinearPart(linear)) return &*it;
+    return nullptr;
+}
+
+bool RasterCache::stillPose(const Matrix& linear) {
+    const unsigned long frame = frameNow();
+    auto seen = std::find_if(sightings_.begin(), sightings_.end(),
+                             [&](const Sighting& s) { return s.linear.sameLinearPart(linear); });
+    if (seen == sightings_.end()) {
+        if (sightings_.size() >= kSightings) sightings_.erase(sightings_.begin());
+        sightings_.push_back({linear, frame, 1});
+        return false;
+    }
+    if (seen->frame + 1 == frame) seen->frames++;
+    else if (seen->frame != frame) seen->frames = 1;
+    seen->frame = frame;
+    return seen->frames >= kStillFrames;
+}
+
+bool RasterCache::animated() {
+    const unsigned long frame = frameNow();
+    if (lastMissFrame_ + 1 == frame) missedFrames_++;
+    else if (lastMissFrame_ != frame) missedFrames_ = 1;
+    lastMissFrame_ = frame;
+    return missedFrames_ >= 2;
+}
+
+RasterCache::Entry* RasterCache::draw(const Matrix& linear, const Rect& box, const Draw& paint) {
+    auto pixels = static_cast<long>(box.width * box.height);
+    makeRoom(pixels);
+    makeRoomUnder(1.0, pixels, [](const Entry&, unsigned long) { return true; });
+    Entry e;
+    e.linear = linear;
+    e.originX = static_cast<int>(box.x);
+    e.originY = static_cast<int>(box.y);
+    e.pixels = pixels;
+    e.surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, static_cast<int>(box.width),
+                                           static_cast<int>(box.height));
+    cairo_t* c = cairo_create(e.surface);
+    cairo_matrix_t m{linear.a, linear.b, linear.c, linear.d, -double(e.originX), -double(e.originY)};
+    cairo_set_matrix(c, &m);
+    paint(c);
+    cairo_destroy(c);
+    pixels_ += e.pixels;
+    {
+        std::lock_guard lock(registry().mutex);
+        registry().pixels += e.pixels;
+    }
+    entries_.push_back(e);
+    return &entries_.back();
+}
+
+RasterCache::Entry* RasterCache::servingRaster(const Matrix& linear) {
+    Entry* best = nullptr;
+    double bestSampling = 0;
+    for (auto& e : entries_) {
+        auto [most, least] = stretches(linear * e.linear.inverted());
+        if (most <= 1 + 1e-6 && least >= kMinSampling && least > bestSampling) {
+            best = &e;
+            bestSampling = least;
+        }
+    }
+    return best;
+}
+
+RasterCache::Entry* RasterCache::bandRaster(const Matrix& linear, const Rect& bounds, const Draw& paint) {
+    Matrix band = Matrix::scaling(bandScale(std::hypot(linear.a, linear.b)), bandScale(std::hypot(linear.c, linear.d)));
+    auto [most, least] = stretches(linear * band.inverted());
+    Rect box = pixelBox(band, bounds);
+    if (most > 1 + 1e-6 || least < kMinSampling || box.width * box.height > kMaxPixels) return nullptr;
+    return draw(band, box, paint);
+}
+
+PlacedRaster RasterCache::raster(const Matrix& device, const Rect& bounds, const Draw& paint) {
+    if (bounds.empty) return {};
+    Matrix linear = linearPart(device);
+    Rect box = pixelBox(linear, bounds);
+    if (box.width <= 0 || box.height <= 0 || box.width * box.height > kMaxPixels) return {};
+    Entry* hit = entryFor(linear);
+    bool mapped = false;
+    if (!hit) {
+        // A still pose, or a new one of a drawing that is not being animated
+        // (a page as it first shows), is drawn exactly while there is room.
+        // A pose of an animated drawing is mapped from a raster that serves
+        // it, else from a new one for its band.
+        bool still = stillPose(linear);
+        bool animating = animated();
+        bool room = hasRoomFor(static_cast<long>(box.width * box.height));
+        bool exact = room && (still || !animating);
+        if (!exact) hit = servingRaster(linear);
+        if (!hit && animating && !still) hit = bandRaster(linear, bounds, paint);
+        mapped = hit != nullptr;
+        if (!hit) hit = draw(linear, box, paint);
+    }
+    stamp(*hit);
+    hit->uses++;
+    PlacedRaster placed;
+    placed.surface = hit->surface;
+    if (mapped) {
+        placed.place = device * hit->linear.inverted() * Matrix::translation(hit->originX, hit->originY);
+    } else {
+        placed.place = Matrix::translation(std::round(device.tx) + hit->originX, std::round(device.ty) + hit->originY);
+    }
+    return placed;
+}
+
+bool RasterCache::prepare(const Matrix& device, const Rect& bounds, const Draw& paint) {
+    if (bounds.empty) return false;
+    Matrix linear = linearPart(device);
+    if (entryFor(linear)) return false;
+    Rect box = pixelBox(linear, bounds);
+    const auto pixels = static_cast<long>(box.width * box.height);
+    if (box.width <= 0 || box.height <= 0 || box.width * box.height > kMaxPixels || !hasRoomFor(pixels) ||
+        !makeRoomUnder(kPreparedShare, pixels, [](const Entry& e, unsigned long frame) {
+            return e.uses > 0 && frame - e.lastFrame > kStaleFrames;
+        }))
+        return false;
+    stamp(*draw(linear, box, paint));
+    return true;
+}
+
+void RasterCache::paint(cairo_t* cr, const Matrix& device, const Rect& bounds, const Draw& draw) {
+    PlacedRaster placed = raster(device, bounds, draw);
+    cairo_save(cr);
+    if (placed) {
+        cairo_identity_matrix(cr);
+        cairo_pattern_t* source = placed.pattern();
+        cairo_set_source(cr, source);
+        if (placed.aligned()) {
+            cairo_paint(cr);
+        } else {
+            Rect box = placed.deviceBox();
+            double x = std::floor(box.x), y = std::floor(box.y);
+            cairo_rectangle(cr, x, y, std::ceil(box.right()) - x, std::ceil(box.bottom()) - y);
+            cairo_fill(cr);
+        }
+        cairo_pattern_destroy(source);
+    } else if (!bounds.empty) {
+        cairo_matrix_t m{device.a, device.b, device.c, device.d, device.tx, device.ty};
+        cairo_set_matrix(cr, &m);
+        draw(cr);
+    }
+    cairo_restore(cr);
+}
+
+}  // namespace engine
