@@ -13,6 +13,7 @@
 #include "backends/desktop/SdlMixerSound.hpp"
 #include "backends/desktop/TouchPointIds.hpp"
 #include "engine/render/FrameDamage.hpp"
+#include "engine/render/Renderer.hpp"
 #include "engine/runtime/Runtime.hpp"
 
 namespace engine {
@@ -129,6 +130,7 @@ private:
     std::shared_ptr<engine::BitmapData> firstFrame_;  // drawn while the renderer was being made
     long presented_ = 0;
     engine::FrameDamage damage_;
+    engine::Renderer stageRenderer_;
     std::shared_ptr<engine::BitmapData> frame_;  // what the texture shows, for a renderer
     SDL_Surface* drawnInto_ = nullptr;  // the window's pixels the last frame was drawn into
 };

@@ -12,6 +12,7 @@
 #include "backends/headless/FileMicrophone.hpp"
 #include "backends/headless/HeadlessServices.hpp"
 #include "backends/headless/HeadlessSound.hpp"
+#include "engine/render/Renderer.hpp"
 #include "engine/runtime/Runtime.hpp"
 
 namespace engine {
@@ -73,6 +74,7 @@ private:
     std::shared_ptr<backends::FolderRecordingShelf> recordings_;
     std::shared_ptr<backends::CurlHttpClient> network_;
     std::unique_ptr<engine::Runtime> runtime_;
+    engine::Renderer renderer_;
 };
 
 }  // namespace headless

@@ -136,10 +136,10 @@ Rect TextField::contentBounds() const {
     return bounds_;
 }
 
-void TextField::paintContent(cairo_t* cr, const Matrix& device) const {
+void TextField::paintContent(cairo_t* cr, const Matrix& device, RasterBudget& budget) const {
     if (text_.empty()) return;
     measure();
-    cache_.paint(cr, device, bounds_, [this](cairo_t* c) { layoutInto(c); });
+    cache_.paint(budget, cr, device, bounds_, [this](cairo_t* c) { layoutInto(c); });
 }
 
 }  // namespace engine

@@ -40,9 +40,9 @@ public:
     cairo_t* cr() const { return cr_; }
 
     // Draws the stage where it changed, and presents that.
-    void draw(const engine::Stage& stage) {
+    void draw(engine::Renderer& renderer, const engine::Stage& stage) {
         const auto boxes = damage_.update(stage, width(), height());
-        engine::Renderer::renderStage(cr_, stage, width(), height(), boxes);
+        renderer.renderStage(cr_, stage, width(), height(), boxes);
         cairo_surface_flush(frame_);
         const unsigned char* from = cairo_image_surface_get_data(frame_);
         unsigned char* to = cairo_image_surface_get_data(window_);
@@ -84,8 +84,8 @@ double FrameCosts::frame(engine::Runtime& rt, double workMs) {
     int w = width_ > 0 ? width_ : int(stage.stageWidth()), h = height_ > 0 ? height_ : int(stage.stageHeight());
     if (!target_ || target_->width() != w || target_->height() != h) target_ = std::make_unique<Target>(w, h);
     double t0 = engine::threadCpuMs();
-    target_->draw(stage);
-    engine::Renderer::prepareAhead(stage, w, h, engine::Renderer::kIdleBudgetMs);
+    target_->draw(renderer_, stage);
+    renderer_.prepareAhead(stage, w, h, engine::Renderer::kIdleBudgetMs);
     return workMs + engine::threadCpuMs() - t0;
 }
 

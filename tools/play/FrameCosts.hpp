@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/render/Renderer.hpp"
+
 namespace engine {
 class Runtime;
 }
@@ -91,6 +93,7 @@ private:
 
     Kind kind_;
     int width_, height_;
+    engine::Renderer renderer_;
     std::unique_ptr<Target> target_;
     std::vector<Screen> screens_;
     std::vector<Visit> visits_;
