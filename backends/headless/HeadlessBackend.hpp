@@ -64,6 +64,9 @@ public:
     // The stage drawn at a size (0: the stage's own size).
     std::shared_ptr<engine::BitmapData> render(int width = 0, int height = 0);
     bool screenshot(const std::filesystem::path& file, int width = 0, int height = 0);
+    // What draws its pictures, for whatever else draws frames of the same
+    // run: their drawings then keep one set of rasters, not one each.
+    engine::Renderer& renderer() { return renderer_; }
 
 private:
     std::shared_ptr<HeadlessSound> sound_;

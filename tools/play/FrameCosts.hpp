@@ -7,12 +7,6 @@
 #include <string>
 #include <vector>
 
-#include "engine/render/Renderer.hpp"
-
-namespace engine {
-class Runtime;
-}
-
 namespace play {
 
 class Session;
@@ -74,7 +68,7 @@ public:
     // with a number when it is already taken); `screen` names the screen
     // shown, to see when it changes. False when no copy could be forked or
     // it did not report back; true without measuring for every frame.
-    bool measure(engine::Runtime& runtime, const std::string& name, const std::function<std::string()>& screen);
+    bool measure(Session& session, const std::string& name, const std::function<std::string()>& screen);
 
     const std::vector<Screen>& screens() const { return screens_; }
     // The stays of watched sessions so far, the current one included.
@@ -87,13 +81,12 @@ public:
 private:
     class Target;
     // One frame after its update: render, present and draw-ahead, timed.
-    double frame(engine::Runtime& runtime, double workMs);
+    double frame(Session& session, double workMs);
     static Visit summary(const std::string& from, const std::string& to, const std::vector<double>& ms);
     void closeVisit();
 
     Kind kind_;
     int width_, height_;
-    engine::Renderer renderer_;
     std::unique_ptr<Target> target_;
     std::vector<Screen> screens_;
     std::vector<Visit> visits_;
