@@ -1,13 +1,13 @@
 #include "backends/desktop/SdlMixerSound.hpp"
 
 #include <SDL_mixer.h>
-#include <malloc.h>
 
 #include <array>
 #include <atomic>
 #include <cmath>
 
 #include "backends/common/Mp3Length.hpp"
+#include "engine/core/FreeMemory.hpp"
 #include "engine/runtime/Runtime.hpp"
 
 namespace desktop {
@@ -155,7 +155,7 @@ void SdlMixerSound::loaderLoop() {
                 // Decoding leaves its scratch memory in this thread's heap.
                 decodedSome = false;
                 lock.unlock();
-                malloc_trim(0);
+                engine::returnFreeMemory();
                 lock.lock();
             }
             wake_.wait(lock, [this] { return quit_ || (decoding_ && !queue_.empty()); });

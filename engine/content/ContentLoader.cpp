@@ -1,7 +1,5 @@
 #include "engine/content/ContentLoader.hpp"
 
-#include <malloc.h>
-
 #include <algorithm>
 #include <fstream>
 #include <future>
@@ -13,6 +11,7 @@
 
 #include "engine/content/JsonNode.hpp"
 #include "engine/content/SymbolReader.hpp"
+#include "engine/core/FreeMemory.hpp"
 
 namespace engine {
 
@@ -235,7 +234,7 @@ std::shared_ptr<Library> loadLibraryFiles(const std::vector<std::filesystem::pat
     }
     // The parsed files were held by the workers' own heaps, which would keep
     // that memory for good: give it back.
-    malloc_trim(0);
+    returnFreeMemory();
     return builder.finish();
 }
 
