@@ -1,12 +1,12 @@
 #include "engine/display/TextField.hpp"
 
 #include <cairo.h>
-#include <pango/pangocairo.h>
 
 #include <set>
 #include <string>
 
 #include "engine/runtime/Runtime.hpp"
+#include "engine/text/TextLayout.hpp"
 
 namespace engine {
 
@@ -14,8 +14,7 @@ namespace {
 
 // Text that no installed font can show is drawn blank, or as boxes: the
 // debug log says so, once for each font and language.
-void reportUnshownCharacters(PangoLayout* layout, const TextStyle& style, const std::string& language) {
-    const int unknown = pango_layout_get_unknown_glyphs_count(layout);
+void reportUnshownCharacters(int unknown, const TextStyle& style, const std::string& language) {
     if (unknown == 0) return;
     static std::set<std::string> reported;
     if (!reported.insert(style.font + "\n" + language).second) return;
@@ -45,36 +44,8 @@ void TextField::setLanguage(std::string code) {
 }
 
 void TextField::layoutInto(cairo_t* cr) const {
-    // The layout lives in the field's own coordinates, on a context that
-    // never sees the target's matrix: at any stretch of the stage, uniform
-    // or not, lines break and letters stand where they do on the authored
-    // stage, and drawing only maps that one picture onto the pixels.
-    PangoContext* context = pango_font_map_create_context(pango_cairo_font_map_get_default());
-    cairo_font_options_t* options = cairo_font_options_create();
-    cairo_font_options_set_hint_metrics(options, CAIRO_HINT_METRICS_OFF);
-    cairo_font_options_set_hint_style(options, CAIRO_HINT_STYLE_NONE);
-    pango_cairo_context_set_font_options(context, options);
-    cairo_font_options_destroy(options);
-    pango_context_set_round_glyph_positions(context, FALSE);
-    if (!language_.empty()) pango_context_set_language(context, pango_language_from_string(language_.c_str()));
-    PangoLayout* layout = pango_layout_new(context);
-    g_object_unref(context);
-    PangoFontDescription* font = pango_font_description_from_string(style_.font.c_str());
-    pango_font_description_set_absolute_size(font, style_.size * PANGO_SCALE);
-    pango_font_description_set_weight(font, style_.bold ? PANGO_WEIGHT_BOLD : PANGO_WEIGHT_NORMAL);
-    pango_layout_set_font_description(layout, font);
-    pango_font_description_free(font);
-    pango_layout_set_width(layout, static_cast<int>(style_.width * PANGO_SCALE));
-    pango_layout_set_wrap(layout, PANGO_WRAP_WORD_CHAR);
-    pango_layout_set_alignment(layout, style_.align == "center"  ? PANGO_ALIGN_CENTER
-                                       : style_.align == "right" ? PANGO_ALIGN_RIGHT
-                                                                 : PANGO_ALIGN_LEFT);
-    if (style_.lineSpacing != 1.0) pango_layout_set_line_spacing(layout, static_cast<float>(style_.lineSpacing));
-    pango_layout_set_text(layout, text_.c_str(), static_cast<int>(text_.size()));
-
-    int w = 0, h = 0;
-    pango_layout_get_size(layout, &w, &h);
-    const double linesHeight = double(h) / PANGO_SCALE;
+    std::unique_ptr<TextLayout> layout = layOutText(text_, style_, language_);
+    const double linesHeight = layout->height();
     // Centred by the lines' logical height, from the first line's ascent to
     // the last one's descent: each face's ascent and descent frame its
     // letters about evenly, so a Japanese face whose line is a bare em and a
@@ -82,16 +53,14 @@ void TextField::layoutInto(cairo_t* cr) const {
     // not move with the letters it happens to hold.
     const double top = style_.height > 0 ? (style_.height - linesHeight) / 2 : 0;
     bounds_ = text_.empty() ? Rect{} : Rect::of(0, top, style_.width, linesHeight);
-    reportUnshownCharacters(layout, style_, language_);
+    reportUnshownCharacters(layout->unknownGlyphs(), style_, language_);
     measured_ = true;
     if (cr) {
         cairo_set_source_rgb(cr, style_.color.red(), style_.color.green(), style_.color.blue());
         // As outlines under the target's matrix, so the letters stretch with it.
-        cairo_move_to(cr, 0, top);
-        pango_cairo_layout_path(cr, layout);
+        layout->addOutlines(cr, top);
         cairo_fill(cr);
     }
-    g_object_unref(layout);
 }
 
 void TextField::measure() const {
