@@ -3,6 +3,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/core/Utf8.hpp"
 #include "engine/text/FontBook.hpp"
 #include "engine/text/TextLayout.hpp"
 
@@ -10,20 +11,13 @@ namespace engine {
 
 namespace {
 
-std::vector<char32_t> decodeUtf8(const std::string& text) {
+// Bytes that are not UTF-8 show as replacement characters, one a byte.
+std::vector<char32_t> decodeUtf8(std::string_view text) {
     std::vector<char32_t> out;
-    for (size_t i = 0; i < text.size();) {
-        const auto lead = static_cast<unsigned char>(text[i]);
-        const int extra = lead < 0x80 ? 0 : lead >= 0xF0 ? 3 : lead >= 0xE0 ? 2 : lead >= 0xC0 ? 1 : -1;
-        if (extra < 0 || i + size_t(extra) >= text.size() + (extra == 0)) {
-            out.push_back(0xFFFD);
-            ++i;
-            continue;
-        }
-        char32_t c = extra == 0 ? lead : lead & (0x3F >> extra);
-        for (int k = 1; k <= extra; ++k) c = (c << 6) | (static_cast<unsigned char>(text[i + size_t(k)]) & 0x3F);
-        out.push_back(c);
-        i += size_t(extra) + 1;
+    for (size_t at = 0; at < text.size();) {
+        const Utf8Char c = readUtf8(text, at);
+        out.push_back(c.length ? c.code : U'\uFFFD');
+        at += c.length ? c.length : 1;
     }
     return out;
 }
