@@ -3,7 +3,8 @@
 # sanitizers, and as a release is built) and runs every test in each build;
 # then makes the Debian package from the release build and checks it, and,
 # when clang is there, builds the libraries on libc++ and runs each fuzz
-# target briefly.
+# target briefly; where the web tools are, builds the web book and plays it
+# in headless Chromium.
 # Warnings are errors here, as they are not for a user's own build.
 set -euo pipefail
 cd "$(dirname "$0")"
@@ -46,4 +47,10 @@ if command -v clang++ >/dev/null; then
     rm -rf "$found"
   done
 fi
-echo "All tests passed (optimised, sanitized and release builds, the package, and with clang the libc++ build and the fuzz targets)."
+# With the web tools installed (tools/web/debian-packages.txt), the web book
+# is built and played in headless Chromium (docs/web.md).
+if command -v emcc >/dev/null && command -v chromium >/dev/null && command -v npm >/dev/null; then
+  LUMO_WERROR=ON tools/web/build.sh build-web "$jobs"
+  tools/web/test.sh build-web
+fi
+echo "All tests passed (optimised, sanitized and release builds, the package, with clang the libc++ build and the fuzz targets, and the web book where its tools are)."

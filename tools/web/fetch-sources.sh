@@ -19,7 +19,8 @@ for package in $(grep -v '^#' "$here/sources.txt"); do
   [ -d "$package" ] && continue
   rm -rf "$package.part"
   if apt-get "${opts[@]}" source --download-only "$package" >/dev/null 2>&1; then
-    dpkg-source -x "$package"_*.dsc "$package.part" >/dev/null
+    # apt has checked each file against the archive's signed lists.
+    dpkg-source --no-check -x "$package"_*.dsc "$package.part" >/dev/null
   else
     # Some mirrors lack an old-style package's .diff.gz: the upstream
     # tarball alone, which apt did fetch, builds the same library.

@@ -1,0 +1,144 @@
+// The web book in headless Chromium, served from its site folder on
+// loopback: it starts, touches reach it, each language shows its text, and
+// Escape asks whether to leave.
+// LUMO_WEB_SITE names the site folder (default build-web/site), CHROMIUM
+// the browser (default: chromium on PATH); screenshots go to LUMO_WEB_OUT.
+const test = require("node:test");
+const assert = require("node:assert");
+const fs = require("node:fs");
+const path = require("node:path");
+const { execFileSync } = require("node:child_process");
+const { chromium } = require("playwright-core");
+const { serve } = require("./serve.cjs");
+
+const root = path.resolve(__dirname, "../..");
+const site = process.env.LUMO_WEB_SITE || path.join(root, "build-web/site");
+const out = process.env.LUMO_WEB_OUT || path.join(root, "build-web/test-output");
+const browserPath = process.env.CHROMIUM || execFileSync("sh", ["-c", "command -v chromium"]).toString().trim();
+
+// A screen is told by the colour of a flat patch of its art (stage units,
+// 40 x 20 from the corner given): the menu's sky, the first page's wall.
+const screens = {
+  menu: { at: [100, 250], colour: [190, 224, 233] },
+  story1page1: { at: [700, 200], colour: [91, 90, 168] },
+  quitQuestion: { at: [800, 420], colour: [255, 248, 230] },
+};
+
+let server, browser, url;
+const flags = ["--disable-gpu", "--no-first-run", "--disable-background-networking", "--disable-component-update",
+               "--disable-sync"];
+
+test.before(async () => {
+  fs.mkdirSync(out, { recursive: true });
+  server = await serve(site);
+  url = `http://127.0.0.1:${server.address().port}/`;
+  // Most tests play with sound allowed from the start, as after a first touch.
+  browser = await chromium.launch({ executablePath: browserPath, args: [...flags, "--autoplay-policy=no-user-gesture-required"] });
+});
+
+test.after(async () => {
+  await browser?.close();
+  server?.close();
+});
+
+// A page of the book at the stage's own size, so stage units are CSS pixels.
+async function openBook(locale, inBrowser = browser) {
+  const context = await inBrowser.newContext({ viewport: { width: 1280, height: 800 }, locale, hasTouch: true });
+  const page = await context.newPage();
+  const errors = [];
+  page.on("pageerror", (e) => errors.push(e.message));
+  await page.goto(url);
+  return { page, errors, close: () => context.close() };
+}
+
+async function patchColour(page, [x, y]) {
+  return page.evaluate(([px, py]) => {
+    const d = document.getElementById("canvas").getContext("2d").getImageData(px, py, 40, 20).data;
+    const sum = [0, 0, 0];
+    for (let i = 0; i < d.length; i += 4) for (let c = 0; c < 3; ++c) sum[c] += d[i + c];
+    return sum.map((v) => v / (d.length / 4));
+  }, [x, y]);
+}
+
+async function waitForScreen(page, name, timeoutMs = 15000) {
+  const { at, colour } = screens[name];
+  const end = Date.now() + timeoutMs;
+  let seen;
+  while (Date.now() < end) {
+    seen = await patchColour(page, at);
+    if (seen.every((v, c) => Math.abs(v - colour[c]) < 20)) return;
+    await page.waitForTimeout(100);
+  }
+  assert.fail(`the ${name} screen did not show: its patch is ${seen.map(Math.round)}, not ${colour}`);
+}
+
+// The first story's first page, reached by a touch on its card in the menu.
+async function firstPage(locale) {
+  const book = await openBook(locale);
+  await waitForScreen(book.page, "menu");
+  await book.page.touchscreen.tap(140, 640);
+  await waitForScreen(book.page, "story1page1");
+  return book;
+}
+
+// The text banner of a page, as bytes of its pixels.
+async function banner(page) {
+  return page.evaluate(() =>
+    Array.from(document.getElementById("canvas").getContext("2d").getImageData(300, 30, 680, 110).data));
+}
+
+test("the book starts on its menu, and a touch opens a story", async () => {
+  const book = await firstPage("fr-FR");
+  assert.deepStrictEqual(book.errors, []);
+  await book.close();
+});
+
+test("each language shows its own text", async () => {
+  const banners = {};
+  for (const locale of ["fr-FR", "ja-JP"]) {
+    const book = await firstPage(locale);
+    await book.page.screenshot({ path: path.join(out, `story1-page1-${locale}.png`) });
+    banners[locale] = await banner(book.page);
+    // Letters are drawn: dark ink on the light banner.
+    let ink = 0;
+    for (let i = 0; i < banners[locale].length; i += 4) if (banners[locale][i] < 120) ++ink;
+    assert.ok(ink > 1000, `${locale}: only ${ink} pixels of ink in the banner`);
+    await book.close();
+  }
+  let differ = 0;
+  for (let i = 0; i < banners["fr-FR"].length; i += 4) if (banners["fr-FR"][i] !== banners["ja-JP"][i]) ++differ;
+  assert.ok(differ > 1000, "the French and Japanese texts look alike");
+});
+
+test("Escape asks whether to leave: no goes back to the page, yes leaves the book", async () => {
+  const book = await firstPage("en-US");
+  const left = () => book.page.evaluate(() => getComputedStyle(document.getElementById("left")).display != "none");
+  await book.page.keyboard.press("Escape");
+  await waitForScreen(book.page, "quitQuestion");
+  await book.page.touchscreen.tap(960, 560);
+  await waitForScreen(book.page, "story1page1");
+  assert.strictEqual(await left(), false);
+  await book.page.keyboard.press("Escape");
+  await waitForScreen(book.page, "quitQuestion");
+  await book.page.touchscreen.tap(760, 560);
+  await book.page.waitForFunction(() => getComputedStyle(document.getElementById("left")).display != "none");
+  assert.deepStrictEqual(book.errors, []);
+  await book.close();
+});
+
+test("where sound waits for a touch, the book waits on its logo until one comes", async () => {
+  const strict = await chromium.launch({ executablePath: browserPath, args: flags });
+  const book = await openBook("en-US", strict);
+  const asking = () => book.page.evaluate(() => getComputedStyle(document.getElementById("touch")).display != "none");
+  await book.page.waitForFunction(() => getComputedStyle(document.getElementById("touch")).display != "none");
+  await book.page.waitForTimeout(3000);  // longer than the logo plays
+  assert.strictEqual(await asking(), true);
+  const still = await patchColour(book.page, screens.menu.at);
+  assert.ok(still.some((v, c) => Math.abs(v - screens.menu.colour[c]) >= 20), "the menu showed before any touch");
+  await book.page.touchscreen.tap(640, 400);
+  await waitForScreen(book.page, "menu");
+  assert.strictEqual(await asking(), false);
+  assert.deepStrictEqual(book.errors, []);
+  await book.close();
+  await strict.close();
+});
