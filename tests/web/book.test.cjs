@@ -25,15 +25,17 @@ const screens = {
 };
 
 let server, browser, url;
-const flags = ["--disable-gpu", "--no-first-run", "--disable-background-networking", "--disable-component-update",
-               "--disable-sync"];
 
 test.before(async () => {
   fs.mkdirSync(out, { recursive: true });
   server = await serve(site);
   url = `http://127.0.0.1:${server.address().port}/`;
-  // Most tests play with sound allowed from the start, as after a first touch.
-  browser = await chromium.launch({ executablePath: browserPath, args: [...flags, "--autoplay-policy=no-user-gesture-required"] });
+  // Sound is allowed from the start, as after a first touch.
+  browser = await chromium.launch({
+    executablePath: browserPath,
+    args: ["--disable-gpu", "--no-first-run", "--disable-background-networking", "--disable-component-update",
+           "--disable-sync", "--autoplay-policy=no-user-gesture-required"],
+  });
 });
 
 test.after(async () => {
@@ -42,8 +44,9 @@ test.after(async () => {
 });
 
 // A page of the book at the stage's own size, so stage units are CSS pixels.
-async function openBook(locale, inBrowser = browser) {
-  const context = await inBrowser.newContext({ viewport: { width: 1280, height: 800 }, locale, hasTouch: true });
+async function openBook(locale, prepare = async () => {}) {
+  const context = await browser.newContext({ viewport: { width: 1280, height: 800 }, locale, hasTouch: true });
+  await prepare(context);
   const page = await context.newPage();
   const errors = [];
   page.on("pageerror", (e) => errors.push(e.message));
@@ -58,6 +61,20 @@ async function patchColour(page, [x, y]) {
     for (let i = 0; i < d.length; i += 4) for (let c = 0; c < 3; ++c) sum[c] += d[i + c];
     return sum.map((v) => v / (d.length / 4));
   }, [x, y]);
+}
+
+// Whether a notice of the page (#touch, #left) shows.
+function showing(page, id) {
+  return page.evaluate((which) => getComputedStyle(document.getElementById(which)).display != "none", id);
+}
+
+async function waitForNotice(page, id, timeoutMs = 15000) {
+  const end = Date.now() + timeoutMs;
+  while (Date.now() < end) {
+    if (await showing(page, id)) return;
+    await page.waitForTimeout(100);
+  }
+  assert.fail(`the notice #${id} did not show`);
 }
 
 async function waitForScreen(page, name, timeoutMs = 15000) {
@@ -112,33 +129,38 @@ test("each language shows its own text", async () => {
 
 test("Escape asks whether to leave: no goes back to the page, yes leaves the book", async () => {
   const book = await firstPage("en-US");
-  const left = () => book.page.evaluate(() => getComputedStyle(document.getElementById("left")).display != "none");
   await book.page.keyboard.press("Escape");
   await waitForScreen(book.page, "quitQuestion");
   await book.page.touchscreen.tap(960, 560);
   await waitForScreen(book.page, "story1page1");
-  assert.strictEqual(await left(), false);
+  assert.strictEqual(await showing(book.page, "left"), false);
   await book.page.keyboard.press("Escape");
   await waitForScreen(book.page, "quitQuestion");
   await book.page.touchscreen.tap(760, 560);
-  await book.page.waitForFunction(() => getComputedStyle(document.getElementById("left")).display != "none");
+  await waitForNotice(book.page, "left");
   assert.deepStrictEqual(book.errors, []);
   await book.close();
 });
 
 test("where sound waits for a touch, the book waits on its logo until one comes", async () => {
-  const strict = await chromium.launch({ executablePath: browserPath, args: flags });
-  const book = await openBook("en-US", strict);
-  const asking = () => book.page.evaluate(() => getComputedStyle(document.getElementById("touch")).display != "none");
-  await book.page.waitForFunction(() => getComputedStyle(document.getElementById("touch")).display != "none");
+  // Sound held back as a browser holds it before the reader's first touch.
+  const book = await openBook("en-US", (context) => context.addInitScript(() => {
+    const Context = window.AudioContext;
+    window.AudioContext = class extends Context {
+      constructor(...options) {
+        super(...options);
+        this.suspend();
+      }
+    };
+  }));
+  await waitForNotice(book.page, "touch");
   await book.page.waitForTimeout(3000);  // longer than the logo plays
-  assert.strictEqual(await asking(), true);
+  assert.strictEqual(await showing(book.page, "touch"), true);
   const still = await patchColour(book.page, screens.menu.at);
   assert.ok(still.some((v, c) => Math.abs(v - screens.menu.colour[c]) >= 20), "the menu showed before any touch");
   await book.page.touchscreen.tap(640, 400);
   await waitForScreen(book.page, "menu");
-  assert.strictEqual(await asking(), false);
+  assert.strictEqual(await showing(book.page, "touch"), false);
   assert.deepStrictEqual(book.errors, []);
   await book.close();
-  await strict.close();
 });

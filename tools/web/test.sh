@@ -9,4 +9,4 @@ mkdir -p "$build/node"
 cp "$root/tests/web/package.json" "$root/tests/web/package-lock.json" "$build/node/"
 (cd "$build/node" && npm ci --no-audit --no-fund --loglevel=error >/dev/null)
 LUMO_WEB_SITE=$build/site LUMO_WEB_OUT=$build/test-output NODE_PATH=$build/node/node_modules \
-  node --test "$root/tests/web/"
+  node --test --test-timeout=120000 "$root/tests/web/"
