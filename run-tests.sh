@@ -32,7 +32,7 @@ tools/package/check.sh build-release/lumobook_*.deb
 if command -v clang++ >/dev/null && echo '#include <version>' | clang++ -stdlib=libc++ -x c++ -E - >/dev/null 2>&1; then
   CC=clang CXX=clang++ cmake -S . -B build-libcxx -G Ninja -DCMAKE_BUILD_TYPE=Debug -DLUMO_WERROR=ON \
     -DLUMO_BUILD_BENCH=OFF -DCMAKE_CXX_FLAGS=-stdlib=libc++ -DCMAKE_EXE_LINKER_FLAGS=-stdlib=libc++ >/dev/null
-  cmake --build build-libcxx -j "$jobs" --target lumo_engine lumo_headless lumo_book lumo_play lumo_desktop
+  cmake --build build-libcxx -j "$jobs" --target lumo_engine lumo_headless lumo_book lumo_tour lumo_play lumo_desktop
 fi
 
 # With clang at hand, the fuzz targets run as libFuzzer targets for a few

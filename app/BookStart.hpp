@@ -2,6 +2,8 @@
 
 #include <filesystem>
 #include <memory>
+#include <string>
+#include <vector>
 
 namespace engine {
 class Runtime;
@@ -10,8 +12,11 @@ class Runtime;
 namespace app {
 
 // Puts the book on the stage of a fresh runtime; what it returns keeps the
-// book alive. Throws engine::ContentError when the content is broken.
-std::shared_ptr<void> startBook(engine::Runtime& runtime, const std::filesystem::path& assets);
+// book alive. Throws engine::ContentError when the content is broken. What
+// the content lacks of what the book looks up in it goes to `misses`, one
+// line each, naming the file.
+std::shared_ptr<void> startBook(engine::Runtime& runtime, const std::filesystem::path& assets,
+                                std::vector<std::string>* misses = nullptr);
 
 // Plays the book headless on a virtual clock and writes a screenshot of
 // every screen and page into `outDir`; returns the number of pictures.

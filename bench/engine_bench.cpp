@@ -14,11 +14,11 @@
 #include "backends/headless/HeadlessBackend.hpp"
 #include "bench/Harness.hpp"
 #include "engine/display/ArtShape.hpp"
-#include "engine/display/Clip.hpp"
+#include "engine/timeline/Clip.hpp"
 #include "engine/display/Shape.hpp"
-#include "engine/render/BitmapData.hpp"
+#include "engine/raster/BitmapData.hpp"
 #include "engine/render/Renderer.hpp"
-#include "engine/render/VectorArt.hpp"
+#include "engine/raster/VectorArt.hpp"
 #include "engine/time/Ease.hpp"
 #include "engine/time/Tween.hpp"
 #include "engine/timeline/SymbolContext.hpp"
@@ -92,7 +92,7 @@ struct Scene {
         layer.spans.push_back(span);
         walker.layers.push_back(layer);
         library->add(walker);
-        context = std::make_shared<SymbolContext>(library, registry);
+        context = std::make_shared<SymbolContext>(library, registry, &backend.runtime());
     }
 };
 
@@ -115,8 +115,8 @@ void clipsFrame() {
         // A tap bounce on a few actors each frame, as a busy page would have.
         double t0 = bench::threadCpuMs();
         auto* target = stage.childAt(n++ % stage.numChildren());
-        Tween::start(*target, Tween::Property::ScaleX, 1.1, 1, 8, [](double t) { return ease::backOut(t); });
-        Tween::start(*target, Tween::Property::ScaleY, 1.1, 1, 8, [](double t) { return ease::backOut(t); });
+        Tween::start(scene.backend.runtime().tweens(), *target, Tween::Property::ScaleX, 1.1, 1, 8, [](double t) { return ease::backOut(t); });
+        Tween::start(scene.backend.runtime().tweens(), *target, Tween::Property::ScaleY, 1.1, 1, 8, [](double t) { return ease::backOut(t); });
         scene.backend.runtime().stepFrame();
         double t1 = bench::threadCpuMs();
         Renderer::renderStage(cr, stage, 1280, 800);
@@ -201,7 +201,7 @@ void snapshot() {
     }
     auto cost = bench::measure([&] {
         BitmapData shot(1280, 800, 0xFFFFFFFF);
-        shot.draw(stage, Matrix{});
+        Renderer::draw(shot, stage, Matrix{});
     });
     bench::report("stage snapshot to a 1280x800 bitmap", cost, 5.0);
 }

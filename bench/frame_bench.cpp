@@ -19,7 +19,7 @@
 #include "bench/Harness.hpp"
 #include "tools/play/FrameCosts.hpp"
 #include "tools/play/SceneKind.hpp"
-#include "tools/play/Tour.hpp"
+#include "tools/play/SolvedTour.hpp"
 
 namespace {
 

@@ -40,14 +40,15 @@ Book::Book(engine::Runtime& runtime, const std::filesystem::path& assetRoot, con
     const engine::ClassRegistry& registry = options.classes ? *options.classes : classes();
     auto library = engine::loadLibrary(contentDir);
     engine::checkBaseClasses(*library, registry);
-    symbols_ = std::make_shared<engine::SymbolContext>(library, registry);
+    if (!options.classes) contentMisses_ = checkBookLibrary(*library, contentNeeds(), contentDir.string());
+    symbols_ = std::make_shared<engine::SymbolContext>(library, registry, &runtime);
 
     // Every start begins from the device's language, a full bank and no
     // quit bank yet; the build flags keep their values.
-    exposeGlobals();
+    globals();
     Languages::setUp(runtime.platform().device->languageCode());
-    soundLumoV06::setUp();
-    soundLumo::reset();
+    soundLumoV06::setUp(runtime.platform());
+    soundLumo::reset(runtime.platform().sound);
 
     auto root = symbols_->instantiate(library->rootSymbol());
     if (!root) throw engine::ContentError(contentDir.string(), "root", "the root symbol cannot be made");
@@ -55,10 +56,12 @@ Book::Book(engine::Runtime& runtime, const std::filesystem::path& assetRoot, con
     runtime.drainCues();
 }
 
-void Book::exposeGlobals() {
-    RefsX::expose();
-    engine::FieldTable::global().expose("Languages.langueCourante", &Languages::langueCourante);
-    engine::FieldTable::global().expose("soundLumoV06.bulleVisible", &soundLumoV06::bulleVisible);
+engine::FieldTable& Book::globals() {
+    static engine::FieldTable table;
+    RefsX::expose(table);
+    table.expose("Languages.langueCourante", &Languages::langueCourante);
+    table.expose("soundLumoV06.bulleVisible", &soundLumoV06::bulleVisible);
+    return table;
 }
 
 void Book::registerClasses(engine::ClassRegistry& registry) {

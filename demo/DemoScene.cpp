@@ -4,7 +4,7 @@
 
 #include "backends/headless/HeadlessBackend.hpp"
 #include "engine/content/ContentLoader.hpp"
-#include "engine/display/Clip.hpp"
+#include "engine/timeline/Clip.hpp"
 #include "engine/display/Shape.hpp"
 #include "engine/runtime/Runtime.hpp"
 #include "engine/services/Sound.hpp"
@@ -18,10 +18,10 @@ using namespace engine;
 
 namespace {
 
-void bounce(DisplayObject& target, double from) {
+void bounce(TweenList& tweens, DisplayObject& target, double from) {
     auto curve = [](double t) { return ease::backOut(t); };
-    Tween::start(target, Tween::Property::ScaleX, from, 1, 8, curve);
-    Tween::start(target, Tween::Property::ScaleY, from, 1, 8, curve);
+    Tween::start(tweens, target, Tween::Property::ScaleX, from, 1, 8, curve);
+    Tween::start(tweens, target, Tween::Property::ScaleY, from, 1, 8, curve);
 }
 
 // A ball that plays a sound and bounces its drawing when touched.
@@ -31,10 +31,10 @@ public:
 
 private:
     void onTap(TouchEvent&) {
-        auto* rt = Runtime::current();
+        auto* rt = player();
         auto& sound = *rt->platform().sound;
         sound.play(sound.load("soundAS/MainOnglets.mp3"));
-        if (auto* img = childByName("ball_img")) bounce(*img, 1.1);
+        if (auto* img = childByName("ball_img")) bounce(player()->tweens(), *img, 1.1);
     }
 };
 
@@ -50,7 +50,7 @@ private:
     void beginDrag(TouchEvent& e) {
         if (parent()) parent()->bringToFront(this);
         startTouchDrag(e.touchPointId());
-        bounce(*this, 1.2);
+        bounce(player()->tweens(), *this, 1.2);
     }
     void endDrag(TouchEvent& e) { stopTouchDrag(e.touchPointId()); }
 };
@@ -58,8 +58,8 @@ private:
 class DemoSun : public Clip {
 public:
     void onCreated() override {
-        setCue(frameOfLabel("shine"), [] {
-            if (auto* rt = Runtime::current()) rt->log("the sun shines");
+        setCue(frameOfLabel("shine"), [this] {
+            if (auto* rt = player()) rt->log("the sun shines");
         });
     }
 };
@@ -75,7 +75,7 @@ public:
 private:
     void show() {
         stop();
-        auto* rt = Runtime::current();
+        auto* rt = player();
         std::string lang = rt->platform().device->languageCode();
         if (auto* titles = child<Clip>("titles")) {
             if (titles->frameOfLabel(lang)) titles->gotoAndStop(lang);
@@ -129,7 +129,7 @@ void registerClasses(ClassRegistry& r) {
 void start(Runtime& runtime, const std::filesystem::path& assetRoot) {
     auto library = loadLibrary(assetRoot / "demo");
     checkBaseClasses(*library, registry());
-    context() = std::make_shared<SymbolContext>(library, registry());
+    context() = std::make_shared<SymbolContext>(library, registry(), &runtime);
     runtime.stage().setScaleMode(Stage::ScaleMode::ExactFit);
     if (auto root = context()->instantiate(library->rootSymbol())) runtime.stage().addChild(root);
     runtime.drainCues();

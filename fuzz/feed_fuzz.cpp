@@ -14,8 +14,8 @@
 #include "book/promo/menuPubPHP.hpp"
 #include "book/shell/RefsX.hpp"
 #include "engine/core/Printable.hpp"
-#include "engine/display/Clip.hpp"
-#include "engine/render/BitmapData.hpp"
+#include "engine/timeline/Clip.hpp"
+#include "engine/raster/BitmapData.hpp"
 #include "engine/services/Network.hpp"
 #include "engine/services/UrlVariables.hpp"
 #include "engine/timeline/SymbolContext.hpp"
@@ -53,7 +53,6 @@ struct World {
     void make() {
         book.reset();
         backend.reset();
-        book::Book::exposeGlobals();
         book::RefsX::isANDROID = true;
         headless::HeadlessOptions options;
         options.assetRoot = LUMO_SOURCE_DIR "/assets";

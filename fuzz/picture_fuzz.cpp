@@ -6,7 +6,7 @@
 
 #include "backends/common/PictureHeader.hpp"
 #include "backends/common/SdlImageLoader.hpp"
-#include "engine/render/BitmapData.hpp"
+#include "engine/raster/BitmapData.hpp"
 #include "fuzz/FuzzTarget.hpp"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {

@@ -1,15 +1,18 @@
 #include "backends/common/FolderPhotoLibrary.hpp"
 
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <cctype>
 #include <cerrno>
 #include <chrono>
 #include <cstdio>
 #include <ctime>
 
-#include "engine/render/BitmapData.hpp"
+#include "engine/raster/BitmapData.hpp"
 
 namespace backends {
 
@@ -26,6 +29,27 @@ bool FolderPhotoLibrary::canAdd() const {
     return ::access(folder_.c_str(), W_OK | X_OK) == 0;
 }
 
+int FolderPhotoLibrary::clearLeftovers() const {
+    if (folder_.empty()) return 0;
+    const std::string start = "." + prefix_ + "-";
+    const auto settled = fs::file_time_type::clock::now() - std::chrono::minutes(1);
+    int cleared = 0;
+    std::error_code ec;
+    for (fs::directory_iterator it(folder_, ec), end; !ec && it != end; it.increment(ec)) {
+        const std::string name = it->path().filename().string();
+        // mkstemp's own: six letters or digits after the prefix.
+        if (name.size() != start.size() + 6 || !name.starts_with(start) || !it->is_regular_file(ec)) continue;
+        if (!std::all_of(name.begin() + long(start.size()), name.end(), [](unsigned char c) { return std::isalnum(c); }))
+            continue;
+        if (it->last_write_time(ec) > settled || ec) continue;
+        const int fd = ::open(it->path().c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW);
+        if (fd < 0) continue;
+        if (::flock(fd, LOCK_EX | LOCK_NB) == 0 && ::unlink(it->path().c_str()) == 0) ++cleared;
+        ::close(fd);
+    }
+    return cleared;
+}
+
 bool FolderPhotoLibrary::add(const engine::BitmapData& picture) {
     if (!canAdd()) return false;
     auto bytes = picture.encodePng();
@@ -34,6 +58,9 @@ bool FolderPhotoLibrary::add(const engine::BitmapData& picture) {
     std::string tmpl = (folder_ / ("." + prefix_ + "-XXXXXX")).string();
     int fd = ::mkstemp(tmpl.data());
     if (fd < 0) return false;
+    // Held until the file is closed, or the process dies: a lock that can be
+    // taken marks a leftover.
+    ::flock(fd, LOCK_EX);
     // mkstemp makes the file private; a picture is for the user to share.
     bool ok = ::fchmod(fd, 0644) == 0;
     size_t written = 0;

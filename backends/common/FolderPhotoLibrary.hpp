@@ -8,9 +8,9 @@
 namespace backends {
 
 // A photo library that is a folder of PNG files. Each picture gets a new
-// name; it is written to a temporary file first and then renamed to it
-// without replacing anything, so an earlier picture is never overwritten and
-// none is ever seen half-written.
+// name; it is written to a hidden temporary file first (locked while it is
+// written) and then renamed to it without replacing anything, so an earlier
+// picture is never overwritten and none is ever seen half-written.
 class FolderPhotoLibrary : public engine::PhotoLibrary {
 public:
     // An empty folder means no photo library on this device; the pictures'
@@ -20,6 +20,10 @@ public:
     bool canAdd() const override;
     bool add(const engine::BitmapData& picture) override;
     const std::filesystem::path& folder() const { return folder_; }
+    // Removes the temporary files of saves that died half-way (the program
+    // was killed): ours by name, unlocked, and untouched for a minute.
+    // Returns how many went.
+    int clearLeftovers() const;
     // The file the last successful add wrote.
     const std::filesystem::path& lastAdded() const { return lastAdded_; }
 

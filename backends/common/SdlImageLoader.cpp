@@ -7,7 +7,7 @@
 #include <string>
 
 #include "backends/common/PictureHeader.hpp"
-#include "engine/render/BitmapData.hpp"
+#include "engine/raster/BitmapData.hpp"
 #include "engine/runtime/Runtime.hpp"
 
 namespace backends {

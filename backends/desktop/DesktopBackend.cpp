@@ -4,6 +4,7 @@
 #include <pango/pangocairo.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <cstring>
 #include <exception>
 #include <future>
@@ -11,6 +12,7 @@
 #include <string_view>
 #include <thread>
 
+#include "backends/common/BackgroundPhotoLibrary.hpp"
 #include "backends/common/CurlHttpClient.hpp"
 #include "backends/common/FileSceneLoader.hpp"
 #include "backends/common/FolderPhotoLibrary.hpp"
@@ -18,9 +20,11 @@
 #include "backends/common/XdgPictures.hpp"
 #include "backends/desktop/DesktopServices.hpp"
 #include "backends/desktop/LeakChecking.hpp"
+#include "backends/desktop/QuietLibraries.hpp"
 #include "backends/desktop/SoftwareGl.hpp"
 #include "backends/desktop/WindowFit.hpp"
-#include "engine/render/BitmapData.hpp"
+#include "backends/desktop/WindowIcon.hpp"
+#include "engine/raster/BitmapData.hpp"
 #include "engine/render/Renderer.hpp"
 #include "engine/services/SeededRandom.hpp"
 
@@ -33,6 +37,20 @@ namespace {
 constexpr std::int64_t kMaxCatchUpMicros = 200'000;
 
 const backends::TouchPointIds::Key kMouse{-1, -1};
+
+// Only the displays the environment names: left to itself, SDL falls back
+// from an X server that does not answer to its offscreen driver, and the
+// book would play into nothing. The user's own SDL_VIDEODRIVER still wins.
+void chooseVideoDrivers() {
+    auto set = [](const char* name) {
+        const char* value = std::getenv(name);
+        return value && *value;
+    };
+    std::string drivers;
+    if (set("DISPLAY")) drivers = "x11";
+    if (set("WAYLAND_DISPLAY")) drivers += drivers.empty() ? "wayland" : ",wayland";
+    if (!drivers.empty()) SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, drivers.c_str(), SDL_HINT_DEFAULT);
+}
 
 }  // namespace
 
@@ -48,11 +66,13 @@ DesktopBackend::DesktopBackend(DesktopOptions options, std::function<void(engine
         SDL_SetHintWithPriority(SDL_HINT_RENDER_DRIVER, "software", SDL_HINT_DEFAULT);
         SDL_SetHintWithPriority(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0", SDL_HINT_DEFAULT);
     }
+    chooseVideoDrivers();
     const char* driver = SDL_GetHint(SDL_HINT_RENDER_DRIVER);
     const bool software = driver && std::string_view(driver) == "software";
     if (SDL_Init(SDL_INIT_EVENTS) != 0) throw std::runtime_error(std::string("cannot start SDL: ") + SDL_GetError());
 
     wakeEvent_ = SDL_RegisterEvents(1);
+    quietLibraries(!options_.echoLog);
     sound_ = std::make_shared<SdlMixerSound>(options_.assetRoot, wakeEvent_);
     backends::CurlHttpSettings http;
     http.userAgent = options_.userAgent;
@@ -70,8 +90,8 @@ DesktopBackend::DesktopBackend(DesktopOptions options, std::function<void(engine
     platform.http = http_;
     platform.images = std::make_shared<backends::SdlImageLoader>(http_);
     platform.browser = std::make_shared<SdlBrowser>();
-    platform.photos = std::make_shared<backends::FolderPhotoLibrary>(
-        backends::bookPicturesFolder(options_.picturesSubfolder), options_.photoPrefix);
+    platform.photos = std::make_shared<backends::BackgroundPhotoLibrary>(std::make_shared<backends::FolderPhotoLibrary>(
+        backends::bookPicturesFolder(options_.picturesSubfolder), options_.photoPrefix));
     platform.device = std::make_shared<DesktopDevice>([this] { leave(); });
     if (options_.echoLog) platform.log = std::make_shared<StderrLog>();
     platform.random = std::make_shared<engine::SeededRandom>(SDL_GetPerformanceCounter());
@@ -134,6 +154,7 @@ std::string DesktopBackend::openWindow(bool software, bool fit) {
                                fit ? options_.config.stageWidth : options_.windowWidth,
                                fit ? options_.config.stageHeight : options_.windowHeight, flags);
     if (!window_) return std::string("cannot open a window: ") + SDL_GetError();
+    if (options_.icon) setWindowIcon(window_, *options_.icon);
     if (fit) fitToDisplay();
     // No waiting for vsync: the loop keeps the frame rate by its own clock,
     // and a touch that arrives while a frame is presented is handled at

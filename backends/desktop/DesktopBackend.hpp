@@ -30,6 +30,7 @@ struct DesktopOptions {
     int windowWidth = 0;
     int windowHeight = 0;
     std::string title;
+    std::shared_ptr<engine::BitmapData> icon;  // of the window; null: the window manager's
     // The folder under the user's Pictures that snapshots go to, and how
     // their names begin.
     std::string picturesSubfolder;

@@ -5,8 +5,10 @@
 #include <array>
 #include <atomic>
 #include <cmath>
+#include <cstdio>
 
 #include "backends/common/Mp3Length.hpp"
+#include "backends/desktop/Mp3Chunk.hpp"
 #include "engine/core/FreeMemory.hpp"
 #include "engine/runtime/Runtime.hpp"
 
@@ -70,10 +72,10 @@ SdlMixerSound::SdlMixerSound(std::filesystem::path assetRoot, std::uint32_t wake
     : root_(std::move(assetRoot)), wakeEvent_(wakeEvent), finishedEvent_(SDL_RegisterEvents(1)) {
     g_finishedEvent = finishedEvent_;
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
-        SDL_Log("No audio device (%s): the book plays silently.", SDL_GetError());
+        std::fprintf(stderr, "No sound device (%s): the book plays without sound.\n", SDL_GetError());
     } else if ((Mix_Init(MIX_INIT_MP3) & MIX_INIT_MP3) == 0 ||
                Mix_OpenAudio(44100, AUDIO_S16SYS, kMixChannels, kBufferSamples) != 0) {
-        SDL_Log("Cannot open audio (%s): the book plays silently.", Mix_GetError());
+        std::fprintf(stderr, "No sound device (%s): the book plays without sound.\n", Mix_GetError());
         Mix_Quit();
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
     } else {
@@ -183,9 +185,7 @@ SdlMixerSound::Decoded SdlMixerSound::decode(const std::string& path) const {
         d.lengthMs = backends::mp3LengthMs(file).value_or(-1);
         return d;
     }
-    SDL_RWops* rw = SDL_RWFromFile(file.c_str(), "rb");
-    if (!rw) return d;
-    d.chunk = Mix_LoadWAV_RW(rw, 1);
+    d.chunk = loadMp3Chunk(file);
     if (!d.chunk) return d;
     int freq = 0, channels = 0;
     Uint16 format = 0;

@@ -7,7 +7,7 @@
 #include "backends/common/FileSceneLoader.hpp"
 #include "backends/common/OfflineNetwork.hpp"
 #include "backends/common/SdlImageLoader.hpp"
-#include "engine/render/BitmapData.hpp"
+#include "engine/raster/BitmapData.hpp"
 #include "engine/render/Renderer.hpp"
 #include "engine/services/SeededRandom.hpp"
 

@@ -10,7 +10,7 @@
 
 #include "backends/common/TouchPointIds.hpp"
 #include "backends/web/WebSound.hpp"
-#include "engine/render/BitmapData.hpp"
+#include "engine/raster/BitmapData.hpp"
 #include "engine/runtime/Runtime.hpp"
 
 namespace web {

@@ -3,7 +3,7 @@
 #include <emscripten.h>
 
 #include "backends/common/LanguageCode.hpp"
-#include "engine/render/BitmapData.hpp"
+#include "engine/raster/BitmapData.hpp"
 
 EM_JS(void, lumo_browser_language, (char* out, int size), {
     stringToUTF8(navigator.language || "en", out, size);

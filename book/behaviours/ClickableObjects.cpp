@@ -9,11 +9,11 @@ void ClickableObjects::onCreated() { addListener(engine::events::TouchBegin, thi
 
 void ClickableObjects::onTap(engine::TouchEvent&) {
     stringInstance = name();
-    if (auto* runtime = engine::Runtime::current()) runtime->log("clickableObjects class : " + stringInstance);
-    playSoundFromName(stringInstance);
+    if (auto* p = player()) p->log("clickableObjects class : " + stringInstance);
+    playSoundFromName(*player()->platform().sound, stringInstance);
     imageTweenName = stringInstance.substr(0, stringInstance.find('_')) + "_img";
     imageTween = parent() ? parent()->childByName(imageTweenName) : nullptr;
-    if (imageTween) tweens.start(*imageTween, 1.1, 1, 8);
+    if (imageTween) tweens.start(player()->tweens(), *imageTween, 1.1, 1, 8);
 }
 
 }  // namespace book

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "book/behaviours/ScaleTweens.hpp"
-#include "engine/display/Clip.hpp"
+#include "engine/timeline/Clip.hpp"
 #include "engine/events/TouchEvent.hpp"
 
 namespace book {

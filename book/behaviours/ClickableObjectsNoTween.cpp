@@ -1,6 +1,7 @@
 #include "book/behaviours/ClickableObjectsNoTween.hpp"
 
 #include "book/behaviours/SoundFromName.hpp"
+#include "engine/runtime/Runtime.hpp"
 
 namespace book {
 
@@ -10,7 +11,7 @@ void ClickableObjectsNoTween::onCreated() {
 
 void ClickableObjectsNoTween::OnTouchBegin(engine::TouchEvent&) {
     stringInstance = name();
-    playSoundFromName(stringInstance);
+    playSoundFromName(*player()->platform().sound, stringInstance);
 }
 
 }  // namespace book

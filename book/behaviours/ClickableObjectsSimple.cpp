@@ -1,6 +1,7 @@
 #include "book/behaviours/ClickableObjectsSimple.hpp"
 
 #include "book/behaviours/SoundFromName.hpp"
+#include "engine/runtime/Runtime.hpp"
 
 namespace book {
 
@@ -10,8 +11,8 @@ void ClickableObjectsSimple::onCreated() {
 
 void ClickableObjectsSimple::onTouchTap(engine::TouchEvent&) {
     stringInstance = name();
-    playSoundFromName(stringInstance);
-    tweens.start(*this, 0.8, 1, 8);
+    playSoundFromName(*player()->platform().sound, stringInstance);
+    tweens.start(player()->tweens(), *this, 0.8, 1, 8);
 }
 
 }  // namespace book

@@ -12,9 +12,10 @@ void DragBehaviour::onCreated() { addListener(events::TouchBegin, this, &DragBeh
 void DragBehaviour::beginDrag(engine::TouchEvent& event) {
     pickingUp();
     stringInstance = name();
-    playSoundFromName(stringInstance);
+    playSoundFromName(*player()->platform().sound, stringInstance);
     if (logsTouches()) log("touch begin");
     touchPoint_ = event.touchPointId();
+    pickedUpAt_ = {x(), y()};
     startTouchDrag(touchPoint_);
     if (watchesMoves()) addListener(events::TouchMove, this, &DragBehaviour::moveDrag);
     addListener(events::TouchEnd, this, &DragBehaviour::endDrag);
@@ -24,9 +25,16 @@ void DragBehaviour::beginDrag(engine::TouchEvent& event) {
 
 void DragBehaviour::moveDrag(engine::TouchEvent&) { moved(); }
 
-void DragBehaviour::endDrag(engine::TouchEvent&) {
+void DragBehaviour::endDrag(engine::TouchEvent& event) {
+    // Another finger lifting over the actor lets go of nothing it holds.
+    if (event.touchPointId() != touchPoint_) return;
     if (logsTouches()) log("touch end");
     endDragOfTouch();
+    // Let go where no finger could take it again once it is back at its size
+    // (under a page button, off the screen), it goes back to where it was
+    // picked up. The shrinking starts from the grown size all the same.
+    setScale(1);
+    if (auto* p = player(); p && !p->input().touchPointOn(*this)) setPosition(pickedUpAt_);
     removeListener(events::TouchEnd, this, &DragBehaviour::endDrag);
     removeListener(events::TouchMove, this, &DragBehaviour::moveDrag);
     tweenButtonScaleNormal();
@@ -38,11 +46,11 @@ void DragBehaviour::endDragOfTouch() {
     touchPoint_ = -1;
 }
 
-void DragBehaviour::tweenButtonScaleUp() { tweens.start(*this, 1, 1.1, 5); }
-void DragBehaviour::tweenButtonScaleNormal() { tweens.start(*this, 1.1, 1, 5); }
+void DragBehaviour::tweenButtonScaleUp() { tweens.start(player()->tweens(), *this, 1, 1.1, 5); }
+void DragBehaviour::tweenButtonScaleNormal() { tweens.start(player()->tweens(), *this, 1.1, 1, 5); }
 
 void DragBehaviour::log(const std::string& line) const {
-    if (auto* runtime = engine::Runtime::current()) runtime->log(line);
+    if (auto* p = player()) p->log(line);
 }
 
 }  // namespace book

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "book/behaviours/ScaleTweens.hpp"
-#include "engine/display/Clip.hpp"
+#include "engine/timeline/Clip.hpp"
 #include "engine/events/TouchEvent.hpp"
 
 namespace book {
@@ -43,6 +43,7 @@ private:
     void tweenButtonScaleNormal();
 
     int touchPoint_ = -1;
+    engine::Point pickedUpAt_;
 };
 
 }  // namespace book

@@ -4,10 +4,10 @@
 
 namespace book {
 
-void ScaleTweens::start(engine::DisplayObject& target, double from, double to, int frames) {
+void ScaleTweens::start(engine::TweenList& list, engine::DisplayObject& target, double from, double to, int frames) {
     auto curve = [](double t) { return engine::ease::backOut(t); };
-    myTweenY = engine::Tween::start(target, engine::Tween::Property::ScaleY, from, to, frames, curve);
-    myTweenX = engine::Tween::start(target, engine::Tween::Property::ScaleX, from, to, frames, curve);
+    myTweenY = engine::Tween::start(list, target, engine::Tween::Property::ScaleY, from, to, frames, curve);
+    myTweenX = engine::Tween::start(list, target, engine::Tween::Property::ScaleX, from, to, frames, curve);
 }
 
 }  // namespace book

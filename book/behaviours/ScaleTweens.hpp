@@ -13,7 +13,8 @@ struct ScaleTweens {
     std::shared_ptr<engine::Tween> myTweenX;
     std::shared_ptr<engine::Tween> myTweenY;
 
-    void start(engine::DisplayObject& target, double from, double to, int frames);
+    // On `list`, which steps them.
+    void start(engine::TweenList& list, engine::DisplayObject& target, double from, double to, int frames);
 };
 
 }  // namespace book

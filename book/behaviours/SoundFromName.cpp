@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "engine/runtime/Runtime.hpp"
 #include "engine/services/Sound.hpp"
 
 namespace book {
@@ -12,11 +11,9 @@ std::optional<std::string> soundFileFromName(const std::string& instanceName) {
     return "soundAS/" + instanceName.substr(instanceName.find('_') + 1) + ".mp3";
 }
 
-void playSoundFromName(const std::string& instanceName) {
+void playSoundFromName(engine::SoundService& sounds, const std::string& instanceName) {
     auto file = soundFileFromName(instanceName);
-    auto* runtime = engine::Runtime::current();
-    if (!file || !runtime) return;
-    auto& sounds = *runtime->platform().sound;
+    if (!file) return;
     sounds.play(sounds.load(*file), 1.0, 0);
 }
 

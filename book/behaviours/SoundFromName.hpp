@@ -3,6 +3,10 @@
 #include <optional>
 #include <string>
 
+namespace engine {
+class SoundService;
+}
+
 namespace book {
 
 // An actor names its own sound: split at every "_", exactly two parts make
@@ -11,6 +15,6 @@ std::optional<std::string> soundFileFromName(const std::string& instanceName);
 
 // Loads the named file afresh and plays it once on a channel of its own,
 // outside the sound bank. A name without a sound plays nothing.
-void playSoundFromName(const std::string& instanceName);
+void playSoundFromName(engine::SoundService& sounds, const std::string& instanceName);
 
 }  // namespace book

@@ -1,6 +1,7 @@
 #include "book/bonus/bonusClip.hpp"
 
 #include "book/services/soundLumoV06.hpp"
+#include "engine/render/Renderer.hpp"
 #include "engine/runtime/Runtime.hpp"
 
 namespace book {
@@ -9,7 +10,6 @@ namespace events = engine::events;
 
 namespace {
 constexpr std::uint32_t opaqueWhite = 0xFFFFFFFF;
-engine::Runtime& runtime() { return *engine::Runtime::current(); }
 }  // namespace
 
 void bonusClip::onCreated() {
@@ -21,7 +21,7 @@ void bonusClip::show() {
     if (auto* home = childByName("iconeHome"))
         home->addListener(events::TouchTap, this, &bonusClip::onTouchTapiconeHome);
     if (auto* veil = childByName("rectangleMC")) veil->setVisible(false);
-    auto& stage = runtime().stage();
+    auto& stage = player()->stage();
     bitmapData = std::make_shared<engine::BitmapData>(stage.stageWidth(), stage.stageHeight(), opaqueWhite);
     bitmap = std::make_shared<engine::Bitmap>(bitmapData);
     // The preview lets clicks through to the veil below it.
@@ -39,14 +39,14 @@ void bonusClip::onTouchTapiconeHome(engine::TouchEvent&) {
 void bonusClip::onSavePictureButtonClicked(engine::TouchEvent&) {
     auto* flash = child<engine::Clip>("photoshot");
     if (flash) flash->gotoAndPlay(2);
-    auto& photos = *runtime().platform().photos;
+    auto& photos = *player()->platform().photos;
     if (!photos.canAdd()) {
-        runtime().log("not supported");
+        player()->log("not supported");
         soundLumoV06::playboutonPhoto();
         return;
     }
-    auto& stage = runtime().stage();
-    bitmapData->draw(stage, engine::Matrix{});
+    auto& stage = player()->stage();
+    engine::Renderer::draw(*bitmapData, stage, engine::Matrix{});
     if (auto* veil = childByName("rectangleMC")) veil->setVisible(true);
     bitmap->setScale(0.5);
     bitmap->setPosition({stage.stageWidth() / 4.0, stage.stageHeight() / 4.0});
@@ -54,7 +54,7 @@ void bonusClip::onSavePictureButtonClicked(engine::TouchEvent&) {
     photos.add(*bitmapData);
     soundLumoV06::playboutonPhoto();
     if (auto* veil = childByName("rectangleMC")) veil->addListener(events::Click, this, &bonusClip::onRectangleMCClick);
-    runtime().log("picture has been taken");
+    player()->log("picture has been taken");
 }
 
 void bonusClip::onRectangleMCClick(engine::TouchEvent&) {

@@ -5,6 +5,7 @@
 
 #include "book/services/Languages.hpp"
 #include "book/services/soundLumoV06.hpp"
+#include "engine/render/Renderer.hpp"
 
 namespace book {
 
@@ -71,7 +72,7 @@ void bonusPage01::convertToBMD() {
     const int width = std::max(1, static_cast<int>(std::ceil(box.width)));
     const int height = std::max(1, static_cast<int>(std::ceil(box.height)));
     colorsBmd = std::make_shared<engine::BitmapData>(width, height, opaqueWhite);
-    if (palette) colorsBmd->draw(*palette, engine::Matrix{});
+    if (palette) engine::Renderer::draw(*colorsBmd, *palette, engine::Matrix{});
 }
 
 void bonusPage01::chooseColor(TouchEvent& event) {

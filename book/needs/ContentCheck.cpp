@@ -119,15 +119,22 @@ std::shared_ptr<engine::Library> load(const fs::path& dir, bool scene, std::vect
 
 }  // namespace
 
+std::vector<ContentMiss> checkBookLibrary(const engine::Library& library, const ContentNeeds& needs,
+                                          const std::string& folder) {
+    std::vector<ContentMiss> misses;
+    Checker checker(library, misses);
+    for (const auto& symbol : needs.book) checker.check(symbol, folder);
+    return misses;
+}
+
 std::vector<ContentMiss> checkContent(const fs::path& assetRoot, const ContentNeeds& needs) {
     std::vector<ContentMiss> misses;
     std::set<std::string> sounds(needs.soundFiles.begin(), needs.soundFiles.end());
 
     const fs::path bookDir = assetRoot / "book";
     if (auto library = load(bookDir, false, misses)) {
-        Checker checker(*library, misses);
-        for (const auto& symbol : needs.book) checker.check(symbol, bookDir.string());
-        for (const auto& file : checker.actorSounds()) sounds.insert(file);
+        for (auto& miss : checkBookLibrary(*library, needs, bookDir.string())) misses.push_back(std::move(miss));
+        for (const auto& file : Checker(*library, misses).actorSounds()) sounds.insert(file);
     }
 
     const fs::path quitDir = assetRoot / "scenes" / needs.quitSceneName;

@@ -32,10 +32,8 @@ engine::Point iconAt(int i) { return {150.0 + 200.0 * (i % 5), i < 5 ? 370.0 : 5
 
 std::string twoDigits(int n) { return (n < 10 ? "0" : "") + std::to_string(n); }
 
-engine::Runtime& runtime() { return *engine::Runtime::current(); }
-
 // A uniform whole number in [0, n).
-int draw(int n) { return std::min(n - 1, static_cast<int>(std::floor(runtime().platform().random->next() * n))); }
+int draw(engine::RandomSource& random, int n) { return std::min(n - 1, static_cast<int>(std::floor(random.next() * n))); }
 
 void setText(engine::Container* holder, std::string_view name, const std::string& text) {
     if (!holder) return;
@@ -79,7 +77,7 @@ void menuPubPHP::setUp() {
 
 void menuPubPHP::requestFeed(const std::string& path) {
     std::weak_ptr<DisplayObject> self = weak_from_this();
-    runtime().platform().http->get(RefsX::promoHost + path, [self](engine::HttpResponse response) {
+    player()->platform().http->get(RefsX::promoHost + path, [self](engine::HttpResponse response) {
         auto page = std::static_pointer_cast<menuPubPHP>(self.lock());
         if (!page) return;
         if (response.ok)
@@ -96,7 +94,7 @@ void menuPubPHP::chargementTermine(const std::map<std::string, std::string>& fee
     };
     auto place = [this](engine::Loader& loader, const std::string& image, engine::Point at, std::int64_t pixels) {
         // A feed without a picture for an item leaves its place empty.
-        if (!image.empty()) loader.load(image, pixels);
+        if (!image.empty()) loader.load(*player()->platform().images, image, pixels);
         addChild(loader.self());
         loader.setPosition(at);
     };
@@ -109,7 +107,7 @@ void menuPubPHP::chargementTermine(const std::map<std::string, std::string>& fee
     }
 }
 
-void menuPubPHP::erreurChargement(const engine::HttpResponse&) { runtime().log("erreur de chargement"); }
+void menuPubPHP::erreurChargement(const engine::HttpResponse&) { player()->log("erreur de chargement"); }
 
 void menuPubPHP::banniereClick(TouchEvent&) { pressed(0); }
 
@@ -143,8 +141,8 @@ void menuPubPHP::setUpParentalControl() {
 }
 
 void menuPubPHP::charge_question() {
-    rnd1 = 1 + draw(3);
-    rnd2 = draw(3);
+    rnd1 = 1 + draw(*player()->platform().random, 3);
+    rnd2 = draw(*player()->platform().random, 3);
     if (!Pcontrol) return;
     setText(Pcontrol.get(), "questionTxt", questions[rnd2]);
     // The right answer stands on button rnd1, the two others after it in turn.
@@ -158,7 +156,7 @@ void menuPubPHP::charge_question() {
 
 void menuPubPHP::addParentalControl() {
     if (!Pcontrol) return;
-    const auto& stage = runtime().stage();
+    const auto& stage = player()->stage();
     const double w = stage.stageWidth(), h = stage.stageHeight();
     rectangle = std::make_shared<engine::Shape>();
     rectangle->graphics().beginFill(engine::Color{0x00CC99}, 0.5);
@@ -166,7 +164,7 @@ void menuPubPHP::addParentalControl() {
     Pcontrol->addChildAt(rectangle, 0);
     addChild(Pcontrol);
     Pcontrol->setX(650);
-    engine::Tween::start(*Pcontrol, engine::Tween::Property::Y, 0, 380, 20,
+    engine::Tween::start(player()->tweens(), *Pcontrol, engine::Tween::Property::Y, 0, 380, 20,
                          [](double t) { return engine::ease::quinticOut(t); });
     Pcontrol->addListener(events::Click, this, &menuPubPHP::stageClick);
 }
@@ -182,12 +180,12 @@ void menuPubPHP::answer(int button) {
 
 void menuPubPHP::openRememberedLink() {
     if (clickBanniere) {
-        runtime().platform().browser->open(urlLinkBanniereLoader);
+        player()->platform().browser->open(urlLinkBanniereLoader);
         return;
     }
     for (int i = 0; i < icons; ++i)
         if (clickIcone[i]) {
-            runtime().platform().browser->open(urlLinkIconeLoader[i]);
+            player()->platform().browser->open(urlLinkIconeLoader[i]);
             return;
         }
 }

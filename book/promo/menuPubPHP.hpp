@@ -5,7 +5,7 @@
 #include <memory>
 #include <string>
 
-#include "engine/display/Clip.hpp"
+#include "engine/timeline/Clip.hpp"
 #include "engine/display/Loader.hpp"
 #include "engine/display/Shape.hpp"
 #include "engine/events/TouchEvent.hpp"

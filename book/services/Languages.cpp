@@ -36,7 +36,11 @@ void Languages::OnEnterFrame() {
     if (!screen) return;
     const int shown = layerIndex(langueCourante);
     for (size_t i = 0; i < layerNames.size(); ++i)
-        if (auto* layer = screen->childByName(layerNames[i])) layer->setVisible(static_cast<int>(i) == shown);
+        if (auto* layer = screen->childByName(layerNames[i])) {
+            layer->setVisible(static_cast<int>(i) == shown);
+            // Text is read, not touched: what it is drawn over takes the touch.
+            layer->setTouchEnabled(false);
+        }
 }
 
 }  // namespace book

@@ -4,12 +4,13 @@
 #include <string>
 #include <string_view>
 
-#include "engine/display/Clip.hpp"
+#include "engine/timeline/Clip.hpp"
 
 namespace book {
 
 // Placed beside a screen's eight text layers; on every displayed frame it
-// shows the layer of the current language and hides the other seven.
+// shows the layer of the current language and hides the other seven. Text
+// takes no touches.
 class Languages : public engine::Clip {
 public:
     // The reader's language: the device's at start, then the options' choice.

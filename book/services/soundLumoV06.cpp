@@ -1,24 +1,27 @@
 #include "book/services/soundLumoV06.hpp"
 
-#include "engine/runtime/Runtime.hpp"
+#include "engine/core/Printable.hpp"
+#include "engine/services/Platform.hpp"
 
 namespace book {
 
 namespace {
 
-engine::SoundService* service() {
-    auto* runtime = engine::Runtime::current();
-    return runtime ? runtime->platform().sound.get() : nullptr;
-}
+// The device's services, given at each start; held weakly, so that the bank
+// falls silent when the platform that gave them is gone.
+std::weak_ptr<engine::SoundService> soundService;
+std::weak_ptr<engine::DebugLog> debugLog;
+
+std::shared_ptr<engine::SoundService> service() { return soundService.lock(); }
 
 std::shared_ptr<engine::SoundChannel> playOnce(const std::shared_ptr<engine::Sound>& sound) {
-    auto* sounds = service();
+    auto sounds = service();
     if (!sounds || !sound) return nullptr;
     return sounds->play(sound, 1.0, 0);
 }
 
 void logLine(const std::string& text) {
-    if (auto* runtime = engine::Runtime::current()) runtime->log(text);
+    if (auto log = debugLog.lock()) log->line(engine::printable(text));
 }
 
 // A sound that has already failed says so at once; one still loading gets
@@ -33,8 +36,10 @@ void watchLoadFailure(const std::shared_ptr<engine::Sound>& sound, const std::st
 
 }  // namespace
 
-void soundLumoV06::setUp() {
-    auto* sounds = service();
+void soundLumoV06::setUp(const engine::Platform& platform) {
+    soundService = platform.sound;
+    debugLog = platform.log;
+    auto sounds = service();
 #define LUMO_SOUND(entry, suffix, file)                 \
     entry = sounds ? sounds->load(file) : nullptr;      \
     stop##suffix.reset();

@@ -4,6 +4,10 @@
 
 #include "engine/services/Sound.hpp"
 
+namespace engine {
+struct Platform;
+}
+
 namespace book {
 
 // The process-wide bank of the book's named sounds. Each entry has its sound,
@@ -24,9 +28,10 @@ public:
     // True until a drag starts; story 2's second page sets it again.
     static inline bool bulleVisible = true;
 
-    // Requests every file, in load order, without waiting for any; empties
-    // the slots and sets bulleVisible. Run once as the book starts.
-    static void setUp();
+    // Requests every file from the platform's sound service, in load order,
+    // without waiting for any; empties the slots and sets bulleVisible. Run
+    // once as the book starts; plays and debug lines then go to `platform`.
+    static void setUp(const engine::Platform& platform);
     // Stops a slot's channel; an empty slot or an ended channel is left alone.
     static void stop(const std::shared_ptr<engine::SoundChannel>& slot);
 };

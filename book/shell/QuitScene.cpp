@@ -20,7 +20,7 @@ void QuitScene::onCreated() {
 void QuitScene::start() {
     stop();
     std::string device;
-    if (auto* runtime = engine::Runtime::current()) device = runtime->platform().device->languageCode();
+    if (auto* p = player()) device = p->platform().device->languageCode();
     const int shown = Languages::layerIndex(device);
     for (size_t i = 0; i < questionLayers.size(); ++i)
         if (auto* layer = childByName(questionLayers[i])) layer->setVisible(static_cast<int>(i) == shown);

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/display/Clip.hpp"
+#include "engine/timeline/Clip.hpp"
 #include "engine/events/TouchEvent.hpp"
 
 namespace book {

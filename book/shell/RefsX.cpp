@@ -4,8 +4,7 @@
 
 namespace book {
 
-void RefsX::expose() {
-    auto& table = engine::FieldTable::global();
+void RefsX::expose(engine::FieldTable& table) {
     table.expose("RefsX.isIOS", &isIOS);
     table.expose("RefsX.isANDROID", &isANDROID);
     table.expose("RefsX.isAMAZON", &isAMAZON);

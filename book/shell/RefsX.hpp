@@ -2,6 +2,10 @@
 
 #include <string>
 
+namespace engine {
+class FieldTable;
+}
+
 namespace book {
 
 // The build flags of this build (the Vivezi store build).
@@ -24,9 +28,9 @@ struct RefsX {
     // The promotion server's host, a build setting.
     static inline std::string promoHost = LUMO_PROMO_HOST;
 
-    // Names the flags "RefsX.<flag>" in the process-wide field table, so that
+    // Names the flags "RefsX.<flag>" in the book's table of globals, so that
     // tests can read them and set the store flags before the book starts.
-    static void expose();
+    static void expose(engine::FieldTable& table);
 };
 
 }  // namespace book

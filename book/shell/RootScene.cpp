@@ -22,8 +22,7 @@ constexpr double homeParkedY = -316;
 constexpr double promoParkedY = 1000;
 constexpr const char* quitResource = "quit-50fps";
 
-Runtime& runtime() { return *Runtime::current(); }
-void stopAllSounds() { runtime().platform().sound->stopAll(); }
+void stopAllSounds(engine::Player& player) { player.platform().sound->stopAll(); }
 
 }  // namespace
 
@@ -51,11 +50,11 @@ void RootScene::onCreated() {
 void RootScene::startUp() {
     stop();
     addListener(events::EnterFrame, this, &RootScene::onLogoEnterFrame);
-    runtime().application().addListener(events::Deactivate, this, &RootScene::handleDeactivate);
+    player()->application().addListener(events::Deactivate, this, &RootScene::handleDeactivate);
     quitClick = false;
-    runtime().application().addListener(events::KeyDown, this, &RootScene::handleKeys);
+    player()->application().addListener(events::KeyDown, this, &RootScene::handleKeys);
     quitClip.reset();
-    runtime().stage().setScaleMode(engine::Stage::ScaleMode::ExactFit);
+    player()->stage().setScaleMode(engine::Stage::ScaleMode::ExactFit);
 }
 
 void RootScene::onLogoEnterFrame() {
@@ -144,20 +143,20 @@ void RootScene::previousPage(const char* storyClip, int& counter) {
     if (counter < 1) gotoAndStop("mainMenu");
 }
 
-void RootScene::handleDeactivate() { stopAllSounds(); }
+void RootScene::handleDeactivate() { stopAllSounds(*player()); }
 
 void RootScene::handleKeys(engine::KeyEvent& event) {
     if (event.key() != engine::KeyEvent::Key::Back) return;
     if (quitClick) {
-        runtime().exit();
+        player()->exit();
         return;
     }
-    stopAllSounds();
+    stopAllSounds(*player());
     soundLumoV06::playquit();
     // The completion comes back through the runtime's queue, after this
     // handler; a page or root scene gone by then is not called.
     std::weak_ptr<DisplayObject> self = weak_from_this();
-    runtime().platform().scenes->load(quitResource, [self](std::shared_ptr<const engine::Library> scene, std::string) {
+    player()->platform().scenes->load(quitResource, [self](std::shared_ptr<const engine::Library> scene, std::string) {
         auto root = std::static_pointer_cast<RootScene>(self.lock());
         if (root && scene) root->onquitLoader(std::move(scene));
     });
@@ -166,25 +165,25 @@ void RootScene::handleKeys(engine::KeyEvent& event) {
 }
 
 void RootScene::onquitLoader(std::shared_ptr<const engine::Library> scene) {
-    auto symbols = std::make_shared<engine::SymbolContext>(scene, Book::classes());
+    auto symbols = std::make_shared<engine::SymbolContext>(scene, Book::classes(), player());
     quitClip = symbols->instantiate(scene->rootSymbol());
     if (!quitClip) return;
-    runtime().stage().addChild(quitClip);
-    runtime().drainCues();
+    player()->stage().addChild(quitClip);
+    player()->drainCues();
     auto* question = quitClip->isContainer() ? static_cast<engine::Container*>(quitClip.get())->child<engine::Container>("quit") : nullptr;
     if (!question) return;
     if (auto* yes = question->childByName("ACToui")) yes->addListener(events::TouchBegin, this, &RootScene::onTouchOui);
     if (auto* no = question->childByName("ACTnon")) no->addListener(events::TouchBegin, this, &RootScene::onTouchNon);
 }
 
-void RootScene::onTouchOui(TouchEvent&) { runtime().exit(); }
+void RootScene::onTouchOui(TouchEvent&) { player()->exit(); }
 
 void RootScene::onTouchNon(TouchEvent& event) {
     // The question goes at the press; the rest of the gesture is still its
     // own, not the screen's below.
-    if (quitClip) runtime().input().claim(event.touchPointId(), *quitClip);
+    if (quitClip) player()->input().claim(event.touchPointId(), *quitClip);
     if (quitClip && quitClip->parent()) quitClip->parent()->removeChild(quitClip.get());
-    stopAllSounds();
+    stopAllSounds(*player());
     quitClip.reset();
     quitClick = false;
 }

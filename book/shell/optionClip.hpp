@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "engine/display/Clip.hpp"
+#include "engine/timeline/Clip.hpp"
 #include "engine/events/TouchEvent.hpp"
 
 namespace book {

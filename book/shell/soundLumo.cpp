@@ -1,23 +1,21 @@
 #include "book/shell/soundLumo.hpp"
 
-#include "engine/runtime/Runtime.hpp"
-
 namespace book {
 
 void soundLumo::setUp() {
     if (onglets) return;
-    if (auto* runtime = engine::Runtime::current()) onglets = runtime->platform().sound->load("AS/soundAS/MAIN/onglets.mp3");
+    if (auto sounds = sounds_.lock()) onglets = sounds->load("AS/soundAS/MAIN/onglets.mp3");
 }
 
-void soundLumo::reset() {
+void soundLumo::reset(const std::shared_ptr<engine::SoundService>& sounds) {
+    sounds_ = sounds;
     onglets.reset();
     stoponglets.reset();
 }
 
 void soundLumo::playonglets() {
     setUp();
-    auto* runtime = engine::Runtime::current();
-    if (runtime && onglets) stoponglets = runtime->platform().sound->play(onglets, 1.0, 0);
+    if (auto sounds = sounds_.lock(); sounds && onglets) stoponglets = sounds->play(onglets, 1.0, 0);
 }
 
 }  // namespace book

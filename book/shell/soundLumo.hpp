@@ -15,7 +15,12 @@ public:
     static void playonglets();
     // Requests the bank's files the first time it is used.
     static void setUp();
-    static void reset();
+    // Empties the bank before a start; its files come from `sounds`.
+    static void reset(const std::shared_ptr<engine::SoundService>& sounds);
+
+private:
+    // Held weakly: the bank falls silent when the platform that gave it is gone.
+    static inline std::weak_ptr<engine::SoundService> sounds_;
 };
 
 }  // namespace book

@@ -2,7 +2,7 @@
 
 #include <cstdio>
 
-#include "engine/display/Clip.hpp"
+#include "engine/timeline/Clip.hpp"
 #include "engine/timeline/SymbolContext.hpp"
 
 namespace book {

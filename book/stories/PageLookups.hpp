@@ -6,10 +6,11 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/display/DisplayObject.hpp"
+
 namespace engine {
 class Clip;
 class Container;
-class DisplayObject;
 }  // namespace engine
 
 namespace book {
@@ -39,6 +40,16 @@ struct PageLookups {
 
 // A child of a page (or of another declared child), found by instance name.
 // Declared as a member of the page, it is also what the content check reads.
+//
+//     class page05 : public StoryPage {
+//         Child door = declare("ACTporte", {.frames = 2});
+//         Child handle{door, "poignee"};  // "ACTporte/poignee"
+//         void setUpPuzzle() override {
+//             door.listen(events::TouchTap, this, &page05::onDoor);
+//             handle.hide();
+//         }
+//         void onDoor(TouchEvent&) { door.gotoAndStop(2); }
+//     };
 class Child {
 public:
     Child(engine::Container& page, PageLookups& lookups, std::string name, ChildNeeds needs = {});
@@ -58,6 +69,15 @@ public:
     // For what only decorates (a hint, an animation): it is seen, and a
     // touch on it goes to what lies beneath.
     void takeNoTouches() const;
+    // The page's handler hears the child's events of `type`.
+    template <class Page, class F>
+    void listen(std::string_view type, Page* page, F handler) const {
+        if (auto* object = get()) object->addListener(type, page, handler);
+    }
+    template <class Page, class F>
+    void stopListening(std::string_view type, Page* page, F handler) const {
+        if (auto* object = get()) object->removeListener(type, page, handler);
+    }
     void gotoAndStop(int frame) const;
     void gotoAndPlay(int frame) const;
     void gotoAndPlay(const std::string& label) const;

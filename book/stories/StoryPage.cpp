@@ -57,7 +57,7 @@ void StoryPage::moveText(const std::string& label) { Languages::moveLayers(*this
 void StoryPage::startTimerStarWin() {
     if (!timerStarWin) return;
     timerStarWin->addListener(engine::events::TimerComplete, this, &StoryPage::timerStarWinComplete);
-    timerStarWin->start();
+    timerStarWin->start(player()->scheduler());
 }
 
 void StoryPage::timerStarWinComplete(engine::Event&) {
@@ -83,7 +83,7 @@ void StoryPage::completeDirectly() {
 }
 
 void StoryPage::log(const std::string& line) const {
-    if (auto* runtime = engine::Runtime::current()) runtime->log(line);
+    if (auto* p = player()) p->log(line);
 }
 
 }  // namespace book

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "book/stories/PageLookups.hpp"
-#include "engine/display/Clip.hpp"
+#include "engine/timeline/Clip.hpp"
 #include "engine/events/Event.hpp"
 #include "engine/time/Timer.hpp"
 

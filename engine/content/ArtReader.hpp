@@ -4,7 +4,7 @@
 
 #include "engine/content/JsonNode.hpp"
 #include "engine/core/Color.hpp"
-#include "engine/render/VectorArt.hpp"
+#include "engine/raster/VectorArt.hpp"
 
 namespace engine {
 

@@ -6,7 +6,6 @@
 #include <iterator>
 #include <map>
 #include <optional>
-#include <set>
 #include <utility>
 
 #include "engine/content/JsonNode.hpp"
@@ -35,6 +34,9 @@ struct ReadFile {
     std::vector<ReadSymbol> symbols;
     std::exception_ptr fault;
 };
+
+// How deep clips may be placed inside each other.
+constexpr size_t kMaxNesting = 256;
 
 // Symbols in one go for a worker; a large file is shared among several.
 constexpr size_t kSymbolsPerWorker = 150;
@@ -180,24 +182,54 @@ private:
                  "string \"" + t.stringKey + "\" has no \"" + t.language + "\" text");
     }
 
-    // Depth-first walk of what each clip shows; a symbol met again while it is
-    // still being walked contains itself.
+    // Depth-first walk of what each clip shows, on a stack of its own so
+    // that deep content cannot exhaust the thread's: a symbol met again while
+    // it is still being walked contains itself, and a clip placed deeper
+    // than kMaxNesting would be too deep to make and draw. Each symbol is
+    // walked once; what it holds is then known by its height.
     void checkNotRecursive(const std::string& id) {
-        if (done_.count(id)) return;
-        path_.push_back(id);
-        const Entry& entry = entries_.at(id);
-        for (const SymbolRef& ref : entry.placed) {
-            auto open = std::find(path_.begin(), path_.end(), ref.target);
-            if (open != path_.end()) {
-                std::string chain;
-                for (auto it = open; it != path_.end(); ++it) chain += "\"" + *it + "\" > ";
-                fail({entry.origin.file, ref.place},
-                     "symbol \"" + ref.target + "\" contains itself: " + chain + "\"" + ref.target + "\"");
+        struct Step {
+            const std::string* id;
+            const Entry* entry;
+            size_t next = 0;
+            size_t height = 1;  // levels of clips from this one down, itself included
+        };
+        if (heights_.count(id)) return;
+        std::vector<Step> path;
+        auto open = [&](const std::string& symbol) {
+            onPath_.emplace(symbol, path.size());
+            path.push_back({&symbol, &entries_.at(symbol)});
+        };
+        auto tooDeep = [&](const Origin& at, const std::string& target) {
+            fail(at, "clips nest more than " + std::to_string(kMaxNesting) + " deep: \"" + target +
+                         "\" placed here goes deeper under \"" + *path.front().id + "\"");
+        };
+        open(id);
+        while (!path.empty()) {
+            Step& top = path.back();
+            if (top.next == top.entry->placed.size()) {
+                const size_t height = top.height;
+                onPath_.erase(*top.id);
+                heights_.emplace(*top.id, height);
+                path.pop_back();
+                if (!path.empty()) path.back().height = std::max(path.back().height, height + 1);
+                continue;
             }
-            checkNotRecursive(ref.target);
+            const SymbolRef& ref = top.entry->placed[top.next++];
+            const Origin at{top.entry->origin.file, ref.place};
+            if (auto known = heights_.find(ref.target); known != heights_.end()) {
+                if (path.size() + known->second > kMaxNesting) tooDeep(at, ref.target);
+                top.height = std::max(top.height, known->second + 1);
+                continue;
+            }
+            if (auto on = onPath_.find(ref.target); on != onPath_.end()) {
+                std::string chain;
+                for (size_t i = on->second; i < path.size(); ++i) chain += "\"" + *path[i].id + "\" > ";
+                fail(at, "symbol \"" + ref.target + "\" contains itself: " + chain + "\"" + ref.target + "\"");
+            }
+            if (path.size() == kMaxNesting) tooDeep(at, ref.target);
+            open(entries_.find(ref.target)->first);
         }
-        path_.pop_back();
-        done_.insert(id);
     }
 
     std::shared_ptr<Library> library_ = std::make_shared<Library>();
@@ -205,8 +237,8 @@ private:
     std::map<std::string, Entry, std::less<>> entries_;
     std::map<std::pair<std::string, std::string>, Origin> stringOrigins_;
     std::optional<Origin> rootOrigin_;
-    std::vector<std::string> path_;
-    std::set<std::string, std::less<>> done_;
+    std::map<std::string, size_t, std::less<>> onPath_;  // symbols being walked, by depth
+    std::map<std::string, size_t, std::less<>> heights_;  // of the symbols walked
 };
 
 std::string readFile(const std::filesystem::path& file) {

@@ -105,6 +105,8 @@ private:
 }  // namespace
 
 Json parseJson(std::string_view text, const std::string& file) {
+    // Some editors begin a UTF-8 file with a byte-order mark; it says nothing.
+    if (text.starts_with("\xEF\xBB\xBF")) text.remove_prefix(3);
     DuplicateKeyCheck::Frames frames;
     try {
         return Json::parse(text.begin(), text.end(), DuplicateKeyCheck(file, frames));

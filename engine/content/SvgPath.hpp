@@ -6,7 +6,7 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/render/VectorArt.hpp"
+#include "engine/raster/VectorArt.hpp"
 
 namespace engine {
 

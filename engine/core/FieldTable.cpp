@@ -38,10 +38,6 @@ std::vector<std::string> FieldTable::names() const {
     return out;
 }
 
-FieldTable& FieldTable::global() {
-    static FieldTable table;
-    return table;
-}
 
 std::string toString(const FieldValue& value) {
     return std::visit(

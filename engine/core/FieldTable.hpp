@@ -28,10 +28,6 @@ public:
     bool set(const std::string& name, const FieldValue& value);
     std::vector<std::string> names() const;
 
-    // Process-wide state such as build flags and the current language,
-    // named "Owner.field".
-    static FieldTable& global();
-
 private:
     using Pointer = std::variant<bool*, int*, double*, std::string*>;
     std::map<std::string, Pointer> fields_;

@@ -3,7 +3,7 @@
 #include <memory>
 
 #include "engine/display/DisplayObject.hpp"
-#include "engine/render/VectorArt.hpp"
+#include "engine/raster/VectorArt.hpp"
 
 namespace engine {
 

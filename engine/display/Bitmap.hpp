@@ -3,7 +3,7 @@
 #include <memory>
 
 #include "engine/display/DisplayObject.hpp"
-#include "engine/render/BitmapData.hpp"
+#include "engine/raster/BitmapData.hpp"
 
 namespace engine {
 
@@ -13,7 +13,6 @@ public:
     explicit Bitmap(std::shared_ptr<BitmapData> data = nullptr) : data_(std::move(data)) {}
 
     const std::shared_ptr<BitmapData>& data() const { return data_; }
-    void setData(std::shared_ptr<BitmapData> data) { data_ = std::move(data); }
     bool smoothing = true;
 
     Rect contentBounds() const override {

@@ -2,15 +2,13 @@
 
 #include <algorithm>
 
-#include "engine/render/KeptPicture.hpp"
-
 namespace engine {
 
 Container::Container() = default;
 
 void Container::setKeptAsPicture(bool kept) {
+    keptAsPicture_ = kept;
     if (!kept) kept_.reset();
-    else if (!kept_) kept_ = std::make_unique<KeptPicture>();
 }
 
 Container::~Container() {

@@ -5,10 +5,9 @@
 #include <vector>
 
 #include "engine/display/DisplayObject.hpp"
+#include "engine/display/RenderMemo.hpp"
 
 namespace engine {
-
-class KeptPicture;
 
 // A display object with children in stacking order: index 0 is at the back.
 class Container : public DisplayObject {
@@ -51,7 +50,9 @@ public:
     // It is one layer then: a blended child blends with what the container
     // draws under it, not with what lies behind the container.
     void setKeptAsPicture(bool kept);
-    KeptPicture* keptPicture() const { return kept_.get(); }
+    bool keptAsPicture() const { return keptAsPicture_; }
+    // Where the renderer keeps that picture; empty while not kept.
+    std::unique_ptr<RenderMemo>& keptPicture() const { return kept_; }
 
     bool interactive() const override { return true; }
     bool isContainer() const override { return true; }
@@ -63,7 +64,8 @@ protected:
 private:
     Children children_;
     bool touchChildren_ = true;
-    std::unique_ptr<KeptPicture> kept_;
+    bool keptAsPicture_ = false;
+    mutable std::unique_ptr<RenderMemo> kept_;
 };
 
 }  // namespace engine

@@ -4,7 +4,6 @@
 
 #include "engine/display/Container.hpp"
 #include "engine/display/Stage.hpp"
-#include "engine/runtime/Runtime.hpp"
 
 namespace engine {
 
@@ -99,19 +98,19 @@ void DisplayObject::setMask(std::shared_ptr<DisplayObject> mask) {
 }
 
 void DisplayObject::startTouchDrag(int touchPointId, bool lockCenter, std::optional<Rect> bounds) {
-    if (auto* rt = Runtime::current()) rt->input().startDrag(*this, touchPointId, lockCenter, bounds);
+    if (auto* drags = stage() ? stage()->drags() : nullptr) drags->startDrag(*this, touchPointId, lockCenter, bounds);
 }
 
 void DisplayObject::stopTouchDrag(int touchPointId) {
-    if (auto* rt = Runtime::current()) rt->input().stopDrag(*this, touchPointId);
+    if (auto* drags = stage() ? stage()->drags() : nullptr) drags->stopDrag(*this, touchPointId);
 }
 
 void DisplayObject::startDrag(bool lockCenter, std::optional<Rect> bounds) {
-    if (auto* rt = Runtime::current()) rt->input().startPointerDrag(*this, lockCenter, bounds);
+    if (auto* drags = stage() ? stage()->drags() : nullptr) drags->startPointerDrag(*this, lockCenter, bounds);
 }
 
 void DisplayObject::stopDrag() {
-    if (auto* rt = Runtime::current()) rt->input().stopPointerDrag(*this);
+    if (auto* drags = stage() ? stage()->drags() : nullptr) drags->stopPointerDrag(*this);
 }
 
 }  // namespace engine

@@ -18,6 +18,13 @@ class Stage;
 
 // Anything on the display list. Positions are in the parent's coordinates;
 // rotation is in degrees.
+//
+//     auto star = std::make_shared<Shape>();
+//     star->setPosition({640, 400});
+//     star->setScale(0.5);
+//     star->addListener(events::TouchTap, this, &Page::onStar);
+//     page.addChild(star);
+//     if (star->bounds(nullptr).contains(finger)) ...  // stage coordinates
 class DisplayObject : public EventDispatcher, public std::enable_shared_from_this<DisplayObject> {
 public:
     DisplayObject() = default;

@@ -8,7 +8,7 @@
 
 #include "engine/core/Color.hpp"
 #include "engine/core/Geometry.hpp"
-#include "engine/render/GrowingRaster.hpp"
+#include "engine/raster/GrowingRaster.hpp"
 
 typedef struct _cairo cairo_t;
 typedef struct _cairo_surface cairo_surface_t;

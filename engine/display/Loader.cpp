@@ -1,19 +1,16 @@
 #include "engine/display/Loader.hpp"
 
 #include "engine/display/Bitmap.hpp"
-#include "engine/runtime/Runtime.hpp"
 #include "engine/services/Network.hpp"
 
 namespace engine {
 
-void Loader::load(const std::string& url, std::int64_t maxPixels) {
+void Loader::load(ImageLoader& images, const std::string& url, std::int64_t maxPixels) {
     url_ = url;
     const unsigned serial = ++serial_;
     removeAllChildren();
-    auto* runtime = Runtime::current();
-    if (!runtime || !runtime->platform().images) return;
     std::weak_ptr<DisplayObject> self = weak_from_this();
-    runtime->platform().images->load(url, maxPixels, [self, serial](std::shared_ptr<BitmapData> picture) {
+    images.load(url, maxPixels, [self, serial](std::shared_ptr<BitmapData> picture) {
         auto loader = std::static_pointer_cast<Loader>(self.lock());
         if (!loader || loader->serial_ != serial) return;
         if (!picture) {

@@ -7,6 +7,8 @@
 
 namespace engine {
 
+class ImageLoader;
+
 // Shows a picture fetched from a URL at its own size, its top-left corner at
 // the origin, once it has arrived; until then, or when it cannot be had, it
 // shows nothing and so catches no touches. It sends "complete" when the
@@ -15,7 +17,7 @@ class Loader : public Container {
 public:
     // A picture of more than `maxPixels` pixels is refused like one that
     // cannot be had: the budget of the place it is shown in.
-    void load(const std::string& url, std::int64_t maxPixels);
+    void load(ImageLoader& images, const std::string& url, std::int64_t maxPixels);
     const std::string& url() const { return url_; }
 
 private:

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/display/Container.hpp"
+#include "engine/display/Drags.hpp"
 
 namespace engine {
 
@@ -26,11 +27,16 @@ public:
     Rect contentBounds() const override { return Rect::of(0, 0, width_, height_); }
     bool hitContent(Point p) const override { return contentBounds().contains(p); }
 
+    // What drags objects on this stage; nullptr while nothing routes its touches.
+    Drags* drags() const { return drags_; }
+    void setDrags(Drags* drags) { drags_ = drags; }
+
 private:
     int width_;
     int height_;
     ScaleMode scaleMode_ = ScaleMode::ShowAll;
     Color background_{0xFFFFFF};
+    Drags* drags_ = nullptr;
 };
 
 }  // namespace engine

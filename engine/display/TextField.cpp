@@ -5,12 +5,14 @@
 #include <set>
 #include <string>
 
-#include "engine/runtime/Runtime.hpp"
+#include "engine/core/Printable.hpp"
+#include "engine/services/Platform.hpp"
 #include "engine/text/TextLayout.hpp"
 
 namespace engine {
 
 namespace {
+std::weak_ptr<DebugLog> fontLog;  // weakly: silent once its platform is gone
 
 // Text that no installed font can show is drawn blank, or as boxes: the
 // debug log says so, once for each font and language.
@@ -18,10 +20,23 @@ void reportUnshownCharacters(int unknown, const TextStyle& style, const std::str
     if (unknown == 0) return;
     static std::set<std::string> reported;
     if (!reported.insert(style.font + "\n" + language).second) return;
-    if (auto* runtime = Runtime::current())
-        runtime->log("no installed font can show " + std::to_string(unknown) + " character(s) of a text in \"" +
-                     style.font + "\" (language \"" + language + "\"): they are drawn blank");
+    if (auto log = fontLog.lock())
+        log->line(printable("no installed font can show " + std::to_string(unknown) + " character(s) of a text in \"" +
+                     style.font + "\" (language \"" + language + "\"): they are drawn blank"));
 }
+
+// A font file damaged after it was installed is still offered by the font
+// cache, and draws nothing or boxes: the debug log names the file, once.
+void reportDamagedFonts(const std::vector<TextLayout::DamagedFont>& damaged) {
+    static std::set<std::string> reported;
+    for (const auto& font : damaged) {
+        if (!reported.insert(font.file).second) continue;
+        if (auto log = fontLog.lock())
+            log->line(printable("the font file " + font.file + " cannot be drawn (" + font.why +
+                                "): its text shows blank or as boxes"));
+    }
+}
+
 }  // namespace
 
 void TextField::setText(std::string text) {
@@ -36,6 +51,8 @@ void TextField::setStyle(TextStyle style) {
     measured_ = false;
     cache_.clear();
 }
+
+void TextField::reportFontsTo(const std::shared_ptr<DebugLog>& log) { fontLog = log; }
 
 void TextField::setLanguage(std::string code) {
     language_ = std::move(code);
@@ -54,6 +71,7 @@ void TextField::layoutInto(cairo_t* cr) const {
     const double top = style_.height > 0 ? (style_.height - linesHeight) / 2 : 0;
     bounds_ = text_.empty() ? Rect{} : Rect::of(0, top, style_.width, linesHeight);
     reportUnshownCharacters(layout->unknownGlyphs(), style_, language_);
+    reportDamagedFonts(layout->damagedFonts());
     measured_ = true;
     if (cr) {
         cairo_set_source_rgb(cr, style_.color.red(), style_.color.green(), style_.color.blue());

@@ -1,12 +1,15 @@
 #pragma once
 
+#include <memory>
 #include <string>
 
 #include "engine/display/DisplayObject.hpp"
-#include "engine/render/RasterCache.hpp"
+#include "engine/raster/RasterCache.hpp"
 #include "engine/text/TextStyle.hpp"
 
 namespace engine {
+
+class DebugLog;
 
 // Text shaped and drawn by the build's text engine (TextLayout), so every
 // script shows with a font that has its glyphs.
@@ -20,6 +23,9 @@ public:
     void setStyle(TextStyle style);
     const std::string& language() const { return language_; }
     void setLanguage(std::string code);
+    // Where a text no installed font can show is told, once a font and
+    // language for the whole process; given at start.
+    static void reportFontsTo(const std::shared_ptr<DebugLog>& log);
 
     Rect contentBounds() const override;
     bool hitContent(Point local) const override { return contentBounds().contains(local); }

@@ -15,7 +15,6 @@ public:
     int touchPointId() const { return touchPointId_; }
     Point stagePoint() const { return stage_; }
     double stageX() const { return stage_.x; }
-    double stageY() const { return stage_.y; }
     bool isPrimaryTouchPoint() const { return primary_; }
 
 private:

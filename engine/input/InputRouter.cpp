@@ -1,6 +1,7 @@
 #include "engine/input/InputRouter.hpp"
 
 #include <algorithm>
+#include <cmath>
 #include <vector>
 
 #include "engine/display/Container.hpp"
@@ -8,6 +9,12 @@
 #include "engine/events/TouchEvent.hpp"
 
 namespace engine {
+
+InputRouter::InputRouter(Stage& stage) : stage_(stage) { stage_.setDrags(this); }
+
+InputRouter::~InputRouter() {
+    if (stage_.drags() == this) stage_.setDrags(nullptr);
+}
 
 namespace {
 // The deepest object under the point, front to back, skipping what is hidden,
@@ -29,6 +36,13 @@ DisplayObject* deepestHit(DisplayObject& o, Point stagePoint, const Matrix& toSt
     }
     return o.hitContent(toStage.inverted().apply(stagePoint)) ? &o : nullptr;
 }
+
+// Whether `object` is `target` or holds it.
+bool reaches(const DisplayObject* target, const DisplayObject& object) {
+    for (const DisplayObject* o = target; o; o = o->parent())
+        if (o == &object) return true;
+    return false;
+}
 }  // namespace
 
 DisplayObject* InputRouter::targetAt(Point p) const {
@@ -42,9 +56,34 @@ DisplayObject* InputRouter::targetAt(Point p) const {
     return target ? target : &stage_;
 }
 
-void InputRouter::bubble(DisplayObject& target, Event& event) {
+std::optional<Point> InputRouter::touchPointOn(const DisplayObject& object) const {
+    constexpr int gridSteps = 32;
+    const Rect box = object.bounds(nullptr);
+    if (box.empty) return std::nullopt;
+    const Point centre{box.x + box.width / 2, box.y + box.height / 2};
+    // The part of the box a finger can touch.
+    const double left = std::max(box.x, 0.0), top = std::max(box.y, 0.0);
+    const double right = std::min(box.right(), stage_.stageWidth() - 1.0);
+    const double bottom = std::min(box.bottom(), stage_.stageHeight() - 1.0);
+    if (right < left || bottom < top) return std::nullopt;
+    const bool centreOnStage = centre.x >= left && centre.x <= right && centre.y >= top && centre.y <= bottom;
+    if (centreOnStage && reaches(targetAt(centre), object)) return centre;
+    std::optional<Point> best;
+    double bestDistance = 0;
+    for (int i = 0; i <= gridSteps; ++i)
+        for (int j = 0; j <= gridSteps; ++j) {
+            const Point p{left + (right - left) * i / gridSteps, top + (bottom - top) * j / gridSteps};
+            const double distance = std::hypot(p.x - centre.x, p.y - centre.y);
+            if ((best && distance >= bestDistance) || !reaches(targetAt(p), object)) continue;
+            best = p;
+            bestDistance = distance;
+        }
+    return best;
+}
+
+void InputRouter::bubble(DisplayObject& target, Event& event, const DisplayObject* stopAt) {
     std::vector<std::shared_ptr<DisplayObject>> path;
-    for (DisplayObject* o = &target; o; o = o->parent()) path.push_back(o->shared_from_this());
+    for (DisplayObject* o = &target; o && o != stopAt; o = o->parent()) path.push_back(o->shared_from_this());
     event.setTarget(&target);
     for (auto& o : path) {
         o->dispatch(event);
@@ -52,9 +91,10 @@ void InputRouter::bubble(DisplayObject& target, Event& event) {
     }
 }
 
-void InputRouter::send(std::string_view type, DisplayObject& target, int id, Point p, bool primary) {
+void InputRouter::send(std::string_view type, DisplayObject& target, int id, Point p, bool primary,
+                       const DisplayObject* stopAt) {
     TouchEvent e(type, id, p, primary);
-    bubble(target, e);
+    bubble(target, e, stopAt);
 }
 
 void InputRouter::touchBegin(int id, Point p) {
@@ -62,7 +102,7 @@ void InputRouter::touchBegin(int id, Point p) {
     bool primary = touches_.empty();
     if (primary) primaryId_ = id;
     auto target = targetAt(p)->shared_from_this();
-    touches_[id] = Touch{p, primary, target, target, {}, false};
+    touches_[id] = Touch{p, primary, target, target, {}, false, {}};
     send(events::TouchBegin, *target, id, p, primary);
     if (primary) send(events::PointerDown, *target, id, p, true);
 }
@@ -94,37 +134,87 @@ void InputRouter::touchMove(int id, Point p) {
     if (primary) send(events::PointerMove, *target, id, p, true);
 }
 
-void InputRouter::touchEnd(int id, Point p) {
+void InputRouter::touchEnd(int id, Point p) { release(id, p, true); }
+
+void InputRouter::touchCancel(int id) {
+    auto it = touches_.find(id);
+    if (it != touches_.end()) release(id, it->second.last, false);
+}
+
+void InputRouter::cancelAll() {
+    std::vector<int> ids;
+    for (const auto& [id, touch] : touches_) ids.push_back(id);
+    for (int id : ids) touchCancel(id);
+}
+
+bool InputRouter::wasLetGo(const Touch& touch, const DisplayObject& object) {
+    return std::any_of(touch.letGo.begin(), touch.letGo.end(),
+                       [&](const auto& w) { return w.lock().get() == &object; });
+}
+
+DisplayObject* InputRouter::holder(const Touch& touch) const {
+    auto origin = touch.beganOn.lock();
+    DisplayObject* held = origin.get();
+    const DisplayObject* top = nullptr;
+    for (DisplayObject* o = origin.get(); o; o = o->parent()) {
+        if (!o->visible() || wasLetGo(touch, *o)) held = o->parent();
+        top = o;
+    }
+    return top == &stage_ && held ? held : &stage_;
+}
+
+bool InputRouter::pressedByOther(int id, const DisplayObject& object) const {
+    for (const auto& [other, touch] : touches_)
+        if (other != id && reaches(touch.beganOn.lock().get(), object)) return true;
+    return false;
+}
+
+InputRouter::Release InputRouter::releaseOf(const Touch& touch, int id, Point p, bool lifted) const {
+    Release r;
+    if (touch.claimed) {
+        r.held = touch.owner.lock();
+        return r;
+    }
+    r.held = holder(touch)->shared_from_this();
+    if (!lifted) return r;
+    auto over = targetAt(p)->shared_from_this();
+    r.tapped = over == touch.beganOn.lock() && over == r.held;
+    // What the finger lifts over hears of it too, each ancestor once: the
+    // climb stops where the release of the held object has been already.
+    std::vector<const DisplayObject*> reached;
+    for (DisplayObject* o = r.held.get(); o; o = o->parent()) reached.push_back(o);
+    DisplayObject* o = over.get();
+    for (; o && std::find(reached.begin(), reached.end(), o) == reached.end(); o = o->parent())
+        if (pressedByOther(id, *o)) return r;  // that is another finger's to release
+    if (o == over.get()) return r;
+    r.over = over;
+    r.overStopsAt = o;
+    return r;
+}
+
+void InputRouter::release(int id, Point p, bool lifted) {
     auto it = touches_.find(id);
     if (it == touches_.end()) return;
-    Touch touch = it->second;
-    touch.last = p;
-    moveDrags(id, p, touch.primary);
-    auto target = targetOf(touch, p);
-    bool tapped = target && !touch.claimed && touch.beganOn.lock() == target;
-    if (target) {
-        send(events::TouchEnd, *target, id, p, touch.primary);
-        if (tapped) send(events::TouchTap, *target, id, p, touch.primary);
-        if (touch.primary) {
-            send(events::PointerUp, *target, id, p, true);
-            if (tapped) send(events::Click, *target, id, p, true);
-        }
+    it->second.last = p;
+    const bool primary = it->second.primary;
+    if (lifted) moveDrags(id, p, primary);
+    const Release r = releaseOf(it->second, id, p, lifted);
+    auto sendAll = [&](std::string_view type) {
+        if (r.held) send(type, *r.held, id, p, primary);
+        if (r.over) send(type, *r.over, id, p, primary, r.overStopsAt);
+    };
+    sendAll(events::TouchEnd);
+    if (r.tapped) send(events::TouchTap, *r.held, id, p, primary);
+    if (primary) {
+        sendAll(events::PointerUp);
+        if (r.tapped) send(events::Click, *r.held, id, p, true);
     }
     touches_.erase(id);
     drags_.erase(id);
-    if (touch.primary) {
+    if (primary) {
         primaryId_ = -1;
         pointerDrag_.reset();
     }
-}
-
-// A touch the system takes away was never lifted: it ends, tap, releases or
-// clicks nothing, it only lets go of what it was dragging.
-void InputRouter::cancelAll() {
-    touches_.clear();
-    drags_.clear();
-    pointerDrag_.reset();
-    primaryId_ = -1;
 }
 
 InputRouter::Drag InputRouter::makeDrag(DisplayObject& object, Point finger, bool lockCenter,
@@ -140,7 +230,9 @@ InputRouter::Drag InputRouter::makeDrag(DisplayObject& object, Point finger, boo
 void InputRouter::startDrag(DisplayObject& object, int id, bool lockCenter, std::optional<Rect> bounds) {
     auto it = touches_.find(id);
     if (it == touches_.end()) return;
-    stopDrag(object, id);
+    // One finger at a time: a second one takes the object from the first.
+    for (auto& [other, touch] : touches_) stopDrag(object, other);
+    std::erase_if(it->second.letGo, [&](const auto& w) { return w.lock().get() == &object; });
     Drag d = makeDrag(object, it->second.last, lockCenter, bounds);
     if (lockCenter) moveDrag(d, it->second.last);
     drags_.emplace(id, d);
@@ -150,6 +242,10 @@ void InputRouter::stopDrag(DisplayObject& object, int id) {
     auto [first, last] = drags_.equal_range(id);
     for (auto it = first; it != last;) {
         auto o = it->second.object.lock();
+        if (o.get() == &object) {
+            if (auto touch = touches_.find(id); touch != touches_.end())
+                touch->second.letGo.push_back(object.weak_from_this());
+        }
         it = (!o || o.get() == &object) ? drags_.erase(it) : std::next(it);
     }
 }

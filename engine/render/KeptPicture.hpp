@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/core/Geometry.hpp"
+#include "engine/display/RenderMemo.hpp"
 #include "engine/render/PaintSignature.hpp"
 
 typedef struct _cairo cairo_t;
@@ -18,13 +19,13 @@ class DisplayObject;
 // picture painted again only where a drawing in it grew when that is all
 // that changed. Many layers and a blended drawing over them (a colouring
 // board) then cost one composite a frame, however long the drawing gets.
-class KeptPicture {
+class KeptPicture : public RenderMemo {
 public:
     // Paints what `paintTree` paints into a context translated by a matrix.
     using PaintTree = std::function<void(cairo_t*, const Matrix& offset)>;
 
     KeptPicture() = default;
-    ~KeptPicture();
+    ~KeptPicture() override;
     KeptPicture(const KeptPicture&) = delete;
     KeptPicture& operator=(const KeptPicture&) = delete;
 

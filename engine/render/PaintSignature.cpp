@@ -6,7 +6,7 @@
 #include <utility>
 
 #include "engine/display/ArtShape.hpp"
-#include "engine/display/Clip.hpp"
+#include "engine/timeline/Clip.hpp"
 #include "engine/display/Shape.hpp"
 #include "engine/display/TextField.hpp"
 

@@ -1,10 +1,10 @@
 // Renderer::prepareAhead: the rasters of what the stage may show next,
 // drawn while nothing else is to be done.
 #include "engine/core/ThreadClock.hpp"
-#include "engine/display/Clip.hpp"
+#include "engine/timeline/Clip.hpp"
 #include "engine/display/Stage.hpp"
 #include "engine/render/Renderer.hpp"
-#include "engine/render/VectorArt.hpp"
+#include "engine/raster/VectorArt.hpp"
 #include "engine/timeline/Library.hpp"
 #include "engine/timeline/SymbolContext.hpp"
 

@@ -13,10 +13,11 @@
 #include "engine/display/Container.hpp"
 #include "engine/display/Shape.hpp"
 #include "engine/display/Stage.hpp"
+#include "engine/raster/BitmapData.hpp"
+#include "engine/raster/Layer.hpp"
+#include "engine/raster/RasterCache.hpp"
 #include "engine/render/KeptPicture.hpp"
-#include "engine/render/Layer.hpp"
 #include "engine/render/PaintSignature.hpp"
-#include "engine/render/RasterCache.hpp"
 
 namespace engine {
 
@@ -96,12 +97,21 @@ void maskWith(cairo_t* cr, const PlacedRaster& r) {
     cairo_pattern_destroy(p);
 }
 
+KeptPicture* keptPictureOf(const DisplayObject& o) {
+    if (!o.isContainer()) return nullptr;
+    const auto& container = static_cast<const Container&>(o);
+    if (!container.keptAsPicture()) return nullptr;
+    auto& memo = container.keptPicture();
+    if (!memo) memo = std::make_unique<KeptPicture>();
+    return static_cast<KeptPicture*>(memo.get());
+}
+
 void paintObject(cairo_t* cr, const DisplayObject& o, const Matrix& device, const Frame& frame, bool isRoot) {
     if (!o.visible() || o.alpha() <= 0) return;
     if (!isRoot && o.isMask()) return;
     bool group = o.alpha() < 1 || o.tint() || o.mask() || o.blend() != DisplayObject::Blend::Normal;
     if (!group) {
-        if (auto* kept = o.isContainer() ? static_cast<const Container&>(o).keptPicture() : nullptr) {
+        if (auto* kept = keptPictureOf(o)) {
             const bool painted = kept->paint(cr, o, device, [&](cairo_t* c, const Matrix& offset) {
                 paintOwn(c, o, offset * device, Frame{frame.root, offset * frame.rootDevice});
             });
@@ -262,6 +272,13 @@ bool paintBackdrop(cairo_t* cr, const Stage& stage, const Matrix& m, int width, 
 
 void Renderer::paintTree(cairo_t* cr, const DisplayObject& root, const Matrix& device) {
     paintObject(cr, root, device, Frame{&root, device}, true);
+}
+
+void Renderer::draw(BitmapData& picture, const DisplayObject& object, const Matrix& matrix) {
+    cairo_t* cr = cairo_create(picture.surface());
+    paintTree(cr, object, matrix);
+    cairo_destroy(cr);
+    cairo_surface_flush(picture.surface());
 }
 
 Matrix Renderer::stageToTarget(const Stage& stage, int width, int height) {

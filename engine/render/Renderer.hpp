@@ -6,6 +6,7 @@ typedef struct _cairo cairo_t;
 
 namespace engine {
 
+class BitmapData;
 class DisplayObject;
 class Stage;
 
@@ -15,6 +16,9 @@ public:
     // Paints `root` and all it holds; `device` maps root's local coordinates
     // to the pixels of `cr`'s target.
     static void paintTree(cairo_t* cr, const DisplayObject& root, const Matrix& device);
+    // Draws an object and everything under it into a picture, mapped by
+    // `matrix` from the object's own coordinates to the picture's pixels.
+    static void draw(BitmapData& picture, const DisplayObject& object, const Matrix& matrix);
 
     // The matrix that maps the stage onto a target of this size: stretched in
     // both directions for exact fit, letterboxed otherwise.

@@ -3,7 +3,9 @@
 #include <algorithm>
 
 #include "engine/core/Printable.hpp"
-#include "engine/display/Clip.hpp"
+#include "engine/display/TextField.hpp"
+#include "engine/timeline/Clip.hpp"
+#include "engine/services/Network.hpp"
 #include "engine/time/Timer.hpp"
 
 namespace engine {
@@ -19,12 +21,15 @@ Runtime::Runtime(RuntimeConfig config, Platform platform)
       stage_(std::make_shared<Stage>(config.stageWidth, config.stageHeight)), input_(*stage_),
       previous_(g_current) {
     g_current = this;
+    if (platform_.browser) platform_.browser->setLog(platform_.log);
+    TextField::reportFontsTo(platform_.log);
 }
 
 Runtime::~Runtime() {
     scheduler_.stopAll();
     stage_->removeAllChildren();
     g_current = previous_;
+    TextField::reportFontsTo(previous_ ? previous_->platform_.log : nullptr);
 }
 
 std::int64_t Runtime::nextFrameMicros() const {
@@ -44,7 +49,7 @@ void Runtime::runAt(std::int64_t micros, std::function<void()> task) {
         std::erase_if(atTasks_, [raw](const auto& t) { return t.get() == raw; });
     }));
     atTasks_.push_back(timer);
-    timer->start();
+    timer->start(scheduler_);
 }
 
 void Runtime::runPosted() {
@@ -126,6 +131,11 @@ void Runtime::touchMove(int id, Point p) {
 
 void Runtime::touchEnd(int id, Point p) {
     input_.touchEnd(id, p);
+    drainCues();
+}
+
+void Runtime::touchCancel(int id) {
+    input_.touchCancel(id);
     drainCues();
 }
 

@@ -15,6 +15,7 @@
 #include "engine/services/Platform.hpp"
 #include "engine/time/Scheduler.hpp"
 #include "engine/time/TweenList.hpp"
+#include "engine/timeline/Player.hpp"
 
 namespace engine {
 
@@ -41,10 +42,10 @@ struct RuntimeConfig {
 //      in display-list order.
 // Touches and keys from the backend are handled as they arrive. Cues queued
 // by any of these run right after it, before the next thing.
-class Runtime {
+class Runtime : public Player {
 public:
     Runtime(RuntimeConfig config, Platform platform);
-    ~Runtime();
+    ~Runtime() override;
     Runtime(const Runtime&) = delete;
     Runtime& operator=(const Runtime&) = delete;
 
@@ -52,17 +53,17 @@ public:
     static Runtime* current();
 
     const RuntimeConfig& config() const { return config_; }
-    Stage& stage() { return *stage_; }
-    Scheduler& scheduler() { return scheduler_; }
-    TweenList& tweens() { return tweens_; }
-    InputRouter& input() { return input_; }
-    Platform& platform() { return platform_; }
+    Stage& stage() override { return *stage_; }
+    Scheduler& scheduler() override { return scheduler_; }
+    TweenList& tweens() override { return tweens_; }
+    InputRouter& input() override { return input_; }
+    Platform& platform() override { return platform_; }
     // Application-level events: "deactivate", "activate", "keyDown".
-    EventDispatcher& application() { return application_; }
+    EventDispatcher& application() override { return application_; }
 
     std::int64_t nowMicros() const { return scheduler_.now(); }
     double nowMs() const { return double(scheduler_.now()) / 1000.0; }
-    long framesShown() const { return framesShown_; }
+    long framesShown() const override { return framesShown_; }
     std::int64_t nextFrameMicros() const;
 
     // Thread-safe: runs `task` on the application thread, in posting order.
@@ -78,18 +79,20 @@ public:
     void touchBegin(int id, Point stagePoint);
     void touchMove(int id, Point stagePoint);
     void touchEnd(int id, Point stagePoint);
+    // The system took the touch away (see InputRouter::touchCancel).
+    void touchCancel(int id);
     // True when a handler kept the key from its default action.
     bool keyDown(KeyEvent::Key key);
     void deactivate();
     void activate();
-    void exit();
+    void exit() override;
     bool exitRequested() const { return exitRequested_; }
 
-    void queueCue(std::shared_ptr<Clip> clip, int frame);
-    void drainCues();
+    void queueCue(std::shared_ptr<Clip> clip, int frame) override;
+    void drainCues() override;
     void runPosted();
 
-    void log(const std::string& line);
+    void log(const std::string& line) override;
 
 private:
     void advanceClips(DisplayObject& o);

@@ -3,8 +3,9 @@
 #include <string_view>
 
 #include "engine/core/HexDigit.hpp"
-#include "engine/runtime/Runtime.hpp"
+#include "engine/core/Printable.hpp"
 #include "engine/services/Network.hpp"
+#include "engine/services/Platform.hpp"
 
 namespace engine {
 
@@ -70,7 +71,7 @@ bool isWebUrl(const std::string& url) {
 
 bool Browser::open(const std::string& url) {
     if (!isWebUrl(url)) {
-        if (auto* rt = Runtime::current()) rt->log("refused to open a link that is not a well-formed web URL: " + url);
+        if (log_) log_->line(printable("refused to open a link that is not a well-formed web URL: " + url));
         return false;
     }
     openChecked(url);

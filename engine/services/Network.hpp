@@ -8,6 +8,7 @@
 namespace engine {
 
 class BitmapData;
+class DebugLog;
 
 struct HttpResponse {
     bool ok = false;        // a 2xx answer whose body arrived whole
@@ -40,9 +41,14 @@ public:
     virtual ~Browser() = default;
     // False, and a debug line, when the URL is refused.
     bool open(const std::string& url);
+    // Where refusals are told; given once at start.
+    void setLog(std::shared_ptr<DebugLog> log) { log_ = std::move(log); }
 
 protected:
     virtual void openChecked(const std::string& url) = 0;
+
+private:
+    std::shared_ptr<DebugLog> log_;
 };
 
 // An http or https URL with a host, made only of the characters a URL may

@@ -1,4 +1,6 @@
+#include <fontconfig/fontconfig.h>
 #include <pango/pangocairo.h>
+#include <pango/pangofc-font.h>
 
 #include "engine/text/TextLayout.hpp"
 
@@ -46,6 +48,28 @@ public:
         return double(h) / PANGO_SCALE;
     }
     int unknownGlyphs() const override { return pango_layout_get_unknown_glyphs_count(layout_); }
+    // The font cache still offers a font file damaged after it was
+    // installed; cairo finds it out when it makes the face.
+    std::vector<DamagedFont> damagedFonts() const override {
+        std::vector<DamagedFont> damaged;
+        for (GSList* line = pango_layout_get_lines_readonly(layout_); line; line = line->next)
+            for (GSList* run = static_cast<PangoLayoutLine*>(line->data)->runs; run; run = run->next) {
+                PangoFont* font = static_cast<PangoGlyphItem*>(run->data)->item->analysis.font;
+                if (!font || !PANGO_IS_CAIRO_FONT(font)) continue;
+                cairo_scaled_font_t* scaled = pango_cairo_font_get_scaled_font(PANGO_CAIRO_FONT(font));
+                const cairo_status_t status = scaled ? cairo_scaled_font_status(scaled) : CAIRO_STATUS_NULL_POINTER;
+                if (status == CAIRO_STATUS_SUCCESS) continue;
+                std::string file = "a font";
+                if (PANGO_IS_FC_FONT(font)) {
+                    FcChar8* path = nullptr;
+                    if (FcPatternGetString(pango_fc_font_get_pattern(PANGO_FC_FONT(font)), FC_FILE, 0, &path) ==
+                            FcResultMatch && path)
+                        file = reinterpret_cast<const char*>(path);
+                }
+                damaged.push_back({file, cairo_status_to_string(status)});
+            }
+        return damaged;
+    }
     void addOutlines(cairo_t* cr, double top) const override {
         cairo_move_to(cr, 0, top);
         pango_cairo_layout_path(cr, layout_);

@@ -121,6 +121,8 @@ public:
         return h;
     }
     int unknownGlyphs() const override { return unknown_; }
+    // The font book takes only fonts harfbuzz can read.
+    std::vector<DamagedFont> damagedFonts() const override { return {}; }
     void addOutlines(cairo_t* cr, double top) const override {
         double y = top;
         for (size_t i = 0; i < lines_.size(); ++i) {

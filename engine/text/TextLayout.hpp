@@ -4,6 +4,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/text/TextStyle.hpp"
 
@@ -23,6 +24,13 @@ public:
     virtual double height() const = 0;
     // Characters no font at hand has a glyph for: they are left blank.
     virtual int unknownGlyphs() const = 0;
+    // Fonts the layout took that cannot be drawn (a file damaged after it
+    // was installed), by file, with why.
+    struct DamagedFont {
+        std::string file;
+        std::string why;
+    };
+    virtual std::vector<DamagedFont> damagedFonts() const = 0;
     // Adds the letters' outlines to the current path, the top of the first
     // line at `top`.
     virtual void addOutlines(cairo_t* cr, double top) const = 0;

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/runtime/Runtime.hpp"
 #include "engine/time/Scheduler.hpp"
 
 namespace engine {
@@ -12,21 +11,20 @@ Timer::Timer(double delayMs, int repeatCount) : delayMs_(delayMs), repeatCount_(
 
 Timer::~Timer() = default;
 
-void Timer::start() {
+void Timer::start(Scheduler& scheduler) {
     if (running_) return;
-    auto* rt = Runtime::current();
-    if (!rt) return;
+    scheduler_ = &scheduler;
     if (repeatCount_ > 0 && count_ >= repeatCount_) count_ = 0;
     running_ = true;
-    due_ = rt->scheduler().now() + static_cast<std::int64_t>(std::llround(delayMs_ * 1000.0));
+    due_ = scheduler.now() + static_cast<std::int64_t>(std::llround(delayMs_ * 1000.0));
     pinned_ = handlerOwners();
-    rt->scheduler().add(shared_from_this());
+    scheduler.add(shared_from_this());
 }
 
 void Timer::stop() {
     if (!running_) return;
     running_ = false;
-    if (auto* rt = Runtime::current()) rt->scheduler().remove(this);
+    scheduler_->remove(this);
     pinned_.clear();
 }
 
@@ -46,7 +44,7 @@ void Timer::fire(std::int64_t now) {
     } else {
         // At most one tick a millisecond, so a delay of zero cannot hold the clock still.
         due_ = now + std::max<std::int64_t>(1000, std::llround(delayMs_ * 1000.0));
-        if (auto* rt = Runtime::current()) rt->scheduler().add(keep);
+        scheduler_->add(keep);
     }
     Event tick(events::TimerTick);
     dispatch(tick);

@@ -22,6 +22,10 @@ class Scheduler;
 // - While it runs, the timer keeps itself and the owners of its handlers
 //   alive, so a completion still arrives after the page that started it is
 //   gone.
+//
+//     timer = Timer::create(1500, 1);  // once, in a second and a half
+//     timer->addListener(events::TimerComplete, this, &Page::onLate);
+//     timer->start(player()->scheduler());
 class Timer : public EventDispatcher, public std::enable_shared_from_this<Timer> {
 public:
     Timer(double delayMs, int repeatCount);
@@ -30,7 +34,8 @@ public:
     }
     ~Timer() override;
 
-    void start();
+    // Runs on `scheduler`'s clock, which then steps it until it stops.
+    void start(Scheduler& scheduler);
     void stop();
     // Stops and sets the count back to zero.
     void reset();
@@ -39,7 +44,6 @@ public:
     int currentCount() const { return count_; }
     int repeatCount() const { return repeatCount_; }
     double delay() const { return delayMs_; }
-    void setDelay(double ms) { delayMs_ = ms; }
 
     // Used by the scheduler.
     std::int64_t dueMicros() const { return due_; }
@@ -51,6 +55,7 @@ private:
     int count_ = 0;
     bool running_ = false;
     std::int64_t due_ = 0;
+    Scheduler* scheduler_ = nullptr;
     std::uint64_t generation_ = 0;
     std::vector<std::shared_ptr<const void>> pinned_;
     friend class Scheduler;

@@ -3,17 +3,16 @@
 #include <algorithm>
 
 #include "engine/display/DisplayObject.hpp"
-#include "engine/runtime/Runtime.hpp"
 #include "engine/time/TweenList.hpp"
 
 namespace engine {
 
-std::shared_ptr<Tween> Tween::start(DisplayObject& target, Property property, double from, double to,
-                                    int frames, Curve curve) {
+std::shared_ptr<Tween> Tween::start(TweenList& list, DisplayObject& target, Property property, double from,
+                                    double to, int frames, Curve curve) {
     auto tween = std::make_shared<Tween>(target.weak_from_this(), property, from, to, frames, std::move(curve));
     tween->rawTarget_ = &target;
     tween->apply(from);
-    if (auto* rt = Runtime::current()) rt->tweens().add(tween);
+    list.add(tween);
     return tween;
 }
 

@@ -6,6 +6,7 @@
 namespace engine {
 
 class DisplayObject;
+class TweenList;
 
 // Animates one numeric property of a display object over displayed frames.
 // The property takes the start value at once; after n of `frames` displayed
@@ -16,8 +17,9 @@ public:
     enum class Property { X, Y, ScaleX, ScaleY, Rotation, Alpha };
     using Curve = std::function<double(double)>;
 
-    static std::shared_ptr<Tween> start(DisplayObject& target, Property property, double from, double to,
-                                        int frames, Curve curve);
+    // Starts a tween that `list` steps each displayed frame.
+    static std::shared_ptr<Tween> start(TweenList& list, DisplayObject& target, Property property, double from,
+                                        double to, int frames, Curve curve);
 
     Tween(std::weak_ptr<DisplayObject> target, Property property, double from, double to, int frames,
           Curve curve);

@@ -1,6 +1,6 @@
 #include "engine/timeline/ClassRegistry.hpp"
 
-#include "engine/display/Clip.hpp"
+#include "engine/timeline/Clip.hpp"
 
 namespace engine {
 

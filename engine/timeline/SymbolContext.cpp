@@ -1,8 +1,8 @@
 #include "engine/timeline/SymbolContext.hpp"
 
 #include "engine/display/ArtShape.hpp"
-#include "engine/display/Clip.hpp"
 #include "engine/display/TextField.hpp"
+#include "engine/timeline/Clip.hpp"
 
 namespace engine {
 

@@ -11,16 +11,19 @@ namespace engine {
 
 class DisplayObject;
 class Clip;
+class Player;
 
 // Makes display objects from a library's symbols, with the C++ classes of a
 // registry. Objects made by class at run time are the same as authored ones.
 class SymbolContext : public std::enable_shared_from_this<SymbolContext> {
 public:
-    SymbolContext(std::shared_ptr<const Library> library, const ClassRegistry& registry)
-        : library_(std::move(library)), registry_(&registry) {}
+    // The clips made are played by `player` (nullptr: nothing plays them).
+    SymbolContext(std::shared_ptr<const Library> library, const ClassRegistry& registry, Player* player)
+        : library_(std::move(library)), registry_(&registry), player_(player) {}
 
     const Library& library() const { return *library_; }
     const ClassRegistry& registry() const { return *registry_; }
+    Player* player() const { return player_; }
 
     // Sets up an instance (name, authored transform) before its clip's
     // onCreated runs, as a placement on a timeline does.
@@ -37,6 +40,7 @@ private:
 
     std::shared_ptr<const Library> library_;
     const ClassRegistry* registry_;
+    Player* player_;
 };
 
 }  // namespace engine

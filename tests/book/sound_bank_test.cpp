@@ -29,7 +29,7 @@ TEST(SoundBank, Erreur3SaysItsFileFailedToLoadWhetherItFailedBeforeOrAfterThePla
         options.assetRoot = LUMO_SOURCE_DIR "/assets";
         headless::HeadlessBackend backend(options);
         backend.sound().failPath("soundAS/erreur3.mp3");
-        book::soundLumoV06::setUp();
+        book::soundLumoV06::setUp(backend.runtime().platform());
         if (c.loadedBeforePlay) backend.advanceMs(10);
         book::soundLumoV06::playerreur3();
         backend.advanceMs(10);
@@ -46,7 +46,7 @@ TEST(SoundBank, Erreur3ThatLoadsSaysNothingOfAFailure) {
     headless::HeadlessOptions options;
     options.assetRoot = LUMO_SOURCE_DIR "/assets";
     headless::HeadlessBackend backend(options);
-    book::soundLumoV06::setUp();
+    book::soundLumoV06::setUp(backend.runtime().platform());
     backend.advanceMs(10);
     book::soundLumoV06::playerreur3();
     backend.advanceMs(10);

@@ -8,9 +8,9 @@
 
 #include "backends/headless/HeadlessBackend.hpp"
 #include "demo/DemoScene.hpp"
-#include "engine/display/Clip.hpp"
+#include "engine/timeline/Clip.hpp"
 #include "engine/display/Shape.hpp"
-#include "engine/render/BitmapData.hpp"
+#include "engine/raster/BitmapData.hpp"
 
 namespace fs = std::filesystem;
 

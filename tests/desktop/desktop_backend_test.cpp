@@ -5,7 +5,7 @@
 
 #include "app/BookStart.hpp"
 #include "engine/events/TouchEvent.hpp"
-#include "engine/render/BitmapData.hpp"
+#include "engine/raster/BitmapData.hpp"
 #include "tests/desktop/DesktopFixture.hpp"
 
 namespace {

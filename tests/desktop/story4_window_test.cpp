@@ -1,7 +1,7 @@
 #include <string_view>
 
 #include "app/BookStart.hpp"
-#include "engine/display/Clip.hpp"
+#include "engine/timeline/Clip.hpp"
 #include "engine/display/Container.hpp"
 #include "tests/desktop/DesktopFixture.hpp"
 

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "app/BookStart.hpp"
-#include "engine/display/Clip.hpp"
+#include "engine/timeline/Clip.hpp"
 #include "engine/services/Platform.hpp"
 #include "tests/desktop/DesktopFixture.hpp"
 

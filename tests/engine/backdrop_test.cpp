@@ -6,7 +6,7 @@
 
 #include "DrawnShapes.hpp"
 #include "engine/display/TextField.hpp"
-#include "engine/render/BitmapData.hpp"
+#include "engine/raster/BitmapData.hpp"
 
 using namespace engine;
 using enginetest::filledRect;

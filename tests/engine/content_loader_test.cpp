@@ -13,8 +13,8 @@
 #include <vector>
 
 #include "engine/content/ContentLoader.hpp"
-#include "engine/display/Clip.hpp"
-#include "engine/render/VectorArt.hpp"
+#include "engine/timeline/Clip.hpp"
+#include "engine/raster/VectorArt.hpp"
 #include "engine/timeline/SymbolContext.hpp"
 
 namespace fs = std::filesystem;
@@ -51,6 +51,17 @@ private:
 std::string symbols(const std::string& list) { return R"({"symbols": [)" + list + "]}"; }
 
 const char* kLine = R"({"id": "line", "art": [{"d": "M0 0 L10 0", "stroke": "#000"}]})";
+
+// Clips placed `depth` deep, "c0" holding "c1" holding ... down to a line.
+std::string nested(int depth) {
+    std::string list = kLine;
+    for (int i = depth - 1; i >= 0; --i) {
+        const std::string inner = i == depth - 1 ? "line" : "c" + std::to_string(i + 1);
+        list += R"(, {"id": "c)" + std::to_string(i) + R"(", "layers": [{"keys": [{"frame": 1, "symbol": ")" + inner +
+                R"("}]}]})";
+    }
+    return symbols(list);
+}
 
 struct BadCase {
     const char* what;
@@ -139,6 +150,12 @@ const BadCase kBadCases[] = {
      {{"a.json", symbols(R"({"id": "a", "layers": [{"keys": [{"frame": 1, "symbol": "b"}]}]},
                           {"id": "b", "layers": [{"keys": [{"frame": 1, "symbol": "a"}]}]})")}},
      "a.json", "/symbols/1/layers/0/keys/0/symbol", "\"a\" > \"b\" > \"a\""},
+    // Symbols are walked in file order, the innermost first: the first one
+    // to hold 257 levels is the 257th in the file.
+    {"clips_nested_too_deep", {{"a.json", nested(256)}}, "a.json", "/symbols/256/layers/0/keys/0/symbol",
+     "clips nest more than 256 deep: \"c1\" placed here goes deeper under \"c0\""},
+    {"clips_nested_far_too_deep", {{"a.json", nested(5000)}}, "a.json", "/symbols/256/layers/0/keys/0/symbol",
+     "clips nest more than 256 deep"},
     {"bad_path_data", {{"a.json", symbols(R"({"id": "s", "art": [{"d": "M0 0 L10"}]})")}}, "a.json",
      "/symbols/0/art/0/d", "bad path data at offset 8: expected a number"},
     {"path_without_moveto", {{"a.json", symbols(R"({"id": "s", "art": [{"d": "L10 10"}]})")}}, "a.json",
@@ -242,13 +259,23 @@ TEST(ContentLoader, GoodPackageLoadsFramesLabelsAndPlacements) {
 
 struct Scene : Clip {};
 
+TEST(ContentLoader, AFileBeginningWithAByteOrderMarkLoads) {
+    Package package({{"a.json", "\xEF\xBB\xBF" + symbols(kLine)}});
+    EXPECT_NE(loadLibrary(package.dir())->find("line"), nullptr);
+}
+
+TEST(ContentLoader, ClipsNestedToTheLimitLoad) {
+    Package package({{"a.json", nested(255)}});
+    EXPECT_NE(loadLibrary(package.dir())->find("c0"), nullptr);
+}
+
 TEST(ContentLoader, UnregisteredClassFallsBackOnItsBase) {
     Package package(kGood);
     auto library = loadLibrary(package.dir());
     ClassRegistry registry;
     registry.add<Scene>("Scene");
     checkBaseClasses(*library, registry);
-    auto context = std::make_shared<SymbolContext>(library, registry);
+    auto context = std::make_shared<SymbolContext>(library, registry, nullptr);
     EXPECT_NE(dynamic_cast<Scene*>(context->instantiate("main").get()), nullptr);
 }
 

@@ -131,6 +131,23 @@ TEST(Drag, TwoFingersDragTwoObjectsIndependently) {
     expectAt(*b, {290, 40});
 }
 
+TEST(Drag, ASecondFingerTakesTheObjectFromTheFirst) {
+    Scene s;
+    auto box = touchBox("box", 0, 0, 100, 100);
+    s.stage.addChild(box);
+    dragOnTouch(*box);
+    s.rt.touchBegin(1, {10, 10});
+    s.rt.touchBegin(2, {90, 90});
+    s.rt.touchMove(1, {500, 500});
+    expectAt(*box, {0, 0});
+    s.rt.touchMove(2, {100, 90});
+    expectAt(*box, {10, 0});
+    s.rt.touchEnd(1, {500, 500});
+    EXPECT_TRUE(s.rt.input().dragging(*box));
+    s.rt.touchEnd(2, {100, 90});
+    EXPECT_FALSE(s.rt.input().dragging(*box));
+}
+
 TEST(Drag, StoppingADragLeavesTheObjectWhereItIs) {
     Scene s;
     auto box = touchBox("box", 0, 0, 100, 100);

@@ -6,7 +6,7 @@
 
 #include "backends/headless/HeadlessBackend.hpp"
 #include "engine/content/ContentLoader.hpp"
-#include "engine/display/Clip.hpp"
+#include "engine/timeline/Clip.hpp"
 #include "engine/time/Ease.hpp"
 #include "engine/time/Tween.hpp"
 #include "engine/timeline/SymbolContext.hpp"
@@ -72,12 +72,12 @@ TEST(Frame, ClipsAdvanceAndTweensStepBeforeTheFrameChecks) {
                                         {"id": "outer", "frames": 4, "layers": [{"keys": [
                                           {"frame": 1, "symbol": "inner", "name": "inner"}]},
                                           {"keys": [{"frame": 2, "symbol": "inner", "name": "late"}]}]}]})"),
-        registry);
+        registry, &s.rt);
     auto outer = std::dynamic_pointer_cast<Clip>(context->instantiate("outer"));
     auto* inner = outer->child<Clip>("inner");
     ASSERT_NE(inner, nullptr);
     s.stage.addChild(outer);
-    Tween::start(*outer, Tween::Property::X, 0, 30, 3, ease::linear);
+    Tween::start(s.rt.tweens(), *outer, Tween::Property::X, 0, 30, 3, ease::linear);
     std::vector<std::string> seen;
     outer->addListener(events::EnterFrame, Handler::keyed(&seen, "see", [&](Event&) {
         auto* late = outer->child<Clip>("late");
@@ -94,7 +94,7 @@ TEST(Frame, AClipMadeDuringAFrameIsShownOnItsFirstFrameThenAdvances) {
     Scene s;
     ClassRegistry registry;
     auto context = std::make_shared<SymbolContext>(loadLibraryText(R"({"symbols": [{"id": "loop", "frames": 3}]})"),
-                                                   registry);
+                                                   registry, &s.rt);
     std::shared_ptr<Clip> made;
     auto maker = named("maker");
     s.stage.addChild(maker);

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "DrawnShapes.hpp"
-#include "engine/render/BitmapData.hpp"
+#include "engine/raster/BitmapData.hpp"
 
 using namespace engine;
 

@@ -211,10 +211,10 @@ TEST(Input, OnlyThePrimaryTouchMakesPointerEvents) {
     s.rt.touchEnd(4, {50, 50});
     s.rt.touchEnd(3, {250, 50});
     s.rt.touchBegin(5, {250, 50});   // nothing else is down: primary again
-    s.rt.touchEnd(5, {50, 50});      // ends elsewhere: no click
+    s.rt.touchEnd(5, {50, 50});      // ends elsewhere: released where it began, no click
     EXPECT_EQ(log.lines, (std::vector<std::string>{"stage:pointerDown:A:1", "stage:pointerMove:A:1",
                                                    "stage:pointerUp:A:1", "stage:click:A:1",
-                                                   "stage:pointerDown:B:5", "stage:pointerUp:A:5"}));
+                                                   "stage:pointerDown:B:5", "stage:pointerUp:B:5"}));
     EXPECT_EQ(primaryFlags, (std::vector<bool>{true, false, false, false, true}));
 }
 
@@ -253,6 +253,72 @@ TEST(Input, ATouchWhoseTargetLosesItsParentMeanwhileGoesOnSafely) {
     s.rt.touchEnd(1, {50, 50});
     EXPECT_EQ(log.lines, (std::vector<std::string>{"box:touchBegin:box", "stage:touchBegin:box",
                                                    "box:pointerDown:box", "stage:touchEnd:stage"}));
+}
+
+// Page `page` holds A and B; `button` stands on the stage beside the page,
+// over part of it. A finger goes down on A, and what is done meanwhile and
+// where it lifts decide who hears the release: A and each ancestor once, and
+// what it lifts over up to the first ancestor that heard it already.
+TEST(Input, TheReleaseReachesWhatTheTouchBeganOnWhereverItLifts) {
+    struct Case {
+        const char* what;
+        std::function<void(Runtime&, Container& a)> meanwhile;
+        Point lift;  // {-1, -1}: the touch is cancelled
+        std::vector<std::string> lines;
+    };
+    const Point onA{50, 50}, onB{250, 50}, onButton{450, 50}, offStage{-40, 900}, cancelled{-1, -1};
+    auto nothing = [](Runtime&, Container&) {};
+    const Case cases[] = {
+        {"lifted on A: a tap", nothing, onA,
+         {"A:touchEnd:A", "page:touchEnd:A", "stage:touchEnd:A", "A:touchTap:A", "page:touchTap:A",
+          "stage:touchTap:A"}},
+        {"lifted over B: B hears it too, the page once", nothing, onB,
+         {"A:touchEnd:A", "page:touchEnd:A", "stage:touchEnd:A", "B:touchEnd:B"}},
+        {"lifted over a button off the page", nothing, onButton,
+         {"A:touchEnd:A", "page:touchEnd:A", "stage:touchEnd:A", "button:touchEnd:button"}},
+        {"lifted off the stage", nothing, offStage, {"A:touchEnd:A", "page:touchEnd:A", "stage:touchEnd:A"}},
+        {"cancelled", nothing, cancelled, {"A:touchEnd:A", "page:touchEnd:A", "stage:touchEnd:A"}},
+        {"A hidden meanwhile: its page hears it", [](Runtime&, Container& a) { a.setVisible(false); }, onB,
+         {"page:touchEnd:page", "stage:touchEnd:page", "B:touchEnd:B"}},
+        {"A let go meanwhile: its page hears it, though the finger is still on A",
+         [](Runtime&, Container& a) {
+             a.startTouchDrag(1);
+             a.stopTouchDrag(1);
+         },
+         onA, {"page:touchEnd:page", "stage:touchEnd:page", "A:touchEnd:A"}},
+        {"A taken off the stage: the stage hears it", [](Runtime&, Container& a) { a.parent()->removeChild(&a); },
+         onButton, {"stage:touchEnd:stage", "button:touchEnd:button"}},
+        {"B pressed by another finger: it is that one's to release", [](Runtime& rt, Container&) {
+             rt.touchBegin(2, {250, 50});
+         },
+         onB, {"A:touchEnd:A", "page:touchEnd:A", "stage:touchEnd:A"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        Scene s;
+        auto page = make<Container>();
+        page->setName("page");
+        auto a = touchBox("A", 0, 0, 100, 100);
+        auto b = touchBox("B", 200, 0, 100, 100);
+        page->addChild(a);
+        page->addChild(b);
+        page->addChild(touchBox("under the button", 400, 0, 100, 100));
+        s.stage.addChild(page);
+        auto button = touchBox("button", 400, 0, 100, 100);
+        s.stage.addChild(button);
+        EventLog log;
+        for (DisplayObject* o : {static_cast<DisplayObject*>(a.get()), static_cast<DisplayObject*>(b.get()),
+                                 static_cast<DisplayObject*>(page.get()), static_cast<DisplayObject*>(button.get()),
+                                 static_cast<DisplayObject*>(&s.stage)})
+            log.listen(*o, {events::TouchEnd, events::TouchTap});
+        s.rt.touchBegin(1, onA);
+        c.meanwhile(s.rt, *a);
+        const size_t down = s.rt.input().activeTouches();
+        if (c.lift.x == cancelled.x) s.rt.touchCancel(1);
+        else s.rt.touchEnd(1, c.lift);
+        EXPECT_EQ(log.lines, c.lines);
+        EXPECT_EQ(s.rt.input().activeTouches(), down - 1);
+    }
 }
 
 TEST(Input, TouchPointsThatAreNotDownAreIgnoredAndABeginTwiceEndsTheFirst) {

@@ -7,7 +7,7 @@
 #include <functional>
 
 #include "DrawnShapes.hpp"
-#include "engine/render/BitmapData.hpp"
+#include "engine/raster/BitmapData.hpp"
 
 using namespace engine;
 using enginetest::filledRect;

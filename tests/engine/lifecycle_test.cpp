@@ -25,7 +25,7 @@ TEST(Lifecycle, TheBackKeyExitsUnlessAHandlerPreventsIt) {
     }
 }
 
-TEST(Lifecycle, DeactivationCancelsEveryTouchWithoutEndingTappingOrClickingAndIsAnnounced) {
+TEST(Lifecycle, DeactivationReleasesEveryTouchWhereItBeganWithoutTappingOrClickingAndIsAnnounced) {
     headless::HeadlessBackend backend{headless::HeadlessOptions{}};
     auto& rt = backend.runtime();
     auto box = enginetest::touchBox("box", 0, 0, 100, 100);
@@ -35,22 +35,27 @@ TEST(Lifecycle, DeactivationCancelsEveryTouchWithoutEndingTappingOrClickingAndIs
     }));
     std::vector<std::string> log;
     for (auto type : {events::TouchEnd, events::TouchTap, events::TouchOut, events::PointerUp, events::Click})
-        rt.stage().addListener(type, Handler::keyed(&log, std::string(type), [&](Event& e) { log.push_back(e.type()); }));
+        rt.stage().addListener(type, Handler::keyed(&log, std::string(type), [&](Event& e) {
+            log.push_back(e.type() + ":" + static_cast<DisplayObject*>(e.target())->name());
+        }));
     rt.application().addListener(events::Deactivate,
                                  Handler::keyed(&log, "off", [&](Event&) { log.push_back("deactivate"); }));
     rt.touchBegin(1, {50, 50});   // the primary finger, dragging the box
     rt.touchMove(1, {60, 50});
     rt.touchBegin(2, {200, 200});  // a second finger resting on the stage
     rt.deactivate();
-    EXPECT_EQ(log, std::vector<std::string>{"deactivate"});
+    const std::vector<std::string> released = {"touchEnd:box", "pointerUp:box", "touchEnd:", "deactivate"};
+    EXPECT_EQ(log, released);
     EXPECT_EQ(rt.input().activeTouches(), 0u);
     EXPECT_FALSE(rt.input().dragging(*box));
     EXPECT_EQ(box->x(), 10);
     // The fingers lifting later are unknown touches; a new touch is primary again.
     rt.touchEnd(1, {60, 50});
     rt.touchEnd(2, {200, 200});
-    EXPECT_EQ(log, std::vector<std::string>{"deactivate"});
+    EXPECT_EQ(log, released);
     rt.touchBegin(3, {60, 50});
     rt.touchEnd(3, {60, 50});
-    EXPECT_EQ(log, (std::vector<std::string>{"deactivate", "touchEnd", "touchTap", "pointerUp", "click"}));
+    auto all = released;
+    for (const char* line : {"touchEnd:box", "touchTap:box", "pointerUp:box", "click:box"}) all.push_back(line);
+    EXPECT_EQ(log, all);
 }

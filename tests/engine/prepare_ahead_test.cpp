@@ -7,10 +7,10 @@
 
 #include "backends/headless/HeadlessBackend.hpp"
 #include "engine/content/ContentLoader.hpp"
-#include "engine/display/Clip.hpp"
+#include "engine/timeline/Clip.hpp"
 #include "engine/display/Stage.hpp"
 #include "engine/render/Renderer.hpp"
-#include "engine/render/VectorArt.hpp"
+#include "engine/raster/VectorArt.hpp"
 #include "engine/timeline/Library.hpp"
 #include "engine/timeline/SymbolContext.hpp"
 
@@ -39,7 +39,7 @@ struct Scene {
     headless::HeadlessBackend backend{headless::HeadlessOptions{}};
     ClassRegistry registry;
     std::shared_ptr<const Library> library = loadLibraryText(kContent);
-    std::shared_ptr<SymbolContext> context = std::make_shared<SymbolContext>(library, registry);
+    std::shared_ptr<SymbolContext> context = std::make_shared<SymbolContext>(library, registry, &backend.runtime());
     std::shared_ptr<Clip> face = std::dynamic_pointer_cast<Clip>(context->instantiate("face"));
     Matrix toStage;
 

@@ -10,7 +10,7 @@
 #include <memory>
 #include <vector>
 
-#include "engine/render/RasterCache.hpp"
+#include "engine/raster/RasterCache.hpp"
 
 using namespace engine;
 

@@ -7,7 +7,8 @@
 
 #include "DrawnShapes.hpp"
 #include "engine/display/Bitmap.hpp"
-#include "engine/render/BitmapData.hpp"
+#include "engine/raster/BitmapData.hpp"
+#include "engine/render/Renderer.hpp"
 
 using namespace engine;
 using enginetest::filledRect;
@@ -179,7 +180,7 @@ TEST(Render, DrawingIntoABitmapMapsTheObjectByTheMatrix) {
     auto square = filledRect(10, 10, kRed);
     square->setPosition({500, 500});  // its own position does not count when it is drawn itself
     BitmapData picture(40, 40, 0xFFFFFFFF);
-    picture.draw(*square, Matrix::compose(20, 20, 2, 2, 0));
+    Renderer::draw(picture, *square, Matrix::compose(20, 20, 2, 2, 0));
     expectPixels(picture, {{25, 25, kRed}, {38, 38, kRed}, {15, 15, kWhite}});
 }
 
@@ -232,7 +233,7 @@ TEST(Render, TheStageDrawnIntoABitmapCanBeReadBackAndSaved) {
     square->setPosition({30, 40});
     s.stage.addChild(square);
     BitmapData snapshot(200, 100);
-    snapshot.draw(s.stage, Matrix{});
+    Renderer::draw(snapshot, s.stage, Matrix{});
     EXPECT_EQ(snapshot.pixel(35, 45), kRed);
     EXPECT_EQ(snapshot.pixel32(35, 45), 0xFFFF0000u);
     EXPECT_EQ(snapshot.pixel32(100, 50), 0u);  // nothing drawn there

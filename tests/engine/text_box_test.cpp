@@ -8,7 +8,7 @@
 
 #include "DrawnShapes.hpp"
 #include "engine/display/TextField.hpp"
-#include "engine/render/BitmapData.hpp"
+#include "engine/raster/BitmapData.hpp"
 
 using namespace engine;
 

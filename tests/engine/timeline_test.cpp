@@ -7,7 +7,7 @@
 
 #include "backends/headless/HeadlessBackend.hpp"
 #include "engine/content/ContentLoader.hpp"
-#include "engine/display/Clip.hpp"
+#include "engine/timeline/Clip.hpp"
 #include "engine/timeline/SymbolContext.hpp"
 
 using namespace engine;
@@ -60,7 +60,7 @@ struct Scene {
 
     Scene() {
         registry.add<Classy>("Classy");
-        context = std::make_shared<SymbolContext>(loadLibraryText(kContent), registry);
+        context = std::make_shared<SymbolContext>(loadLibraryText(kContent), registry, &rt);
     }
 
     std::shared_ptr<Clip> make(const char* id, bool onStage = false) {

@@ -70,7 +70,7 @@ TEST(Timer, FollowsItsRulesForStartStopAndReset) {
         for (const auto& step : c.script) {
             backend.advanceMs(step.atMs - backend.nowMs());
             switch (step.op) {
-            case Op::Start: timer->start(); break;
+            case Op::Start: timer->start(rt.scheduler()); break;
             case Op::Stop: timer->stop(); break;
             case Op::Reset: timer->reset(); break;
             }
@@ -94,7 +94,7 @@ TEST(Timer, AStartInEveryFrameGivesOneCompletionOneDelayAfterTheFirst) {
     // timer on every frame, as pages do while their puzzle's condition holds.
     checker->addListener(events::EnterFrame, Handler::keyed(checker.get(), "check", [&](Event&) {
         trace.watch(*timer, rt);
-        timer->start();
+        timer->start(rt.scheduler());
     }));
     backend.advanceMs(380);
     ASSERT_EQ(trace.completes.size(), 1u);
@@ -117,10 +117,10 @@ TEST(Timer, FiresBeforeAFrameDueAtTheSameTimeAndTiesInStartOrder) {
     second->addListener(events::TimerComplete,
                         Handler::keyed(&log, "second", [&](Event&) { log.push_back("second"); }));
     late->addListener(events::TimerComplete, Handler::keyed(&log, "late", [&](Event&) { log.push_back("late"); }));
-    first->start();
-    second->start();
+    first->start(rt.scheduler());
+    second->start(rt.scheduler());
     backend.advanceMs(50);
-    late->start();  // due at 100 ms too, but started last
+    late->start(rt.scheduler());  // due at 100 ms too, but started last
     backend.advanceMs(50);
     EXPECT_EQ(log, (std::vector<std::string>{"frame", "frame", "first", "second", "late", "frame"}));
 }
@@ -142,7 +142,7 @@ TEST(Timer, ARunningTimerKeepsItsHandlersOwnerUntilItCompletes) {
     int completions = 0;
     auto owner = std::make_shared<Owner>(&completions);
     owner->timer->addListener(events::TimerComplete, owner.get(), &Owner::onComplete);
-    owner->timer->start();
+    owner->timer->start(backend.runtime().scheduler());
     std::weak_ptr<Owner> watch = owner;
     owner.reset();
     EXPECT_FALSE(watch.expired());
@@ -158,7 +158,7 @@ TEST(Timer, AnEndlessTimerWithoutDelayDoesNotStallTheClock) {
         auto timer = Timer::create(delay, 0);
         int ticks = 0;
         timer->addListener(events::TimerTick, Handler::keyed(&ticks, "tick", [&](Event&) { ++ticks; }));
-        timer->start();
+        timer->start(backend.runtime().scheduler());
         backend.advanceMs(100);
         timer->stop();
         EXPECT_GT(ticks, 0);
@@ -172,9 +172,9 @@ TEST(Timer, AOneShotStartedAgainFromItsOwnCompletionRunsAgain) {
     TimerTrace trace;
     trace.watch(*timer, backend.runtime());
     timer->addListener(events::TimerComplete, Handler::keyed(&trace, "again", [&](Event&) {
-        if (trace.completes.size() < 3) timer->start();
+        if (trace.completes.size() < 3) timer->start(backend.runtime().scheduler());
     }));
-    timer->start();
+    timer->start(backend.runtime().scheduler());
     backend.advanceMs(1000);
     EXPECT_EQ(trace.ticks, (std::vector<double>{100, 200, 300}));
     EXPECT_EQ(trace.completes, (std::vector<double>{100, 200, 300}));

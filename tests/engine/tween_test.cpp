@@ -69,7 +69,7 @@ TEST(Tween, ValuesAfterEachDisplayedFrameFollowTheCurve) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         Scene s;
-        auto tween = Tween::start(*s.actor, c.property, c.from, c.to, c.frames, c.curve);
+        auto tween = Tween::start(s.rt.tweens(), *s.actor, c.property, c.from, c.to, c.frames, c.curve);
         // The start value holds at once, before any frame is shown.
         EXPECT_DOUBLE_EQ(read(*s.actor, c.property), c.from);
         for (int n = 1; n <= c.frames + 2; ++n) {
@@ -99,12 +99,12 @@ TEST(Tween, TheCurvesHaveTheirKnownShape) {
 
 TEST(Tween, ANewTweenOfTheSamePropertyReplacesTheRunningOne) {
     Scene s;
-    Tween::start(*s.actor, Tween::Property::X, 0, 100, 10, ease::linear);
-    Tween::start(*s.actor, Tween::Property::Y, 0, 40, 4, ease::linear);
+    Tween::start(s.rt.tweens(), *s.actor, Tween::Property::X, 0, 100, 10, ease::linear);
+    Tween::start(s.rt.tweens(), *s.actor, Tween::Property::Y, 0, 40, 4, ease::linear);
     s.backend.advanceFrames(2);
     EXPECT_NEAR(s.actor->x(), 20, 1e-12);
     // Starting again from the start value, as a second tap restarts a bounce.
-    Tween::start(*s.actor, Tween::Property::X, 500, 600, 4, ease::linear);
+    Tween::start(s.rt.tweens(), *s.actor, Tween::Property::X, 500, 600, 4, ease::linear);
     EXPECT_EQ(s.actor->x(), 500);
     s.backend.advanceFrames(1);
     EXPECT_NEAR(s.actor->x(), 525, 1e-12);
@@ -117,7 +117,7 @@ TEST(Tween, ANewTweenOfTheSamePropertyReplacesTheRunningOne) {
 
 TEST(Tween, ATweenOfAnObjectThatIsGoneEndsQuietly) {
     Scene s;
-    auto tween = Tween::start(*s.actor, Tween::Property::ScaleX, 1.1, 1, 8, [](double t) { return ease::backOut(t); });
+    auto tween = Tween::start(s.rt.tweens(), *s.actor, Tween::Property::ScaleX, 1.1, 1, 8, [](double t) { return ease::backOut(t); });
     s.rt.stage().removeChild(s.actor.get());
     s.actor.reset();
     s.backend.advanceFrames(1);
@@ -127,7 +127,7 @@ TEST(Tween, ATweenOfAnObjectThatIsGoneEndsQuietly) {
 
 TEST(Tween, AStoppedTweenLeavesThePropertyWhereItWas) {
     Scene s;
-    auto tween = Tween::start(*s.actor, Tween::Property::X, 0, 100, 10, ease::linear);
+    auto tween = Tween::start(s.rt.tweens(), *s.actor, Tween::Property::X, 0, 100, 10, ease::linear);
     s.backend.advanceFrames(3);
     tween->stop();
     s.backend.advanceFrames(3);

@@ -5,7 +5,7 @@
 #include <thread>
 
 #include "backends/headless/HeadlessBackend.hpp"
-#include "engine/render/BitmapData.hpp"
+#include "engine/raster/BitmapData.hpp"
 #include "engine/services/Network.hpp"
 #include "support/LocalHttpServer.hpp"
 

@@ -13,7 +13,7 @@
 #include "PostedQueue.hpp"
 #include "backends/common/PictureHeader.hpp"
 #include "backends/common/SdlImageLoader.hpp"
-#include "engine/render/BitmapData.hpp"
+#include "engine/raster/BitmapData.hpp"
 #include "support/LocalHttpServer.hpp"
 
 using namespace std::chrono_literals;

@@ -1,16 +1,21 @@
 #include <gtest/gtest.h>
+#include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <chrono>
 #include <cstdlib>
 #include <fstream>
 #include <iterator>
 #include <optional>
 
+#include "backends/common/BackgroundPhotoLibrary.hpp"
 #include "backends/common/FolderPhotoLibrary.hpp"
 #include "backends/common/XdgPictures.hpp"
-#include "engine/render/BitmapData.hpp"
+#include "engine/raster/BitmapData.hpp"
 
 namespace fs = std::filesystem;
 
@@ -160,6 +165,71 @@ TEST_F(PicturesTest, ReadOnlyFolderCannotAdd) {
     EXPECT_FALSE(library.canAdd());
     EXPECT_FALSE(library.add(engine::BitmapData(2, 2, 0xFF000000)));
     EXPECT_TRUE(fs::is_empty(root / "Pictures" / "Lumo"));
+}
+
+// A save killed half-way leaves its hidden temporary file; only such files
+// of ours go, never a save under way nor anyone else's file.
+TEST_F(PicturesTest, LeftoversOfDeadSavesAreCleared) {
+    const fs::path folder = root / "Pictures" / "Lumo";
+    fs::create_directories(folder);
+    const auto old = fs::file_time_type::clock::now() - std::chrono::hours(2);
+    const struct {
+        const char* name;
+        bool old;
+        bool locked;  // a save under way holds its lock
+        bool cleared;
+    } files[] = {
+        {".lumo-a1B2c3", true, false, true},
+        {".lumo-d4E5f6", false, false, false},  // just made: its save may not hold the lock yet
+        {".lumo-g7H8i9", true, true, false},
+        {".other-a1B2c3", true, false, false},
+        {".lumo-a1B2c", true, false, false},
+        {".lumo-a1B2c3.png", true, false, false},
+        {"lumo-20270101-120000-1.png", true, false, false},
+    };
+    std::vector<int> locks;
+    for (const auto& f : files) {
+        std::ofstream(folder / f.name) << "half a picture";
+        if (f.old) fs::last_write_time(folder / f.name, old);
+        if (f.locked) {
+            locks.push_back(::open((folder / f.name).c_str(), O_RDONLY));
+            ASSERT_EQ(::flock(locks.back(), LOCK_EX), 0);
+        }
+    }
+    backends::FolderPhotoLibrary library(folder, "lumo");
+    EXPECT_EQ(library.clearLeftovers(), 1);
+    for (const auto& f : files) EXPECT_EQ(fs::exists(folder / f.name), !f.cleared) << f.name;
+    for (int fd : locks) ::close(fd);
+}
+
+TEST_F(PicturesTest, PicturesSavedInTheBackgroundAreAllWrittenByTheEnd) {
+    const fs::path folder = root / "Pictures" / "Lumo";
+    fs::create_directories(folder);
+    std::ofstream(folder / ".lumo-x1Y2z3") << "half a picture";
+    fs::last_write_time(folder / ".lumo-x1Y2z3", fs::file_time_type::clock::now() - std::chrono::hours(2));
+    const std::vector<std::uint32_t> colours = {0xFF0000, 0x00FF00, 0x0000FF};
+    {
+        backends::BackgroundPhotoLibrary library(std::make_shared<backends::FolderPhotoLibrary>(folder, "lumo"));
+        engine::BitmapData picture(4, 3);
+        for (std::uint32_t colour : colours) {
+            // The caller draws into its picture again at once: what is saved is what it held.
+            picture.fill(0xFF000000 | colour);
+            ASSERT_TRUE(library.add(picture));
+            picture.fill(0xFFFFFFFF);
+        }
+    }
+    std::vector<std::uint32_t> written;
+    for (const auto& entry : fs::directory_iterator(folder)) {
+        ASSERT_EQ(entry.path().extension(), ".png") << entry.path() << " is left behind";
+        std::string bytes = readAll(entry.path());
+        auto picture = engine::BitmapData::decodePng({bytes.begin(), bytes.end()});
+        ASSERT_NE(picture, nullptr) << entry.path();
+        written.push_back(picture->pixel(0, 0));
+    }
+    std::sort(written.begin(), written.end());
+    std::vector<std::uint32_t> expected = colours;
+    std::sort(expected.begin(), expected.end());
+    EXPECT_EQ(written, expected);
 }
 
 }  // namespace

@@ -14,13 +14,14 @@ int main(int argc, char** argv) {
         testpages::registerClasses(r);
         return r;
     }();
-    play::registerScene({"testpages", [] { book::Book::exposeGlobals(); },
+    play::registerScene({"testpages", book::Book::globals,
                          [](engine::Runtime& runtime, const std::filesystem::path& assets,
                             const std::filesystem::path& content) {
                              book::BookOptions options;
                              options.contentDir = content;
                              options.classes = &classes;
                              return std::static_pointer_cast<void>(std::make_shared<book::Book>(runtime, assets, options));
-                         }});
-    return play::commandLine(argc, argv, LUMO_ASSET_DIR);
+                         },
+                         play::isBookPiece});
+    return play::commandLine(argc, argv, LUMO_ASSET_DIR, LUMO_SCENARIO_OUT);
 }

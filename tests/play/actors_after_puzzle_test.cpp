@@ -12,7 +12,7 @@
 #include "book/behaviours/ClickableObjectsNoTween.hpp"
 #include "book/behaviours/ClickableObjectsSimple.hpp"
 #include "book/behaviours/DragBehaviour.hpp"
-#include "engine/display/Clip.hpp"
+#include "engine/timeline/Clip.hpp"
 #include "engine/events/Event.hpp"
 #include "tools/play/ObjectPath.hpp"
 #include "tools/play/Runner.hpp"

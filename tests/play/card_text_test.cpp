@@ -8,8 +8,8 @@
 #include <sstream>
 #include <string>
 
-#include "engine/display/Clip.hpp"
-#include "engine/render/BitmapData.hpp"
+#include "engine/timeline/Clip.hpp"
+#include "engine/raster/BitmapData.hpp"
 #include "tools/play/Runner.hpp"
 #include "tools/play/ScenarioParser.hpp"
 #include "tools/play/Session.hpp"

@@ -6,7 +6,7 @@
 
 #include "tools/play/Runner.hpp"
 #include "tools/play/ScenarioParser.hpp"
-#include "tools/play/Tour.hpp"
+#include "tools/play/SolvedTour.hpp"
 #include "tools/play/TraceWriter.hpp"
 
 namespace fs = std::filesystem;

@@ -78,6 +78,8 @@ TEST(ScenarioParser, NamesTheLineOfEveryMistake) {
         {"start\nwait 100000s\n", "t.scn:2: at most an hour"},
         {"start\ntap 100 at 1,1\n", "t.scn:2: a touch point id is 0 to 99"},
         {"start\ntap at nan,1\n", "t.scn:2: x must be a number"},
+        {"start\ntouch 1 lift\n", "t.scn:2: a touch does begin, move, end or cancel"},
+        {"start\ntouch 1 cancel at 1,1\n", "t.scn:2: a cancelled touch goes nowhere"},
         {"start\n\x01\xff garbage \"\n", "t.scn:2: unterminated string"},
     };
     for (const auto& c : cases) EXPECT_NE(mistake(c.text).find(c.says), std::string::npos) << c.text << " -> "

@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/FieldTable.hpp"
-#include "engine/render/BitmapData.hpp"
+#include "engine/raster/BitmapData.hpp"
 #include "engine/services/Network.hpp"
 #include "support/LocalHttpServer.hpp"
 #include "tools/play/Session.hpp"

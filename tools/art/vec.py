@@ -137,13 +137,6 @@ def polygon(points):
     return p.close()
 
 
-def polyline(points):
-    p = Path().move(*points[0])
-    for pt in points[1:]:
-        p.line(*pt)
-    return p
-
-
 def smooth(points, closed=True, tension=1.0):
     """A Catmull-Rom curve through the points, as cubic segments."""
     n = len(points)

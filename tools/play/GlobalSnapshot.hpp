@@ -11,19 +11,18 @@ namespace play {
 // scenario's flags and language do not leak into the next.
 class GlobalSnapshot {
 public:
-    GlobalSnapshot() {
-        auto& table = engine::FieldTable::global();
+    explicit GlobalSnapshot(engine::FieldTable& table) : table_(table) {
         for (const auto& name : table.names())
             if (auto v = table.get(name)) values_.emplace(name, *v);
     }
     ~GlobalSnapshot() {
-        auto& table = engine::FieldTable::global();
-        for (const auto& [name, value] : values_) table.set(name, value);
+        for (const auto& [name, value] : values_) table_.set(name, value);
     }
     GlobalSnapshot(const GlobalSnapshot&) = delete;
     GlobalSnapshot& operator=(const GlobalSnapshot&) = delete;
 
 private:
+    engine::FieldTable& table_;
     std::map<std::string, engine::FieldValue> values_;
 };
 

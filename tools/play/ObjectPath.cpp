@@ -1,6 +1,6 @@
 #include "tools/play/ObjectPath.hpp"
 
-#include "engine/display/Clip.hpp"
+#include "engine/timeline/Clip.hpp"
 #include "engine/display/Stage.hpp"
 #include "engine/timeline/SymbolDef.hpp"
 
@@ -39,8 +39,13 @@ std::vector<std::string> childLabels(const engine::DisplayObject& object) {
 
 std::string className(const engine::DisplayObject& object) {
     auto* clip = dynamic_cast<const engine::Clip*>(&object);
-    if (!clip || !clip->symbol()) return "";
-    return clip->symbol()->className.empty() ? clip->symbol()->id : clip->symbol()->className;
+    return clip ? clip->className() : "";
+}
+
+bool isWithin(const engine::DisplayObject* object, const engine::DisplayObject& ancestor) {
+    for (; object; object = object->parent())
+        if (object == &ancestor) return true;
+    return false;
 }
 
 PathLookup findObject(engine::Stage& stage, engine::DisplayObject* root, std::string_view path) {

@@ -31,4 +31,7 @@ std::vector<std::string> childLabels(const engine::DisplayObject& object);
 // The class of an object as the content names it ("" for plain objects).
 std::string className(const engine::DisplayObject& object);
 
+// Is the object `ancestor` itself or inside it?
+bool isWithin(const engine::DisplayObject* object, const engine::DisplayObject& ancestor);
+
 }  // namespace play

@@ -4,8 +4,8 @@
 #include <cmath>
 #include <cstdio>
 
-#include "engine/display/Clip.hpp"
-#include "engine/render/BitmapData.hpp"
+#include "engine/timeline/Clip.hpp"
+#include "engine/raster/BitmapData.hpp"
 #include "support/LocalHttpServer.hpp"
 #include "tools/play/ObjectPath.hpp"
 #include "tools/play/ScenarioError.hpp"
@@ -165,10 +165,10 @@ Value probe(Session& s, const Mark& m, const Subject& sub) {
         return fromField(*v);
     }
     case K::Global: {
-        auto v = engine::FieldTable::global().get(sub.name);
+        auto v = s.globals().get(sub.name);
         if (!v)
             throw StepError("no global field \"" + sub.name + "\" (there are: " +
-                            fieldNames(engine::FieldTable::global()) + ")");
+                            fieldNames(s.globals()) + ")");
         return fromField(*v);
     }
     case K::Sounds: {

@@ -8,7 +8,7 @@
 #include "tools/play/ScenarioError.hpp"
 #include "tools/play/ScenarioParser.hpp"
 #include "tools/play/Session.hpp"
-#include "tools/play/Tour.hpp"
+#include "tools/play/SolvedTour.hpp"
 #include "tools/play/TraceWriter.hpp"
 
 namespace play {
@@ -141,6 +141,8 @@ private:
         if (!p.onObject) return p.point;
         auto found = findObject(session_->backend().stage(), session_->root(), p.path);
         if (!found.object) throw StepError(found.error);
+        if (auto reached = session_->runtime().input().touchPointOn(*found.object)) return *reached;
+        // Nothing of it takes a touch: its centre all the same.
         engine::Rect box = found.object->bounds(nullptr);
         if (box.empty) return found.object->localToGlobal({0, 0});
         return {box.x + box.width / 2, box.y + box.height / 2};
@@ -161,10 +163,11 @@ private:
 
     void touch(const Step& s) {
         int id = static_cast<int>(s.count);
-        if (s.text == "end-here") {  // lifted where it last was
+        if (s.text == "end-here" || s.text == "cancel") {  // lifted, or taken away, where it last was
             auto last = lastPoint_.find(id);
             if (last == lastPoint_.end()) throw StepError("touch " + std::to_string(id) + " is not down");
-            session_->touchEnd(id, last->second);
+            if (s.text == "cancel") session_->touchCancel(id, last->second);
+            else session_->touchEnd(id, last->second);
             lastPoint_.erase(id);
             return;
         }

@@ -1,11 +1,13 @@
 #include "tools/play/ScenarioParser.hpp"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <fstream>
 #include <optional>
 #include <set>
 #include <sstream>
+#include <string_view>
 
 #include "engine/core/DecimalNumber.hpp"
 #include "tools/play/ScenarioError.hpp"
@@ -264,176 +266,188 @@ double parseTime(const std::string& word) {
     return ms;
 }
 
-Step parseStep(Reader& r, const std::string& command) {
-    using K = Step::Kind;
-    Step s;
-    if (command == "scene") {
-        s.kind = K::Scene;
-        s.text = r.word("a scene name (book or demo)");
-    } else if (command == "language") {
-        s.kind = K::Language;
-        s.text = r.word("a language code");
-    } else if (command == "seed") {
-        s.kind = K::Seed;
-        s.count = parseCount(r, "the seed");
-    } else if (command == "flag") {
-        s.kind = K::Flag;
-        s.text = r.word("a global field name");
-        s.value = r.value(false);
-    } else if (command == "photos") {
-        s.kind = K::Photos;
-        s.text = r.word("writable or none");
-        if (s.text != "writable" && s.text != "none")
-            throw StepError("photos is writable or none, not \"" + s.text + "\"");
-    } else if (command == "http") {
-        s.kind = K::Http;
-        std::string what = r.word("route or image");
-        s.answer.path = r.word("a path");
-        if (s.answer.path.empty() || s.answer.path[0] != '/')
-            throw StepError("an http path begins with '/', not \"" + s.answer.path + "\"");
-        if (what == "image") {
-            std::string size = r.word("a size WxH");
-            auto x = size.find('x');
-            if (x == std::string::npos) throw StepError("a size is written WxH, not \"" + size + "\"");
-            s.answer.imageWidth = static_cast<int>(parseInt(size.substr(0, x), "a width"));
-            s.answer.imageHeight = static_cast<int>(parseInt(size.substr(x + 1), "a height"));
-            if (s.answer.imageWidth <= 0 || s.answer.imageHeight <= 0 || s.answer.imageWidth > 4096 ||
-                s.answer.imageHeight > 4096)
-                throw StepError("an image is 1 to 4096 pixels each way");
-            s.answer.contentType = "image/png";
-        } else if (what != "route") {
-            throw StepError("http takes route or image, not \"" + what + "\"");
-        }
-        while (!r.done()) {
-            std::string key = r.word("status, type, body, delay, never or color");
-            if (key == "status") s.answer.status = static_cast<int>(parseInt(r.word("a status"), "a status"));
-            else if (key == "type") s.answer.contentType = r.word("a content type");
-            else if (key == "body") s.answer.body = r.word("a body");
-            else if (key == "delay") s.answer.delayMs = static_cast<int>(parseTime(r.word("a delay")));
-            else if (key == "never") s.answer.never = true;
-            else if (key == "color" && what == "image") {
-                std::string c = r.word("a colour #RRGGBB");
-                if (c.size() != 7 || c[0] != '#') throw StepError("a colour is written #RRGGBB, not \"" + c + "\"");
-                auto [end, ec] = std::from_chars(c.data() + 1, c.data() + c.size(), s.answer.imageColor, 16);
-                if (ec != std::errc() || end != c.data() + c.size())
-                    throw StepError("a colour is written #RRGGBB, not \"" + c + "\"");
-            } else
-                throw StepError("unknown http setting \"" + key + "\"");
-        }
-    } else if (command == "host") {
-        s.kind = K::Host;
-        s.text = r.word("server or a URL");
-    } else if (command == "fail-load") {
-        s.kind = K::FailLoad;
-        s.text = r.word("an asset path");
-    } else if (command == "content") {
-        s.kind = K::Content;
-        s.text = r.word("a content folder");
-    } else if (command == "start") {
-        s.kind = K::Start;
-    } else if (command == "frames" || command == "frame") {
-        s.kind = K::Frames;
-        s.count = r.done() && command == "frame" ? 1 : parseFrames(r);
-    } else if (command == "wait") {
-        s.kind = K::Wait;
-        s.ms = parseTime(r.word("a duration"));
-    } else if (command == "until") {
-        s.kind = K::Until;
-        s.condition = parseCondition(r);
-        s.count = 600;
-        if (r.accept("within")) {
-            std::string n = r.word("a limit");
-            if (r.accept("frames") || r.accept("frame")) {
-                s.count = parseInt(n, "a number of frames");
-                if (s.count < 0 || s.count > kMaxFrames)
-                    throw StepError("a limit is 0 to " + std::to_string(kMaxFrames) + " frames");
-            } else {
-                s.limitInFrames = false;
-                s.ms = parseTime(n);
-            }
-        }
-    } else if (command == "touch") {
-        s.kind = K::Touch;
-        s.count = parseTouchId(r);
-        s.text = r.word("begin, move or end");
-        if (s.text != "begin" && s.text != "move" && s.text != "end")
-            throw StepError("a touch does begin, move or end, not \"" + s.text + "\"");
-        if (s.text != "end" || !r.done()) s.place = parsePlace(r);
-        else s.text = "end-here";
-    } else if (command == "tap") {
-        s.kind = K::Tap;
-        s.count = 1;
-        if (!r.peekWord("at") && !r.peekWord("on")) s.count = parseTouchId(r);
-        if (!r.peekWord("at") && !r.peekWord("on")) throw StepError("a tap goes 'at X,Y' or 'on <path>'");
-        s.place = parsePlace(r);
-        if (r.accept("frames")) s.count2 = parseFrames(r);
-    } else if (command == "drag") {
-        s.kind = K::Drag;
-        s.count = 10;
-        do {
-            Stroke st;
-            st.id = parseTouchId(r);
-            r.expect("from");
-            st.from = parsePlace(r);
-            r.expect("to");
-            st.to = parsePlace(r);
-            s.strokes.push_back(st);
-        } while (r.accept("and"));
-        if (r.accept("frames")) s.count = parseFrames(r);
-        if (s.count < 1) throw StepError("a drag takes at least one frame");
-    } else if (command == "pointer") {
-        s.kind = K::Pointer;
-        s.text = r.word("down, move or up");
-        if (s.text != "down" && s.text != "move" && s.text != "up")
-            throw StepError("the pointer goes down, move or up, not \"" + s.text + "\"");
-        s.place = parsePlace(r);
-    } else if (command == "back") {
-        s.kind = K::Key;
-        s.text = "back";
-    } else if (command == "key") {
-        s.kind = K::Key;
-        s.text = r.word("back, menu or other");
-        if (s.text != "back" && s.text != "menu" && s.text != "other")
-            throw StepError("a key is back, menu or other, not \"" + s.text + "\"");
-    } else if (command == "set") {
-        // Puts an object where a test needs it: "set menuPubPHP y 0".
-        s.kind = K::Set;
-        s.place.path = r.word("an object path");
-        s.text = r.word("x, y or visible");
-        if (s.text != "x" && s.text != "y" && s.text != "visible")
-            throw StepError("set takes x, y or visible, not \"" + s.text + "\"");
-        s.value = r.value(false);
-    } else if (command == "deactivate") {
-        s.kind = K::Deactivate;
-    } else if (command == "activate") {
-        s.kind = K::Activate;
-    } else if (command == "expect") {
-        s.kind = K::Expect;
-        s.condition = parseCondition(r);
-    } else if (command == "mark") {
-        s.kind = K::Mark;
-    } else if (command == "screenshot") {
-        s.kind = K::Screenshot;
-        s.text = r.word("a file name");
-        if (!s.text.ends_with(".png")) s.text += ".png";
-        if (!r.done()) {
-            std::string size = r.word("a size WxH");
-            auto x = size.find('x');
-            if (x == std::string::npos) throw StepError("a size is written WxH, not \"" + size + "\"");
-            s.count = parseInt(size.substr(0, x), "a width");
-            s.count2 = parseInt(size.substr(x + 1), "a height");
-            if (s.count <= 0 || s.count2 <= 0 || s.count > 8192 || s.count2 > 8192)
-                throw StepError("a screenshot is 1 to 8192 pixels each way");
-        }
-    } else if (command == "tour") {
-        s.kind = K::Tour;
-        s.text = r.done() ? std::string("tour") : r.word("a folder");
-    } else if (command == "print") {
-        s.kind = K::Print;
-        s.condition.subject = parseSubject(r);
-    } else {
-        throw StepError("unknown command \"" + command + "\"");
+// How a command reads the rest of its line into its step.
+struct Command {
+    std::string_view name;
+    Step::Kind kind;
+    void (*read)(Reader& r, Step& s);
+};
+
+void nothingMore(Reader&, Step&) {}
+
+void readFlag(Reader& r, Step& s) {
+    s.text = r.word("a global field name");
+    s.value = r.value(false);
+}
+
+void readPhotos(Reader& r, Step& s) {
+    s.text = r.word("writable or none");
+    if (s.text != "writable" && s.text != "none")
+        throw StepError("photos is writable or none, not \"" + s.text + "\"");
+}
+
+void readHttp(Reader& r, Step& s) {
+    std::string what = r.word("route or image");
+    s.answer.path = r.word("a path");
+    if (s.answer.path.empty() || s.answer.path[0] != '/')
+        throw StepError("an http path begins with '/', not \"" + s.answer.path + "\"");
+    if (what == "image") {
+        std::string size = r.word("a size WxH");
+        auto x = size.find('x');
+        if (x == std::string::npos) throw StepError("a size is written WxH, not \"" + size + "\"");
+        s.answer.imageWidth = static_cast<int>(parseInt(size.substr(0, x), "a width"));
+        s.answer.imageHeight = static_cast<int>(parseInt(size.substr(x + 1), "a height"));
+        if (s.answer.imageWidth <= 0 || s.answer.imageHeight <= 0 || s.answer.imageWidth > 4096 ||
+            s.answer.imageHeight > 4096)
+            throw StepError("an image is 1 to 4096 pixels each way");
+        s.answer.contentType = "image/png";
+    } else if (what != "route") {
+        throw StepError("http takes route or image, not \"" + what + "\"");
     }
+    while (!r.done()) {
+        std::string key = r.word("status, type, body, delay, never or color");
+        if (key == "status") s.answer.status = static_cast<int>(parseInt(r.word("a status"), "a status"));
+        else if (key == "type") s.answer.contentType = r.word("a content type");
+        else if (key == "body") s.answer.body = r.word("a body");
+        else if (key == "delay") s.answer.delayMs = static_cast<int>(parseTime(r.word("a delay")));
+        else if (key == "never") s.answer.never = true;
+        else if (key == "color" && what == "image") {
+            std::string c = r.word("a colour #RRGGBB");
+            if (c.size() != 7 || c[0] != '#') throw StepError("a colour is written #RRGGBB, not \"" + c + "\"");
+            auto [end, ec] = std::from_chars(c.data() + 1, c.data() + c.size(), s.answer.imageColor, 16);
+            if (ec != std::errc() || end != c.data() + c.size())
+                throw StepError("a colour is written #RRGGBB, not \"" + c + "\"");
+        } else
+            throw StepError("unknown http setting \"" + key + "\"");
+    }
+}
+
+void readUntil(Reader& r, Step& s) {
+    s.condition = parseCondition(r);
+    s.count = 600;
+    if (r.accept("within")) {
+        std::string n = r.word("a limit");
+        if (r.accept("frames") || r.accept("frame")) {
+            s.count = parseInt(n, "a number of frames");
+            if (s.count < 0 || s.count > kMaxFrames)
+                throw StepError("a limit is 0 to " + std::to_string(kMaxFrames) + " frames");
+        } else {
+            s.limitInFrames = false;
+            s.ms = parseTime(n);
+        }
+    }
+}
+
+void readTouch(Reader& r, Step& s) {
+    s.count = parseTouchId(r);
+    s.text = r.word("begin, move, end or cancel");
+    if (s.text != "begin" && s.text != "move" && s.text != "end" && s.text != "cancel")
+        throw StepError("a touch does begin, move, end or cancel, not \"" + s.text + "\"");
+    if (s.text == "cancel") {
+        if (!r.done()) throw StepError("a cancelled touch goes nowhere: nothing follows cancel");
+    } else if (s.text != "end" || !r.done()) s.place = parsePlace(r);
+    else s.text = "end-here";
+}
+
+void readTap(Reader& r, Step& s) {
+    s.count = 1;
+    if (!r.peekWord("at") && !r.peekWord("on")) s.count = parseTouchId(r);
+    if (!r.peekWord("at") && !r.peekWord("on")) throw StepError("a tap goes 'at X,Y' or 'on <path>'");
+    s.place = parsePlace(r);
+    if (r.accept("frames")) s.count2 = parseFrames(r);
+}
+
+void readDrag(Reader& r, Step& s) {
+    s.count = 10;
+    do {
+        Stroke st;
+        st.id = parseTouchId(r);
+        r.expect("from");
+        st.from = parsePlace(r);
+        r.expect("to");
+        st.to = parsePlace(r);
+        s.strokes.push_back(st);
+    } while (r.accept("and"));
+    if (r.accept("frames")) s.count = parseFrames(r);
+    if (s.count < 1) throw StepError("a drag takes at least one frame");
+}
+
+void readPointer(Reader& r, Step& s) {
+    s.text = r.word("down, move or up");
+    if (s.text != "down" && s.text != "move" && s.text != "up")
+        throw StepError("the pointer goes down, move or up, not \"" + s.text + "\"");
+    s.place = parsePlace(r);
+}
+
+void readKey(Reader& r, Step& s) {
+    s.text = r.word("back, menu or other");
+    if (s.text != "back" && s.text != "menu" && s.text != "other")
+        throw StepError("a key is back, menu or other, not \"" + s.text + "\"");
+}
+
+// Puts an object where a test needs it: "set menuPubPHP y 0".
+void readSet(Reader& r, Step& s) {
+    s.place.path = r.word("an object path");
+    s.text = r.word("x, y or visible");
+    if (s.text != "x" && s.text != "y" && s.text != "visible")
+        throw StepError("set takes x, y or visible, not \"" + s.text + "\"");
+    s.value = r.value(false);
+}
+
+void readScreenshot(Reader& r, Step& s) {
+    s.text = r.word("a file name");
+    if (!s.text.ends_with(".png")) s.text += ".png";
+    if (!r.done()) {
+        std::string size = r.word("a size WxH");
+        auto x = size.find('x');
+        if (x == std::string::npos) throw StepError("a size is written WxH, not \"" + size + "\"");
+        s.count = parseInt(size.substr(0, x), "a width");
+        s.count2 = parseInt(size.substr(x + 1), "a height");
+        if (s.count <= 0 || s.count2 <= 0 || s.count > 8192 || s.count2 > 8192)
+            throw StepError("a screenshot is 1 to 8192 pixels each way");
+    }
+}
+
+using K = Step::Kind;
+
+constexpr Command kCommands[] = {
+    {"scene", K::Scene, [](Reader& r, Step& s) { s.text = r.word("a scene name (book or demo)"); }},
+    {"language", K::Language, [](Reader& r, Step& s) { s.text = r.word("a language code"); }},
+    {"seed", K::Seed, [](Reader& r, Step& s) { s.count = parseCount(r, "the seed"); }},
+    {"flag", K::Flag, readFlag},
+    {"photos", K::Photos, readPhotos},
+    {"http", K::Http, readHttp},
+    {"host", K::Host, [](Reader& r, Step& s) { s.text = r.word("server or a URL"); }},
+    {"fail-load", K::FailLoad, [](Reader& r, Step& s) { s.text = r.word("an asset path"); }},
+    {"content", K::Content, [](Reader& r, Step& s) { s.text = r.word("a content folder"); }},
+    {"start", K::Start, nothingMore},
+    {"frames", K::Frames, [](Reader& r, Step& s) { s.count = parseFrames(r); }},
+    {"frame", K::Frames, [](Reader& r, Step& s) { s.count = r.done() ? 1 : parseFrames(r); }},
+    {"wait", K::Wait, [](Reader& r, Step& s) { s.ms = parseTime(r.word("a duration")); }},
+    {"until", K::Until, readUntil},
+    {"touch", K::Touch, readTouch},
+    {"tap", K::Tap, readTap},
+    {"drag", K::Drag, readDrag},
+    {"pointer", K::Pointer, readPointer},
+    {"back", K::Key, [](Reader&, Step& s) { s.text = "back"; }},
+    {"key", K::Key, readKey},
+    {"set", K::Set, readSet},
+    {"deactivate", K::Deactivate, nothingMore},
+    {"activate", K::Activate, nothingMore},
+    {"expect", K::Expect, [](Reader& r, Step& s) { s.condition = parseCondition(r); }},
+    {"mark", K::Mark, nothingMore},
+    {"screenshot", K::Screenshot, readScreenshot},
+    {"tour", K::Tour, [](Reader& r, Step& s) { s.text = r.done() ? std::string("tour") : r.word("a folder"); }},
+    {"print", K::Print, [](Reader& r, Step& s) { s.condition.subject = parseSubject(r); }},
+};
+
+Step parseStep(Reader& r, const std::string& command) {
+    const auto* c = std::find_if(std::begin(kCommands), std::end(kCommands),
+                                 [&](const Command& known) { return known.name == command; });
+    if (c == std::end(kCommands)) throw StepError("unknown command \"" + command + "\"");
+    Step s;
+    s.kind = c->kind;
+    c->read(r, s);
     r.finish();
     return s;
 }

@@ -3,9 +3,9 @@
 #include <cmath>
 #include <thread>
 
-#include "engine/display/Clip.hpp"
+#include "engine/timeline/Clip.hpp"
 #include "engine/events/TouchEvent.hpp"
-#include "engine/render/BitmapData.hpp"
+#include "engine/raster/BitmapData.hpp"
 #include "support/LocalHttpServer.hpp"
 #include "tools/play/ScenarioError.hpp"
 #include "tools/play/TraceWriter.hpp"
@@ -28,8 +28,7 @@ engine::FieldValue fieldValue(const Value& v) {
     }
 }
 
-void setGlobal(const std::string& name, const Value& value, int line) {
-    auto& table = engine::FieldTable::global();
+void setGlobal(engine::FieldTable& table, const std::string& name, const Value& value, int line) {
     std::string where = "flag " + name + (line ? " (line " + std::to_string(line) + ")" : "");
     if (!table.has(name)) {
         std::string known;
@@ -100,12 +99,12 @@ Session::Session(const SessionSetup& setup, TraceWriter* trace)
         network_->failing.insert(f.starts_with("/") ? f : "/" + f);
     }
 
-    scene->prepare();
-    globals_.emplace();
-    for (const auto& f : setup.flags) setGlobal(f.name, f.value, f.line);
+    globalTable_ = &scene->globals();
+    globals_.emplace(*globalTable_);
+    for (const auto& f : setup.flags) setGlobal(*globalTable_, f.name, f.value, f.line);
     std::string host = setup.host == "server" || (setup.host.empty() && server_) ? server_->url("/") : setup.host;
     if (!host.empty()) {
-        if (engine::FieldTable::global().has("RefsX.promoHost")) setGlobal("RefsX.promoHost", Value::of(host), 0);
+        if (globalTable_->has("RefsX.promoHost")) setGlobal(*globalTable_, "RefsX.promoHost", Value::of(host), 0);
         else if (!setup.host.empty()) throw StepError("host: this scene has no global field RefsX.promoHost");
     }
 
@@ -173,6 +172,12 @@ void Session::touchMove(int id, engine::Point p) {
 void Session::touchEnd(int id, engine::Point p) {
     traceInput("touch end", id, p);
     runtime().touchEnd(id, p);
+    pollEffects();
+}
+
+void Session::touchCancel(int id, engine::Point p) {
+    traceInput("touch cancel", id, p);
+    runtime().touchCancel(id);
     pollEffects();
 }
 

@@ -11,6 +11,7 @@
 #include "tools/play/NetworkRecord.hpp"
 #include "tools/play/SceneKind.hpp"
 #include "tools/play/SessionSetup.hpp"
+#include "tour/Subject.hpp"
 
 namespace support {
 class LocalHttpServer;
@@ -24,35 +25,39 @@ class WatchedPhotos;
 // One start of a scene on the headless backend, with its local HTTP server,
 // its watched services and its trace. Every input and every displayed frame
 // goes through here, so every effect is seen as it happens.
-class Session {
+class Session : public tour::Subject {
 public:
     // Throws StepError for a set-up the scene cannot take (an unknown flag,
     // no such scene) and whatever the scene throws when it cannot start.
     Session(const SessionSetup& setup, TraceWriter* trace);
-    ~Session();
+    ~Session() override;
     Session(const Session&) = delete;
     Session& operator=(const Session&) = delete;
 
-    headless::HeadlessBackend& backend() { return *backend_; }
+    headless::HeadlessBackend& backend() override { return *backend_; }
     engine::Runtime& runtime() { return backend_->runtime(); }
     // The root scene, or nullptr once it has left the stage.
-    engine::DisplayObject* root() const;
-    bool exited() const;
+    engine::DisplayObject* root() const override;
+    bool exited() const override;
+    // The scene's process-wide fields by name.
+    engine::FieldTable& globals() const { return *globalTable_; }
     double nowMs() const { return backend_->nowMs(); }
 
     // One displayed frame. While a request is in flight the virtual clock
     // runs no faster than the real one, so server delays keep their length.
-    void stepFrame();
+    void stepFrame() override;
     void advanceMs(double ms);
     // Wall time of the last displayed frame.
     double lastFrameWallMs() const { return lastFrameWallMs_; }
 
-    void touchBegin(int id, engine::Point p);
+    void touchBegin(int id, engine::Point p) override;
     void touchMove(int id, engine::Point p);
-    void touchEnd(int id, engine::Point p);
+    void touchEnd(int id, engine::Point p) override;
+    // `p` is only where the trace says the finger was.
+    void touchCancel(int id, engine::Point p);
     // Pointer events alone, without touch events, as a mouse would send them.
     void pointer(const std::string& phase, engine::Point p);
-    bool key(engine::KeyEvent::Key key);
+    bool key(engine::KeyEvent::Key key) override;
     void deactivate();
     void activate();
     bool lastBackCancelled() const { return backCancelled_; }
@@ -75,6 +80,7 @@ private:
     std::shared_ptr<NetworkRecord> network_;
     std::unique_ptr<headless::HeadlessBackend> backend_;
     std::shared_ptr<WatchedPhotos> photos_;
+    engine::FieldTable* globalTable_ = nullptr;
     std::optional<GlobalSnapshot> globals_;
     std::shared_ptr<void> scene_;
     std::weak_ptr<engine::DisplayObject> root_;

@@ -8,7 +8,7 @@
 
 namespace play {
 
-// Where a touch goes: a stage point, or the centre of an object.
+// Where a touch goes: a stage point, or where a finger touching an object lands.
 struct Place {
     bool onObject = false;
     engine::Point point;

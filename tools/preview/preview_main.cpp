@@ -22,7 +22,7 @@
 #include "backends/headless/HeadlessBackend.hpp"
 #include "support/CommandLine.hpp"
 #include "engine/content/ContentLoader.hpp"
-#include "engine/display/Clip.hpp"
+#include "engine/timeline/Clip.hpp"
 #include "engine/runtime/Runtime.hpp"
 #include "engine/timeline/ClassRegistry.hpp"
 #include "engine/timeline/SymbolContext.hpp"
@@ -90,11 +90,11 @@ int main(int argc, char** argv) {
     try {
         auto library = loadLibrary(libraryDir);
         ClassRegistry registry;
-        auto context = std::make_shared<SymbolContext>(library, registry);
         headless::HeadlessOptions options;
         options.language = lang;
         headless::HeadlessBackend backend(options);
         auto& rt = backend.runtime();
+        auto context = std::make_shared<SymbolContext>(library, registry, &rt);
         auto object = context->instantiate(symbol.empty() ? library->rootSymbol() : symbol);
         if (!object) {
             std::fprintf(stderr, "no symbol \"%s\"\n", symbol.c_str());

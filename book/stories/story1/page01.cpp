@@ -14,7 +14,7 @@ void page01::setUpPuzzle() {
     lumoSpin = false;
     ACTlumo02Page01_lumoNormal.hide();
     ACTfondHist01Page01.hide();
-    if (auto* lumo = ACTlumoPage01.get()) lumo->addListener(events::TouchBegin, this, &page01::swipeLumo);
+    ACTlumoPage01.listen(events::TouchBegin, this, &page01::swipeLumo);
     addListener(events::EnterFrame, this, &page01::enterFrameLumoSpin);
 }
 
@@ -28,7 +28,7 @@ void page01::enterFrameLumoSpin() {
     if (!lumoSpin) return;
     ACTlumo02Page01_img.gotoAndPlay(2);
     startTimerStarWin();
-    if (auto* lumo = ACTlumoPage01.get()) lumo->removeListener(events::TouchBegin, this, &page01::swipeLumo);
+    ACTlumoPage01.stopListening(events::TouchBegin, this, &page01::swipeLumo);
     removeListener(events::EnterFrame, this, &page01::enterFrameLumoSpin);
     moveText(pageA2);
 }

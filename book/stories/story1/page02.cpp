@@ -14,10 +14,8 @@ void page02::setUpPuzzle() {
     ACTecureuilHist01Page02_ecureuilTriste.show();
     // The flight ends on the branch, in front of the tree and the squirrel.
     ACTlumoVolePage02.takeNoTouches();
-    if (auto* lumo = ACTlumoPage02_persoDrag.get()) {
-        lumo->addListener(events::TouchBegin, this, &page02::onTouchBeginLumo);
-        lumo->addListener(events::TouchEnd, this, &page02::onTouchEndLumo);
-    }
+    ACTlumoPage02_persoDrag.listen(events::TouchBegin, this, &page02::onTouchBeginLumo);
+    ACTlumoPage02_persoDrag.listen(events::TouchEnd, this, &page02::onTouchEndLumo);
     addListener(events::EnterFrame, this, &page02::enterFrameLumoSpin);
 }
 

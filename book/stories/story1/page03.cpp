@@ -27,16 +27,14 @@ void page03::setUpPuzzle() {
     ACTherbeNormalHist01Page03_feuilles.hide();
     doudouTrouver = false;
     foundDouDou = engine::Timer::create(1000, 1);
-    auto& sounds = *engine::Runtime::current()->platform().sound;
+    auto& sounds = *player()->platform().sound;
     conteneurSon = sounds.load(fichierMP3.path());
     controleur = 1;
     if (auto* grassSeen = herbes.get(); grassSeen && window) grassSeen->setMask(maskXray.shared());
-    if (auto* grass = herbeFull.get()) {
-        grass->addListener(events::TouchBegin, this, &page03::onTouchDown);
-        grass->addListener(events::TouchEnd, this, &page03::onTouchUp);
-    }
+    herbeFull.listen(events::TouchBegin, this, &page03::onTouchDown);
+    herbeFull.listen(events::TouchEnd, this, &page03::onTouchUp);
     if (eyes) eyes->addListener(events::TouchEnd, this, &page03::onTouchUp);
-    if (auto* grassSeen = herbes.get()) grassSeen->addListener(events::TouchOut, this, &page03::onTouchUp);
+    herbes.listen(events::TouchOut, this, &page03::onTouchUp);
     addListener(events::EnterFrame, this, &page03::enterFrameLumoSpin);
 }
 
@@ -64,7 +62,7 @@ void page03::onTouchDown(engine::TouchEvent& event) {
     // A second finger on the grass takes the x-ray over: one sound loops at a
     // time, and the channel it replaces would loop on out of reach.
     xRayOff();
-    auto& sounds = *engine::Runtime::current()->platform().sound;
+    auto& sounds = *player()->platform().sound;
     ecouteur = sounds.play(conteneurSon, controleur);
     if (ecouteur) ecouteur->addListener(events::SoundComplete, this, &page03::boucle);
 }
@@ -72,7 +70,7 @@ void page03::onTouchDown(engine::TouchEvent& event) {
 // The x-ray sound loops by starting again each time it ends.
 void page03::boucle() {
     if (ecouteur) ecouteur->removeListener(events::SoundComplete, this, &page03::boucle);
-    auto& sounds = *engine::Runtime::current()->platform().sound;
+    auto& sounds = *player()->platform().sound;
     ecouteur = sounds.play(conteneurSon, controleur);
     if (ecouteur) ecouteur->addListener(events::SoundComplete, this, &page03::boucle);
 }
@@ -101,7 +99,7 @@ void page03::enterFrameLumoSpin() {
     eyes->setPosition({window->x(), window->y()});
     if (maskXray.overlaps(ACTdoudou)) {
         foundDouDou->addListener(events::TimerComplete, this, &page03::timerFoundDouDou);
-        foundDouDou->start();
+        foundDouDou->start(player()->scheduler());
     }
     if (herbeFull.get() && !onGrass(localToGlobal({eyes->x(), eyes->y()}))) {
         showEyes(false);

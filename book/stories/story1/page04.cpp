@@ -12,13 +12,13 @@ void page04::setUpPuzzle() {
     ACTrenardHist01Page04_renardContent.hide();
     ACTlumoHist01Page04_lumoMecontent.hide();
     ACTsouris2Hist01Page04_souris.hide();
-    if (auto* mouse = ACTsourisHist01Page04.get()) mouse->addListener(events::TouchBegin, this, &page04::onTapSouris);
+    ACTsourisHist01Page04.listen(events::TouchBegin, this, &page04::onTapSouris);
 }
 
 void page04::onTapSouris(engine::TouchEvent&) {
     startTimerStarWin();
     soundLumoV06::playattrappeCage();
-    if (auto* mouse = ACTsourisHist01Page04.get()) mouse->removeListener(events::TouchBegin, this, &page04::onTapSouris);
+    ACTsourisHist01Page04.stopListening(events::TouchBegin, this, &page04::onTapSouris);
 }
 
 void page04::reveal() {

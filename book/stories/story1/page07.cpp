@@ -1,6 +1,7 @@
 #include "book/stories/story1/page07.hpp"
 
 #include "book/services/soundLumoV06.hpp"
+#include "engine/runtime/Runtime.hpp"
 
 namespace book::story1 {
 
@@ -25,10 +26,8 @@ void page07::setUpPuzzle() {
     dropCount = 0;
     ACTlumo2Hist01Page07_img.hide();
     ACTlumo2Hist01Page07_lumoTriste.hide();
-    if (auto* box = ACTfrigoPage07.get()) {
-        box->addListener(events::TouchBegin, this, &page07::onDragFrigo);
-        box->addListener(events::TouchEnd, this, &page07::onDropFrigo);
-    }
+    ACTfrigoPage07.listen(events::TouchBegin, this, &page07::onDragFrigo);
+    ACTfrigoPage07.listen(events::TouchEnd, this, &page07::onDropFrigo);
     addListener(events::EnterFrame, this, &page07::enterFrameDropCount);
 }
 
@@ -38,7 +37,7 @@ void page07::onDragFrigo(engine::TouchEvent& event) {
         box->startTouchDrag(event.touchPointId());
     }
     moveText(pageA2);
-    timerDropItem->start();
+    timerDropItem->start(player()->scheduler());
     ACTcochonHist01Page07_img.gotoAndStop(2);
     soundLumoV06::playboiteTombe();
 }
@@ -87,10 +86,8 @@ void page07::enterFrameDropCount() {
     ACTlumoHist01Page07_lumoMecontent.hide();
     ACTlumoHist01Page07_img.hide();
     magieAnim.hide();
-    if (auto* box = ACTfrigoPage07.get()) {
-        box->removeListener(events::TouchEnd, this, &page07::onDropFrigo);
-        box->removeListener(events::TouchBegin, this, &page07::onDragFrigo);
-    }
+    ACTfrigoPage07.stopListening(events::TouchEnd, this, &page07::onDropFrigo);
+    ACTfrigoPage07.stopListening(events::TouchBegin, this, &page07::onDragFrigo);
     removeListener(events::EnterFrame, this, &page07::enterFrameDropCount);
 }
 

@@ -8,7 +8,7 @@ void hist02Page01::setUpPuzzle() {
     ACTlapin22Hist02Page01.hide();
     ACTlapin3Hist02Page01.hide();
     ACTlapinHist02Page01_lapinMecontent.hide();
-    if (auto* zone = ACTlapinHist02Page01.get()) zone->addListener(events::TouchBegin, this, &hist02Page01::rameLapin);
+    ACTlapinHist02Page01.listen(events::TouchBegin, this, &hist02Page01::rameLapin);
     addListener(events::EnterFrame, this, &hist02Page01::enterFrameRameCount);
 }
 

@@ -22,7 +22,7 @@ void hist02Page03::setUpPuzzle() {
     circleRadiusPage01 = 30;
     circleStepPage01 = 15;
     // The trail covers the whole stage, the page lying at the stage's origin.
-    const auto& stage = engine::Runtime::current()->stage();
+    const auto& stage = player()->stage();
     lumoMaskClip = std::make_shared<engine::Canvas>(engine::Rect::of(0, 0, stage.stageWidth(), stage.stageHeight()));
     lumoMaskClip->setName("lumoMaskClip");
     if (auto* red = cheminRouge.get()) red->setMask(lumoMaskClip);
@@ -32,7 +32,7 @@ void hist02Page03::setUpPuzzle() {
     addListener(events::PointerDown, this, &hist02Page03::onDownlumoMaskPage04);
     addListener(events::PointerMove, this, &hist02Page03::onMovelumoMaskPage04);
     addListener(events::PointerUp, this, &hist02Page03::onUplumoMaskPage04);
-    auto& sounds = *engine::Runtime::current()->platform().sound;
+    auto& sounds = *player()->platform().sound;
     conteneurSon = sounds.load(tracingFile.path());
     controleur = 1;
     ecouteur = nullptr;
@@ -45,7 +45,7 @@ void hist02Page03::setUpPuzzle() {
     halo.hide();
     addListener(events::EnterFrame, this, &hist02Page03::enterFrameCheckPointCount);
     auto touch = [this](const Child& figure, void (hist02Page03::*handler)(engine::TouchEvent&)) {
-        if (auto* clip = figure.get()) clip->addListener(events::TouchBegin, this, handler);
+        figure.listen(events::TouchBegin, this, handler);
     };
     touch(lumo, &hist02Page03::lumoTouch);
     touch(pieuvre, &hist02Page03::pieuvreTouch);
@@ -67,6 +67,8 @@ void hist02Page03::onDownlumoMaskPage04(engine::TouchEvent& event) {
     mouseclickPage01 = 1;
     lastMouseXPage01 = at.x;
     lastMouseYPage01 = at.y;
+    // One loop at a time: the one a new press would replace loops on out of reach.
+    stopTracing();
     playTracing();
 }
 
@@ -94,7 +96,7 @@ void hist02Page03::onUplumoMaskPage04(engine::TouchEvent&) {
 }
 
 void hist02Page03::playTracing() {
-    auto& sounds = *engine::Runtime::current()->platform().sound;
+    auto& sounds = *player()->platform().sound;
     ecouteur = sounds.play(conteneurSon, controleur);
     if (ecouteur) ecouteur->addListener(events::SoundComplete, this, &hist02Page03::boucle);
 }

@@ -23,6 +23,8 @@ void hist02Page04::onTapGround(engine::TouchEvent& event) {
         spot->gotoAndStop(2);
         auto earth = AnimTerreTrou.make();
         if (!earth) continue;
+        // Thrown sand only shows: the spots beneath it can still be dug.
+        earth->setTouchEnabled(false);
         addChild(earth);
         if (auto* thrown = dynamic_cast<engine::Clip*>(earth.get())) thrown->gotoAndPlay(2);
         // The root scene's coordinates, which are the page's while both lie at the stage's origin.

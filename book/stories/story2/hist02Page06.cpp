@@ -65,8 +65,12 @@ void hist02Page06::give(int n, int touchPointId, int& count, const ChildSeries& 
 void hist02Page06::moveDragbonbon(int n, engine::TouchEvent& event) {
     const Child& sweet = bonbon.at(n);
     if (!sweet.get()) return;
-    if (sweet.overlaps(ACTzoneLumoHist02Page06)) give(n, event.touchPointId(), lumoBonbonCount, posLumoBonbon);
-    if (sweet.overlaps(ACTzoneLapinHist02Page06)) give(n, event.touchPointId(), lapinBonbonCount, posLapinBonbon);
+    // A character who has three takes no more, even before its zone leaves
+    // at the next frame: two fingers may bring two sweets in one frame.
+    if (lumoBonbonCount < share && sweet.overlaps(ACTzoneLumoHist02Page06))
+        give(n, event.touchPointId(), lumoBonbonCount, posLumoBonbon);
+    if (lapinBonbonCount < share && sweet.overlaps(ACTzoneLapinHist02Page06))
+        give(n, event.touchPointId(), lapinBonbonCount, posLapinBonbon);
 }
 
 void hist02Page06::endDragbonbon(int n, engine::TouchEvent& event) {

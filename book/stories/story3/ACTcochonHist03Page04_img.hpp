@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/display/Clip.hpp"
+#include "engine/timeline/Clip.hpp"
 
 namespace book::story3 {
 

@@ -1,6 +1,7 @@
 #include "book/stories/story3/hist03Page02.hpp"
 
 #include "book/services/soundLumoV06.hpp"
+#include "engine/runtime/Runtime.hpp"
 
 namespace book::story3 {
 
@@ -21,7 +22,7 @@ void hist03Page02::setUpPuzzle() {
 // Hidden, the ghost takes no further touches: one touch is the whole puzzle.
 void hist03Page02::onTouchFantome(engine::TouchEvent&) {
     timerEnleveDrap->addListener(events::TimerComplete, this, &hist03Page02::timerEnleveDrapComplete);
-    timerEnleveDrap->start();
+    timerEnleveDrap->start(player()->scheduler());
     soundLumoV06::playenleveDrap();
     ACTFantome02Hist03Page02_img.hide();
     ACTFantomeHist03Page02.hide();

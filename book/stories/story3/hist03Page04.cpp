@@ -20,9 +20,9 @@ void hist03Page04::setUpPuzzle() {
     ACTcochonHist03Page04_cochonContent.hide();
     ACTDentHist03Page04_donnerCadeau.hide();
     ACT2pinHist03Page04_feuille.hide();
-    if (auto* c = ACTpinHist03Page04.get()) c->addListener(events::TouchTap, this, &hist03Page04::onTouchPin);
-    if (auto* c = ACTpin2Hist03Page04.get()) c->addListener(events::TouchTap, this, &hist03Page04::onTouchPin2);
-    if (auto* c = ACTpin3Hist03Page04.get()) c->addListener(events::TouchTap, this, &hist03Page04::onTouchPin3);
+    ACTpinHist03Page04.listen(events::TouchTap, this, &hist03Page04::onTouchPin);
+    ACTpin2Hist03Page04.listen(events::TouchTap, this, &hist03Page04::onTouchPin2);
+    ACTpin3Hist03Page04.listen(events::TouchTap, this, &hist03Page04::onTouchPin3);
     addListener(events::EnterFrame, this, &hist03Page04::enterFramePommePin);
 }
 
@@ -38,7 +38,7 @@ void hist03Page04::fall(const Child& cone, bool& fallen, void (hist03Page04::*ha
     cone.gotoAndPlay(2);
     soundLumoV06::playsaut();
     fallen = true;
-    if (auto* c = cone.get()) c->removeListener(events::TouchTap, this, handler);
+    cone.stopListening(events::TouchTap, this, handler);
     // A fallen cone is a finished animation lying on the pig: it keeps no touches from him.
     cone.takeNoTouches();
     if (pommePin1 && pommePin2 && pommePin3)

@@ -1,6 +1,7 @@
 #include "book/stories/story3/hist03Page05.hpp"
 
 #include "book/services/soundLumoV06.hpp"
+#include "engine/runtime/Runtime.hpp"
 #include "engine/time/Ease.hpp"
 
 namespace book::story3 {
@@ -32,16 +33,16 @@ void hist03Page05::setUpPuzzle() {
 // The door's own tap behaviour sounds and bounces at every knock.
 void hist03Page05::onTouchPorte(engine::TouchEvent&) {
     timerStarWin->addListener(events::TimerComplete, this, &hist03Page05::timerStarWinComplete);
-    timerStarWin->start();
+    timerStarWin->start(player()->scheduler());
 }
 
 void hist03Page05::timerStarWinComplete(engine::Event&) {
     if (auto* lumo = ACTlumoHist03Page05_img.get()) {
-        myTweenX = engine::Tween::start(*lumo, Property::X, slideFrom.x, slideTo.x, slideFrames, engine::ease::quinticOut);
-        myTweenY = engine::Tween::start(*lumo, Property::Y, slideFrom.y, slideTo.y, slideFrames, engine::ease::quinticOut);
+        myTweenX = engine::Tween::start(player()->tweens(), *lumo, Property::X, slideFrom.x, slideTo.x, slideFrames, engine::ease::quinticOut);
+        myTweenY = engine::Tween::start(player()->tweens(), *lumo, Property::Y, slideFrom.y, slideTo.y, slideFrames, engine::ease::quinticOut);
     }
     timerStarWin2->addListener(events::TimerComplete, this, &hist03Page05::timerStarWinComplete2);
-    timerStarWin2->start();
+    timerStarWin2->start(player()->scheduler());
     moveText(pageB);
     reveal();
 }

@@ -29,7 +29,7 @@ hist03Page06::hist03Page06() : StoryPage({.story = 3, .page = 6, .lastPage = tru
     fields().expose("potion05IN", &potion05IN);
 }
 
-double hist03Page06::random() { return engine::Runtime::current()->platform().random->next(); }
+double hist03Page06::random() const { return player()->platform().random->next(); }
 
 void hist03Page06::setUpPuzzle() {
     ACTcochonHist03Page05_cochonRire.hide();
@@ -55,7 +55,7 @@ void hist03Page06::setUpPuzzle() {
     myColorTransform = colorInitial;
     circleTimer = engine::Timer::create(400, 0);
     circleTimer->addListener(events::TimerTick, this, &hist03Page06::circleSpawn);
-    circleTimer->start();
+    circleTimer->start(player()->scheduler());
     addListener(events::EnterFrame, this, &hist03Page06::manageTrails);
 }
 
@@ -90,6 +90,8 @@ void hist03Page06::PloufPotion() {
     auto splash = AnimPloufPotion.make();
     auto* mouth = ACTchaudronHist03Page06_bulles.get();
     if (!splash || !mouth) return;
+    // Splashes and bubbles only show: the potions take the touches.
+    splash->setTouchEnabled(false);
     addChild(splash);
     if (auto* clip = dynamic_cast<engine::Clip*>(splash.get())) clip->gotoAndPlay(2);
     splash->setPosition({mouth->x(), mouth->y() - splashAbove});
@@ -108,6 +110,7 @@ void hist03Page06::circleSpawn() {
     auto bubble = Circles.make();
     auto* cauldron = ACTchaudronHist03Page06_img.get();
     if (!bubble) return;
+    bubble->setTouchEnabled(false);
     if (cauldron)
         addChildAt(bubble, childIndex(cauldron));
     else
@@ -155,7 +158,7 @@ void hist03Page06::reveal() {
     circleTimer->stop();
     ACTbonbonSol.show();
     ANIMbonbonTouch.show();
-    if (auto* sweets = ACTbonbonSol.get()) sweets->addListener(events::TouchBegin, this, &hist03Page06::onTouchBonbon);
+    ACTbonbonSol.listen(events::TouchBegin, this, &hist03Page06::onTouchBonbon);
 }
 
 void hist03Page06::onTouchBonbon(engine::TouchEvent&) {

@@ -43,7 +43,7 @@ private:
     void poured(const Child& bottle, bool& flag, engine::Color colour, const char* line,
                 void (hist03Page06::*check)());
     // A uniform number in [0, 1) from the book's random source.
-    static double random();
+    double random() const;
 
     std::shared_ptr<engine::Timer> circleTimer;
     double valeur_MIN = 1, valeur_MAX = 5;

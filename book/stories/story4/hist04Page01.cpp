@@ -16,7 +16,7 @@ hist04Page01::hist04Page01() : StoryPage({.story = 4, .page = 1, .delayMs = 800}
 
 void hist04Page01::setUpPuzzle() {
     tapCount = 0;
-    if (auto* egg = ACToeufHist04Page01.get()) egg->addListener(events::TouchBegin, this, &hist04Page01::oeufTap);
+    ACToeufHist04Page01.listen(events::TouchBegin, this, &hist04Page01::oeufTap);
     addListener(events::EnterFrame, this, &hist04Page01::enterFrameTapCount);
 }
 
@@ -34,10 +34,8 @@ void hist04Page01::enterFrameTapCount() {
 void hist04Page01::reveal() {
     ACToeufHist04Page01_img.gotoAndPlay("oeufBouge");
     removeListener(events::EnterFrame, this, &hist04Page01::enterFrameTapCount);
-    if (auto* egg = ACToeufHist04Page01.get()) {
-        egg->removeListener(events::TouchBegin, this, &hist04Page01::oeufTap);
-        egg->addListener(events::TouchBegin, this, &hist04Page01::oeufTap2);
-    }
+    ACToeufHist04Page01.stopListening(events::TouchBegin, this, &hist04Page01::oeufTap);
+    ACToeufHist04Page01.listen(events::TouchBegin, this, &hist04Page01::oeufTap2);
 }
 
 void hist04Page01::oeufTap2(engine::TouchEvent&) {

@@ -1,6 +1,7 @@
 #include "book/stories/story4/hist04Page04.hpp"
 
 #include "book/services/soundLumoV06.hpp"
+#include "engine/runtime/Runtime.hpp"
 
 namespace book::story4 {
 
@@ -46,7 +47,7 @@ void hist04Page04::setUpPuzzle() {
     timerLumo = engine::Timer::create(lumoClockMs, 1);
     timerLumo->addListener(events::TimerTick, this, &hist04Page04::onTimerLumo);
     zoneLumo = trackFrom(repereLumo, lumoTrack);
-    if (auto* lumo = ACTlumoHist04Page04.get()) lumo->addListener(events::TouchBegin, this, &hist04Page04::dragLumo);
+    ACTlumoHist04Page04.listen(events::TouchBegin, this, &hist04Page04::dragLumo);
 
     prevLapinX = 0;
     curLapinX = 0;
@@ -75,7 +76,7 @@ void hist04Page04::startRolling(const Child& who, const engine::Rect& track, eng
 
 void hist04Page04::roll(const Child& who, engine::Timer& mudClock, std::int32_t& prevX, std::int32_t& curX,
                         engine::TouchEvent& event) {
-    mudClock.start();
+    mudClock.start(player()->scheduler());
     prevX = curX;
     curX = static_cast<std::int32_t>(event.stageX());
     auto* clip = who.get();
@@ -91,10 +92,8 @@ void hist04Page04::stopRolling(const Child& who, engine::TouchEvent& event) {
 
 void hist04Page04::dragLumo(engine::TouchEvent& event) {
     startRolling(ACTlumoHist04Page04, zoneLumo, event);
-    if (auto* lumo = ACTlumoHist04Page04.get()) {
-        lumo->addListener(events::TouchMove, this, &hist04Page04::moveLumo);
-        lumo->addListener(events::TouchEnd, this, &hist04Page04::dropLumo);
-    }
+    ACTlumoHist04Page04.listen(events::TouchMove, this, &hist04Page04::moveLumo);
+    ACTlumoHist04Page04.listen(events::TouchEnd, this, &hist04Page04::dropLumo);
 }
 
 void hist04Page04::moveLumo(engine::TouchEvent& event) {
@@ -103,10 +102,8 @@ void hist04Page04::moveLumo(engine::TouchEvent& event) {
 
 void hist04Page04::dropLumo(engine::TouchEvent& event) {
     stopRolling(ACTlumoHist04Page04, event);
-    if (auto* lumo = ACTlumoHist04Page04.get()) {
-        lumo->removeListener(events::TouchMove, this, &hist04Page04::moveLumo);
-        lumo->removeListener(events::TouchEnd, this, &hist04Page04::dropLumo);
-    }
+    ACTlumoHist04Page04.stopListening(events::TouchMove, this, &hist04Page04::moveLumo);
+    ACTlumoHist04Page04.stopListening(events::TouchEnd, this, &hist04Page04::dropLumo);
 }
 
 void hist04Page04::onTimerLumo() {
@@ -116,10 +113,8 @@ void hist04Page04::onTimerLumo() {
 
 void hist04Page04::dragLapin(engine::TouchEvent& event) {
     startRolling(ACTlapinHist04Page04, zoneLapin, event);
-    if (auto* lapin = ACTlapinHist04Page04.get()) {
-        lapin->addListener(events::TouchMove, this, &hist04Page04::moveLapin);
-        lapin->addListener(events::TouchEnd, this, &hist04Page04::dropLapin);
-    }
+    ACTlapinHist04Page04.listen(events::TouchMove, this, &hist04Page04::moveLapin);
+    ACTlapinHist04Page04.listen(events::TouchEnd, this, &hist04Page04::dropLapin);
 }
 
 void hist04Page04::moveLapin(engine::TouchEvent& event) {
@@ -128,10 +123,8 @@ void hist04Page04::moveLapin(engine::TouchEvent& event) {
 
 void hist04Page04::dropLapin(engine::TouchEvent& event) {
     stopRolling(ACTlapinHist04Page04, event);
-    if (auto* lapin = ACTlapinHist04Page04.get()) {
-        lapin->removeListener(events::TouchMove, this, &hist04Page04::moveLapin);
-        lapin->removeListener(events::TouchEnd, this, &hist04Page04::dropLapin);
-    }
+    ACTlapinHist04Page04.stopListening(events::TouchMove, this, &hist04Page04::moveLapin);
+    ACTlapinHist04Page04.stopListening(events::TouchEnd, this, &hist04Page04::dropLapin);
 }
 
 void hist04Page04::onTimerLapin() {
@@ -141,10 +134,8 @@ void hist04Page04::onTimerLapin() {
 
 void hist04Page04::dragCochon(engine::TouchEvent& event) {
     startRolling(ACTcochonHist04Page04, zoneCochon, event);
-    if (auto* cochon = ACTcochonHist04Page04.get()) {
-        cochon->addListener(events::TouchMove, this, &hist04Page04::moveCochon);
-        cochon->addListener(events::TouchEnd, this, &hist04Page04::dropCochon);
-    }
+    ACTcochonHist04Page04.listen(events::TouchMove, this, &hist04Page04::moveCochon);
+    ACTcochonHist04Page04.listen(events::TouchEnd, this, &hist04Page04::dropCochon);
 }
 
 void hist04Page04::moveCochon(engine::TouchEvent& event) {
@@ -153,10 +144,8 @@ void hist04Page04::moveCochon(engine::TouchEvent& event) {
 
 void hist04Page04::dropCochon(engine::TouchEvent& event) {
     stopRolling(ACTcochonHist04Page04, event);
-    if (auto* cochon = ACTcochonHist04Page04.get()) {
-        cochon->removeListener(events::TouchMove, this, &hist04Page04::moveCochon);
-        cochon->removeListener(events::TouchEnd, this, &hist04Page04::dropCochon);
-    }
+    ACTcochonHist04Page04.stopListening(events::TouchMove, this, &hist04Page04::moveCochon);
+    ACTcochonHist04Page04.stopListening(events::TouchEnd, this, &hist04Page04::dropCochon);
 }
 
 void hist04Page04::onTimerCochon() {

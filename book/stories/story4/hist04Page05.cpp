@@ -1,6 +1,7 @@
 #include "book/stories/story4/hist04Page05.hpp"
 
 #include "book/services/soundLumoV06.hpp"
+#include "engine/runtime/Runtime.hpp"
 
 namespace book::story4 {
 
@@ -58,7 +59,7 @@ void hist04Page05::enterFrameCochonIn() {
     cochonIn = true;
     removeListener(events::EnterFrame, this, &hist04Page05::enterFrameCochonIn);
     timerCochon->addListener(events::TimerComplete, this, &hist04Page05::timerCochonComplete);
-    timerCochon->start();
+    timerCochon->start(player()->scheduler());
 }
 
 void hist04Page05::timerCochonComplete() { soundLumoV06::playcochonMecontent(); }

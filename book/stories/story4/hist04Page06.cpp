@@ -1,6 +1,7 @@
 #include "book/stories/story4/hist04Page06.hpp"
 
 #include "book/services/soundLumoV06.hpp"
+#include "engine/runtime/Runtime.hpp"
 
 namespace book::story4 {
 
@@ -41,7 +42,7 @@ void hist04Page06::caillouPose(int pebble, Check check) {
 void hist04Page06::enterFrameAllCaillou() {
     if (caillouCount != pebbles) return;
     timerRonfle->addListener(events::TimerComplete, this, &hist04Page06::timerRonfleComplete);
-    timerRonfle->start();
+    timerRonfle->start(player()->scheduler());
     soundLumoV06::playronfler();
     ACTlumo2Hist04Page06_img.gotoAndPlay(2);
     moveText(pageB);

@@ -13,10 +13,8 @@ void hist05Page02::setUpPuzzle() {
     ACTlumo02Hist05Page02_img.hide();
     ACTepee2Hist05Page02_etoile02.hide();
     if (auto* marker = repereEpee.get()) zone = engine::Rect::of(marker->x(), marker->y(), 1, trackLength);
-    if (auto* sword = ACTepeeHist05Page02.get()) {
-        sword->addListener(events::TouchBegin, this, &hist05Page02::dragEpee);
-        sword->addListener(events::TouchEnd, this, &hist05Page02::dropEpee);
-    }
+    ACTepeeHist05Page02.listen(events::TouchBegin, this, &hist05Page02::dragEpee);
+    ACTepeeHist05Page02.listen(events::TouchEnd, this, &hist05Page02::dropEpee);
     addListener(events::EnterFrame, this, &hist05Page02::enterFrameEpeeValider);
     addListener(events::EnterFrame, this, &hist05Page02::enterFrameEpeeValider2);
 }

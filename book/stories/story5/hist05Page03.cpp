@@ -11,7 +11,7 @@ hist05Page03::hist05Page03() : StoryPage({.story = 5, .page = 3, .delayMs = 1500
 void hist05Page03::setUpPuzzle() {
     ACTlumo02Hist05Page03_lumoContent.hide();
     ACTlumo02Hist05Page03_img.hide();
-    if (auto* wheel = ACTroueHist05Page03.get()) wheel->addListener(events::TouchBegin, this, &hist05Page03::onTapRoue);
+    ACTroueHist05Page03.listen(events::TouchBegin, this, &hist05Page03::onTapRoue);
     addListener(events::EnterFrame, this, &hist05Page03::enterFramePontValider);
 }
 

@@ -1,6 +1,7 @@
 #include "book/stories/story5/hist05Page04.hpp"
 
 #include "book/services/soundLumoV06.hpp"
+#include "engine/runtime/Runtime.hpp"
 
 namespace book::story5 {
 
@@ -24,8 +25,8 @@ void hist05Page04::setUpPuzzle() {
           &ACTdragon2Hist05Page04_img})
         hidden->hide();
     finishTimer->addListener(events::TimerTick, this, &hist05Page04::onFinishTimer);
-    if (auto* foot = ACTpiedRenard.get()) foot->addListener(events::TouchBegin, this, &hist05Page04::onTapPiedRenard);
-    if (auto* foot = ACTpiedLapin.get()) foot->addListener(events::TouchBegin, this, &hist05Page04::onTapPiedLapin);
+    ACTpiedRenard.listen(events::TouchBegin, this, &hist05Page04::onTapPiedRenard);
+    ACTpiedLapin.listen(events::TouchBegin, this, &hist05Page04::onTapPiedLapin);
     if (auto* foot = ACTpiedEcureuil.get())
         foot->addListener(events::TouchBegin, this, &hist05Page04::onTapPiedCochon);
     addListener(events::EnterFrame, this, &hist05Page04::enterFramePiedChatouiller);
@@ -46,7 +47,7 @@ void hist05Page04::onTapPiedRenard(engine::TouchEvent&) {
 
 void hist05Page04::onTapPiedLapin(engine::TouchEvent&) {
     chatouiller(ACTpiedLapin_img, piedLapinRentrer);
-    if (auto* foot = ACTpiedLapin.get()) foot->removeListener(events::TouchBegin, this, &hist05Page04::onTapPiedLapin);
+    ACTpiedLapin.stopListening(events::TouchBegin, this, &hist05Page04::onTapPiedLapin);
     ACTdragonHist05Page04_img.gotoAndPlay(2);
 }
 
@@ -59,7 +60,7 @@ void hist05Page04::onTapPiedCochon(engine::TouchEvent&) {
 
 void hist05Page04::enterFramePiedChatouiller() {
     if (!piedRenardRentrer || !piedLapinRentrer || !piedCochonRentrer) return;
-    finishTimer->start();
+    finishTimer->start(player()->scheduler());
     removeListener(events::EnterFrame, this, &hist05Page04::enterFramePiedChatouiller);
 }
 

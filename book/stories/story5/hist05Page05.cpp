@@ -36,7 +36,7 @@ void hist05Page05::setUpPuzzle() {
 }
 
 void hist05Page05::charge_randomPorte() {
-    auto* runtime = engine::Runtime::current();
+    auto* runtime = player();
     if (!runtime) return;
     // 1, 2 or 3 with equal chance; a draw of exactly 0 leaves the doors where they stand.
     const int k = static_cast<int>(std::ceil(3 * runtime->platform().random->next()));

@@ -12,8 +12,6 @@ typedef struct _cairo_surface cairo_surface_t;
 
 namespace engine {
 
-class DisplayObject;
-
 // A picture in memory: 32-bit pixels with alpha.
 class BitmapData {
 public:
@@ -30,10 +28,6 @@ public:
     // 0xAARRGGBB, not premultiplied.
     std::uint32_t pixel32(int x, int y) const;
     void fill(std::uint32_t argb);
-
-    // Draws an object and everything under it, mapped by `matrix` from the
-    // object's own coordinates to the picture's pixels.
-    void draw(const DisplayObject& object, const Matrix& matrix);
 
     std::vector<unsigned char> encodePng() const;
     bool writePng(const std::filesystem::path& path) const;

@@ -1,24 +1,16 @@
-#include "tools/play/Tour.hpp"
+#include "tour/Tour.hpp"
 
 #include <cctype>
 #include <cstdio>
 #include <map>
 #include <set>
-#include <sstream>
-#include <stdexcept>
 
-#include "engine/display/Clip.hpp"
+#include "engine/timeline/Clip.hpp"
 #include "engine/timeline/SymbolContext.hpp"
 #include "engine/timeline/SymbolDef.hpp"
-#include "tools/play/FrameCosts.hpp"
-#include "tools/play/ObjectPath.hpp"
-#include "tools/play/Runner.hpp"
-#include "tools/play/ScenarioError.hpp"
-#include "tools/play/ScenarioParser.hpp"
-#include "tools/play/SceneKind.hpp"
-#include "tools/play/Session.hpp"
+#include "tour/HeadlessBook.hpp"
 
-namespace play {
+namespace tour {
 
 namespace {
 
@@ -26,7 +18,7 @@ constexpr int kSettleFrames = 12;
 
 class Tourist {
 public:
-    Tourist(Session& s, std::filesystem::path dir, FrameCosts* costs) : s_(s), dir_(std::move(dir)), costs_(costs) {
+    Tourist(Subject& s, std::filesystem::path dir, const Extras& extras) : s_(s), dir_(std::move(dir)), extras_(extras) {
         std::filesystem::create_directories(dir_);
     }
 
@@ -38,15 +30,15 @@ public:
         char prefix[16];
         std::snprintf(prefix, sizeof prefix, "%02d-", ++count_);
         if (s_.backend().screenshot(dir_ / (prefix + name + ".png"))) ++written_;
-        if (costs_) costs_->measure(s_.runtime(), name, [this] { return screenName(s_); });
+        if (extras_.pictured) extras_.pictured(name);
     }
 
     int written() const { return written_; }
 
 private:
-    Session& s_;
+    Subject& s_;
     std::filesystem::path dir_;
-    FrameCosts* costs_;
+    const Extras& extras_;
     int count_ = 0;
     int written_ = 0;
 };
@@ -81,7 +73,7 @@ std::set<int> screenFrames(const engine::Clip& root) {
     return frames;
 }
 
-void tapCentre(Session& s, engine::DisplayObject& o) {
+void tapCentre(Subject& s, engine::DisplayObject& o) {
     engine::Rect box = o.bounds(nullptr);
     if (box.empty) return;
     engine::Point c{box.x + box.width / 2, box.y + box.height / 2};
@@ -92,10 +84,10 @@ void tapCentre(Session& s, engine::DisplayObject& o) {
 // Reaches a screen from the main menu, the way the child does when a button
 // of the root bears the screen's label (the options button and the "option"
 // screen), else by showing its frame.
-void reach(Session& s, engine::Clip& root, int frame, const std::string& name) {
+void reach(Subject& s, engine::Clip& root, int frame, const std::string& name) {
     if (root.frameOfLabel("mainMenu") && name != "mainMenu") {
         root.gotoAndStop("mainMenu");
-        s.runtime().drainCues();
+        s.backend().runtime().drainCues();
         for (int i = 0; i < 2; ++i) s.stepFrame();
         auto* button = root.childByName(name);
         engine::Rect box = button ? button->bounds(nullptr) : engine::Rect{};
@@ -105,7 +97,7 @@ void reach(Session& s, engine::Clip& root, int frame, const std::string& name) {
         }
     }
     root.gotoAndStop(frame);
-    s.runtime().drainCues();
+    s.backend().runtime().drainCues();
 }
 
 // Buttons "go01", "go02", ... on a screen pick its boards (the colouring
@@ -122,41 +114,10 @@ void collectBoardButtons(engine::DisplayObject& o, std::map<std::string, engine:
 std::string pageName(engine::Clip& story) {
     for (const auto& child : story.children())
         if (auto* page = dynamic_cast<engine::Clip*>(child.get())) {
-            std::string cls = child->name().empty() ? className(*page) : child->name();
+            std::string cls = child->name().empty() ? page->className() : child->name();
             if (!cls.empty()) return cls;
         }
     return "page";
-}
-
-// How to solve a page, as scenario steps: "<folder>/<story>/<page class>.scn"
-// (page classes are unique across the stories).
-std::filesystem::path solutionFor(const std::string& page) {
-#ifdef LUMO_SOLUTIONS_DIR
-    std::error_code ec;
-    for (const auto& story : std::filesystem::directory_iterator(LUMO_SOLUTIONS_DIR, ec)) {
-        std::filesystem::path file = story.path() / (page + ".scn");
-        if (std::filesystem::is_regular_file(file, ec)) return file;
-    }
-#endif
-    (void)page;
-    return {};
-}
-
-// Plays a page's solution; a solution that no longer solves its page is a
-// fault of the tour, not something to picture.
-void solve(Session& s, const std::filesystem::path& solution, const std::filesystem::path& outDir,
-           FrameCosts* costs) {
-    RunOptions options;
-    options.outDir = outDir;
-    options.frameCosts = costs;
-    std::ostringstream sink;
-    RunResult result;
-    try {
-        result = playOn(s, loadScenario(solution.string(), true), options, sink);
-    } catch (const ScenarioError& e) {
-        throw std::runtime_error(e.file() + ":" + std::to_string(e.line()) + ": error: " + e.message());
-    }
-    if (result.outcome != RunResult::Outcome::Passed) throw std::runtime_error(result.message);
 }
 
 // The story clip of a screen, whose frames are pages it stops on, or nullptr.
@@ -187,7 +148,7 @@ engine::DisplayObject* findNamed(engine::DisplayObject& o, const std::string& na
 }
 
 // Back on a page raises the quit question over it; "no" puts it away again.
-void quitOverPage(Session& s, Tourist& t, const std::string& shotName) {
+void quitOverPage(Subject& s, Tourist& t, const std::string& shotName) {
     s.key(engine::KeyEvent::Key::Back);
     t.settle(30);
     if (s.exited()) return;
@@ -199,19 +160,51 @@ void quitOverPage(Session& s, Tourist& t, const std::string& shotName) {
 
 }  // namespace
 
-std::string screenName(Session& s) {
+ScreenPlace placeOf(Subject& s) {
+    ScreenPlace place;
     auto* root = dynamic_cast<engine::Clip*>(s.root());
-    if (!root) return "stage";
+    if (!root) {
+        place.screen = place.name = "stage";
+        return place;
+    }
     auto frames = screenFrames(*root);
     auto after = frames.upper_bound(root->currentFrame());
     int first = after == frames.begin() ? 1 : *std::prev(after);
-    std::string name = frameName(*root, first);
-    if (auto* story = pageStoryOf(*root, name)) return pageShotName(name, story->currentFrame(), *story);
-    return name;
+    place.screen = place.name = frameName(*root, first);
+    if (auto* story = pageStoryOf(*root, place.screen)) {
+        place.page = story->currentFrame();
+        place.pages = story->totalFrames();
+        place.name = pageShotName(place.screen, place.page, *story);
+    }
+    return place;
 }
 
-int tourStarted(Session& s, const std::filesystem::path& outDir, FrameCosts* costs) {
-    Tourist t(s, outDir, costs);
+std::string screenName(Subject& s) { return placeOf(s).name; }
+
+engine::Clip* showPage(Subject& s, const std::string& pageClass) {
+    auto* root = dynamic_cast<engine::Clip*>(s.root());
+    if (!root) return nullptr;
+    for (int i = 0; i < 900 && root->currentFrame() == 1 && !s.exited(); ++i) s.stepFrame();
+    for (int frame : screenFrames(*root)) {
+        if (frame == 1 || s.exited()) continue;
+        std::string name = frameName(*root, frame);
+        reach(s, *root, frame, name);
+        auto* story = storyOf(*root, name);
+        if (!story) continue;
+        for (int page = 1; page <= story->totalFrames(); ++page) {
+            story->gotoAndStop(page);
+            s.backend().runtime().drainCues();
+            if (pageName(*story) != pageClass) continue;
+            for (int i = 0; i < kSettleFrames && !s.exited(); ++i) s.stepFrame();
+            for (const auto& child : story->children())
+                if (auto* clip = dynamic_cast<engine::Clip*>(child.get())) return clip;
+        }
+    }
+    return nullptr;
+}
+
+int tourStarted(Subject& s, const std::filesystem::path& outDir, const Extras& extras) {
+    Tourist t(s, outDir, extras);
     auto* root = dynamic_cast<engine::Clip*>(s.root());
     t.settle();
     if (!root) {
@@ -246,7 +239,7 @@ int tourStarted(Session& s, const std::filesystem::path& outDir, FrameCosts* cos
         }
         for (int page = 1; page <= story->totalFrames(); ++page) {
             story->gotoAndStop(page);
-            s.runtime().drainCues();
+            s.backend().runtime().drainCues();
             t.settle();
             const std::string pageClass = pageName(*story);
             const std::string shotName = pageShotName(name, page, *story);
@@ -255,8 +248,7 @@ int tourStarted(Session& s, const std::filesystem::path& outDir, FrameCosts* cos
                 quitOverPage(s, t, shotName);
                 quitPictured = true;
             }
-            if (auto solution = solutionFor(pageClass); !solution.empty() && !s.exited()) {
-                solve(s, solution, outDir, costs);
+            if (extras.solve && !s.exited() && extras.solve(pageClass)) {
                 t.settle();
                 t.shot(shotName + "-solved");
             }
@@ -264,7 +256,7 @@ int tourStarted(Session& s, const std::filesystem::path& outDir, FrameCosts* cos
     }
     if (!s.exited() && root->frameOfLabel("mainMenu")) {
         root->gotoAndStop("mainMenu");
-        s.runtime().drainCues();
+        s.backend().runtime().drainCues();
         t.settle();
         s.key(engine::KeyEvent::Key::Back);
         t.settle(30);
@@ -273,14 +265,9 @@ int tourStarted(Session& s, const std::filesystem::path& outDir, FrameCosts* cos
     return t.written();
 }
 
-int tour(const std::filesystem::path& assets, const std::filesystem::path& outDir, const std::string& scene,
-         const std::string& language, FrameCosts* costs) {
-    SessionSetup setup;
-    setup.language = language;
-    setup.assets = assets;
-    setup.scene = scene.empty() ? defaultSceneName() : scene;
-    Session session(setup, nullptr);
-    return tourStarted(session, outDir, costs);
+int tourBook(const std::filesystem::path& assets, const std::filesystem::path& outDir, const std::string& language) {
+    HeadlessBook book(assets, language);
+    return tourStarted(book, outDir);
 }
 
-}  // namespace play
+}  // namespace tour

@@ -1,8 +1,8 @@
-#include "engine/display/Clip.hpp"
+#include "engine/timeline/Clip.hpp"
 
 #include <algorithm>
 
-#include "engine/runtime/Runtime.hpp"
+#include "engine/timeline/Player.hpp"
 #include "engine/timeline/SymbolContext.hpp"
 
 namespace engine {
@@ -31,9 +31,7 @@ Keyframe poseAt(const Span& span, int frame) {
 }
 }  // namespace
 
-Clip::Clip() {
-    if (auto* rt = Runtime::current()) bornOnFrame_ = rt->framesShown();
-}
+Clip::Clip() = default;
 
 Clip::~Clip() = default;
 
@@ -47,11 +45,19 @@ int Clip::frameOfLabel(std::string_view label) const {
     return def_ ? def_->frameOf(std::string(label)) : 0;
 }
 
+Player* Clip::player() const { return context_ ? context_->player() : nullptr; }
+
 std::string Clip::symbolId() const { return def_ ? def_->id : std::string(); }
+
+std::string Clip::className() const {
+    if (!def_) return {};
+    return def_->className.empty() ? def_->id : def_->className;
+}
 
 void Clip::bindSymbol(std::shared_ptr<const SymbolContext> context, const SymbolDef* def) {
     context_ = std::move(context);
     def_ = def;
+    if (auto* p = player()) bornOnFrame_ = p->framesShown();
     slots_.assign(def_->layers.size(), Slot{});
     playing_ = def_->frameCount > 1;
     enterFrame(1);
@@ -64,8 +70,8 @@ namespace {
 // A frame the timeline does not have leaves the clip as it is, like an unknown label.
 bool hasFrame(const Clip& clip, int frame) {
     if (frame >= 1 && frame <= clip.totalFrames()) return true;
-    if (auto* rt = Runtime::current())
-        rt->log("no frame " + std::to_string(frame) + " in " + clip.symbolId() + " (1.." +
+    if (auto* p = clip.player())
+        p->log("no frame " + std::to_string(frame) + " in " + clip.symbolId() + " (1.." +
                 std::to_string(clip.totalFrames()) + ")");
     return false;
 }
@@ -86,8 +92,8 @@ void Clip::gotoAndPlay(int frame) {
 int Clip::resolveLabel(std::string_view label) const {
     int f = frameOfLabel(label);
     if (f == 0)
-        if (auto* rt = Runtime::current())
-            rt->log("unknown frame label \"" + std::string(label) + "\" in " + symbolId());
+        if (auto* p = player())
+            p->log("unknown frame label \"" + std::string(label) + "\" in " + symbolId());
     return f;
 }
 
@@ -137,8 +143,8 @@ void Clip::enterFrame(int frame) {
         }
         if (def_->stopsAt(frame)) playing_ = false;
     }
-    if (auto* rt = Runtime::current())
-        rt->queueCue(std::static_pointer_cast<Clip>(shared_from_this()), frame);
+    if (auto* p = player())
+        p->queueCue(std::static_pointer_cast<Clip>(shared_from_this()), frame);
 }
 
 void Clip::updateLayer(size_t layer, int frame) {

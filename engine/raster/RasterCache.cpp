@@ -1,4 +1,4 @@
-#include "engine/render/RasterCache.hpp"
+#include "engine/raster/RasterCache.hpp"
 
 #include <cairo.h>
 

@@ -4,7 +4,7 @@
 
 #include "engine/core/Color.hpp"
 #include "engine/core/Geometry.hpp"
-#include "engine/render/RasterCache.hpp"
+#include "engine/raster/RasterCache.hpp"
 
 typedef struct _cairo cairo_t;
 typedef struct _cairo_surface cairo_surface_t;

@@ -11,6 +11,7 @@
 
 namespace engine {
 
+class Player;
 class SymbolContext;
 struct SymbolDef;
 
@@ -21,6 +22,18 @@ struct SymbolDef;
 // others follow the authored motion unless code has moved them. Then the
 // frame's stop mark applies and its cue is queued; cues run one at a time,
 // after whatever handler or frame step caused the move has finished building.
+//
+//     class Door : public Clip {
+//     public:
+//         void onCreated() override {
+//             stop();
+//             setCue(frameOfLabel("open"), [this] { player()->log("the door opens"); });
+//             addListener(events::TouchTap, this, &Door::onTap);
+//         }
+//     private:
+//         void onTap(TouchEvent&) { gotoAndPlay("open"); }
+//     };
+//     registry.add<Door>("Door");  // the symbol of class "Door" is made as one
 class Clip : public Container {
 public:
     Clip();
@@ -51,7 +64,12 @@ public:
 
     const SymbolDef* symbol() const { return def_; }
     std::string symbolId() const;
+    // The class the clip was made as: its symbol's class, else its symbol's
+    // id; "" for a clip without symbol.
+    std::string className() const;
     const SymbolContext* context() const { return context_.get(); }
+    // What plays this clip; nullptr for a clip made outside a player.
+    Player* player() const;
 
     // Runs once, after the authored content of frame 1 is built and the
     // instance has its authored name and transform, before it is placed in

@@ -1,4 +1,4 @@
-#include "engine/render/GrowingRaster.hpp"
+#include "engine/raster/GrowingRaster.hpp"
 
 #include <cairo.h>
 

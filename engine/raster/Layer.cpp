@@ -1,4 +1,4 @@
-#include "engine/render/Layer.hpp"
+#include "engine/raster/Layer.hpp"
 
 #include <cairo.h>
 

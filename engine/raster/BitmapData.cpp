@@ -1,4 +1,4 @@
-#include "engine/render/BitmapData.hpp"
+#include "engine/raster/BitmapData.hpp"
 
 #include <cairo.h>
 
@@ -6,7 +6,6 @@
 #include <cstring>
 #include <fstream>
 
-#include "engine/render/Renderer.hpp"
 
 namespace engine {
 
@@ -51,13 +50,6 @@ void BitmapData::fill(std::uint32_t argb) {
                           (argb >> 24) / 255.0);
     cairo_paint(cr);
     cairo_destroy(cr);
-}
-
-void BitmapData::draw(const DisplayObject& object, const Matrix& matrix) {
-    cairo_t* cr = cairo_create(surface_);
-    Renderer::paintTree(cr, object, matrix);
-    cairo_destroy(cr);
-    cairo_surface_flush(surface_);
 }
 
 std::vector<unsigned char> BitmapData::encodePng() const {

@@ -1,4 +1,4 @@
-#include "engine/render/VectorArt.hpp"
+#include "engine/raster/VectorArt.hpp"
 
 #include <cairo.h>
 

@@ -1,0 +1,33 @@
+# The engine's folders are layers, lowest first: a file may include its own
+# folder and those before it, never one after it. Run as a test:
+#   cmake -DENGINE_DIR=<source>/engine -P EngineLayers.cmake
+cmake_policy(SET CMP0057 NEW)
+set(LAYERS core text events services raster display time input timeline render content runtime)
+
+file(GLOB folders LIST_DIRECTORIES true RELATIVE ${ENGINE_DIR} ${ENGINE_DIR}/*)
+foreach(folder IN LISTS folders)
+  if(IS_DIRECTORY ${ENGINE_DIR}/${folder} AND NOT folder IN_LIST LAYERS)
+    message(SEND_ERROR "engine/${folder} has no place in the layers of EngineLayers.cmake")
+  endif()
+endforeach()
+
+set(faults 0)
+foreach(layer IN LISTS LAYERS)
+  list(FIND LAYERS ${layer} own)
+  file(GLOB sources ${ENGINE_DIR}/${layer}/*.hpp ${ENGINE_DIR}/${layer}/*.cpp ${ENGINE_DIR}/${layer}/*.inc)
+  foreach(source IN LISTS sources)
+    file(STRINGS ${source} includes REGEX "^#include \"engine/[a-z]+/")
+    foreach(line IN LISTS includes)
+      string(REGEX REPLACE "^#include \"engine/([a-z]+)/.*" "\\1" used "${line}")
+      list(FIND LAYERS ${used} other)
+      if(other GREATER own)
+        file(RELATIVE_PATH name ${ENGINE_DIR}/.. ${source})
+        message(SEND_ERROR "${name}: ${layer}/ includes ${used}/, a layer above it")
+        math(EXPR faults "${faults} + 1")
+      endif()
+    endforeach()
+  endforeach()
+endforeach()
+if(faults GREATER 0)
+  message(FATAL_ERROR "${faults} include(s) go up the engine's layers")
+endif()

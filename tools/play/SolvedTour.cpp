@@ -1,0 +1,74 @@
+#include "tools/play/SolvedTour.hpp"
+
+#include <sstream>
+#include <stdexcept>
+
+#include "tools/play/FrameCosts.hpp"
+#include "tools/play/Runner.hpp"
+#include "tools/play/ScenarioError.hpp"
+#include "tools/play/ScenarioParser.hpp"
+#include "tools/play/SceneKind.hpp"
+#include "tools/play/Session.hpp"
+
+namespace play {
+
+namespace {
+
+// Plays a page's solution; a solution that no longer solves its page is a
+// fault of the tour, not something to picture.
+void solve(Session& s, const std::filesystem::path& solution, const std::filesystem::path& outDir,
+           FrameCosts* costs) {
+    RunOptions options;
+    options.outDir = outDir;
+    options.frameCosts = costs;
+    std::ostringstream sink;
+    RunResult result;
+    try {
+        result = playOn(s, loadScenario(solution.string(), true), options, sink);
+    } catch (const ScenarioError& e) {
+        throw std::runtime_error(e.file() + ":" + std::to_string(e.line()) + ": error: " + e.message());
+    }
+    if (result.outcome != RunResult::Outcome::Passed) throw std::runtime_error(result.message);
+}
+
+}  // namespace
+
+// Page classes are unique across the stories.
+std::filesystem::path solutionFor(const std::string& page) {
+#ifdef LUMO_SOLUTIONS_DIR
+    std::error_code ec;
+    for (const auto& story : std::filesystem::directory_iterator(LUMO_SOLUTIONS_DIR, ec)) {
+        std::filesystem::path file = story.path() / (page + ".scn");
+        if (std::filesystem::is_regular_file(file, ec)) return file;
+    }
+#endif
+    (void)page;
+    return {};
+}
+
+int tourStarted(Session& session, const std::filesystem::path& outDir, FrameCosts* costs) {
+    tour::Extras extras;
+    if (costs)
+        extras.pictured = [&](const std::string& name) {
+            costs->measure(session.runtime(), name, [&] { return screenName(session); });
+        };
+    extras.solve = [&](const std::string& pageClass) {
+        auto solution = solutionFor(pageClass);
+        if (solution.empty()) return false;
+        solve(session, solution, outDir, costs);
+        return true;
+    };
+    return tour::tourStarted(session, outDir, extras);
+}
+
+int tour(const std::filesystem::path& assets, const std::filesystem::path& outDir, const std::string& scene,
+         const std::string& language, FrameCosts* costs) {
+    SessionSetup setup;
+    setup.language = language;
+    setup.assets = assets;
+    setup.scene = scene.empty() ? defaultSceneName() : scene;
+    Session session(setup, nullptr);
+    return tourStarted(session, outDir, costs);
+}
+
+}  // namespace play
