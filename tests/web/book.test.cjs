@@ -1,6 +1,6 @@
 // The web book in headless Chromium, served from its site folder on
-// loopback: it starts, touches reach it, each language shows its text, and
-// Escape asks whether to leave.
+// loopback: it starts, touches reach it, each language shows its text,
+// Escape asks whether to leave, and a snapshot downloads.
 // LUMO_WEB_SITE names the site folder (default build-web/site), CHROMIUM
 // the browser (default: chromium on PATH); screenshots go to LUMO_WEB_OUT.
 const test = require("node:test");
@@ -22,6 +22,7 @@ const screens = {
   menu: { at: [100, 250], colour: [190, 224, 233] },
   story1page1: { at: [700, 200], colour: [91, 90, 168] },
   quitQuestion: { at: [800, 420], colour: [255, 248, 230] },
+  bonus: { at: [600, 140], colour: [255, 255, 255] },
 };
 
 let server, browser, url;
@@ -161,6 +162,40 @@ test("where sound waits for a touch, the book waits on its logo until one comes"
   await book.page.touchscreen.tap(640, 400);
   await waitForScreen(book.page, "menu");
   assert.strictEqual(await showing(book.page, "touch"), false);
+  assert.deepStrictEqual(book.errors, []);
+  await book.close();
+});
+
+test("a colouring snapshot comes as a PNG download of the screen", async () => {
+  const book = await openBook("en-US");
+  await waitForScreen(book.page, "menu");
+  await book.page.touchscreen.tap(1140, 640);
+  await waitForScreen(book.page, "bonus");
+  // A red line with the mouse, the first crayon's colour.
+  await book.page.mouse.move(300, 300);
+  await book.page.mouse.down();
+  for (let i = 1; i <= 8; ++i) await book.page.mouse.move(300 + 25 * i, 300 + 5 * i);
+  await book.page.mouse.up();
+  const downloaded = book.page.waitForEvent("download");
+  await book.page.touchscreen.tap(1205, 65);
+  const download = await downloaded;
+  assert.match(download.suggestedFilename(), /^lumo-1\.png$/);
+  const png = fs.readFileSync(await download.path());
+  await fs.promises.writeFile(path.join(out, "snapshot.png"), png);
+  // The picture is the stage: the line where it was drawn, the paper white.
+  const pixels = await book.page.evaluate(async (data) => {
+    const picture = new Image();
+    picture.src = "data:image/png;base64," + data;
+    await picture.decode();
+    const canvas = new OffscreenCanvas(picture.width, picture.height);
+    const context = canvas.getContext("2d");
+    context.drawImage(picture, 0, 0);
+    const at = (x, y) => Array.from(context.getImageData(x, y, 1, 1).data.slice(0, 3));
+    return { size: [picture.width, picture.height], line: at(400, 320), paper: at(769, 274) };
+  }, png.toString("base64"));
+  assert.deepStrictEqual(pixels.size, [1280, 800]);
+  assert.deepStrictEqual(pixels.line, [0xff, 0x33, 0x00]);
+  assert.deepStrictEqual(pixels.paper, [0xff, 0xff, 0xff]);
   assert.deepStrictEqual(book.errors, []);
   await book.close();
 });
