@@ -138,6 +138,7 @@ int main(int argc, char** argv) {
     options.icon = engine::BitmapData::adopt(app::drawAppIcon(64));
     options.picturesSubfolder = kPicturesSubfolder;
     options.photoPrefix = "lumo";
+    options.dataSubfolder = "lumobook/readings";
     options.userAgent = "lumobook/" LUMO_VERSION;
     options.fullscreen = args.fullscreen;
     options.echoLog = args.log;

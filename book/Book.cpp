@@ -24,6 +24,9 @@
 #include "book/stories/story3/Pages.hpp"
 #include "book/stories/story4/Pages.hpp"
 #include "book/stories/story5/Pages.hpp"
+#include "book/voices/Readings.hpp"
+#include "book/voices/parentsGate.hpp"
+#include "book/voices/parentsPlace.hpp"
 #include "engine/content/ContentError.hpp"
 #include "engine/content/ContentLoader.hpp"
 #include "engine/core/FieldTable.hpp"
@@ -49,6 +52,7 @@ Book::Book(engine::Runtime& runtime, const std::filesystem::path& assetRoot, con
     Languages::setUp(runtime.platform().device->languageCode());
     soundLumoV06::setUp(runtime.platform());
     soundLumo::reset(runtime.platform().sound);
+    Readings::setUp(runtime.platform());
 
     auto root = symbols_->instantiate(library->rootSymbol());
     if (!root) throw engine::ContentError(contentDir.string(), "root", "the root symbol cannot be made");
@@ -73,6 +77,8 @@ void Book::registerClasses(engine::ClassRegistry& registry) {
     registry.add<bonusClip>("bonusClip");
     registry.add<bonusPage01>("bonusPage01");
     registry.add<menuPubPHP>("menuPubPHP");
+    registry.add<parentsGate>("parentsGate");
+    registry.add<parentsPlace>("parentsPlace");
     registry.add<ClickableObjects>("ClickableObjects");
     registry.add<ClickableObjectsSimple>("ClickableObjectsSimple");
     registry.add<ClickableObjectsNoTween>("ClickableObjectsNoTween");

@@ -147,6 +147,35 @@ engine::DisplayObject* findNamed(engine::DisplayObject& o, const std::string& na
     return nullptr;
 }
 
+// The first object shown on the stage of a class.
+engine::DisplayObject* findClass(engine::DisplayObject& o, const std::string& cls) {
+    if (auto* clip = dynamic_cast<engine::Clip*>(&o); clip && o.visibleOnStage() && clip->className() == cls) return &o;
+    if (o.isContainer())
+        for (const auto& c : static_cast<engine::Container&>(o).children())
+            if (auto* found = findClass(*c, cls)) return found;
+    return nullptr;
+}
+
+// A screen's door for grown-ups ("parentsDoor") opens behind a sum: the sum
+// is pictured, answered right (its field rnd1 names the button), the place
+// behind it pictured, and closed again.
+void throughTheDoor(Subject& s, Tourist& t, const std::string& screen) {
+    auto& stage = s.backend().stage();
+    auto* door = findNamed(stage, "parentsDoor");
+    if (!door) return;
+    tapCentre(s, *door);
+    t.settle(25);
+    t.shot(screen + "-gate");
+    auto* gate = findClass(stage, "parentsGate");
+    auto right = gate ? gate->fields().get("rnd1") : std::nullopt;
+    if (!right || !std::holds_alternative<int>(*right)) return;
+    if (auto* answer = findNamed(*gate, "opt" + std::to_string(std::get<int>(*right)))) tapCentre(s, *answer);
+    t.settle();
+    t.shot(screen + "-parents");
+    if (auto* close = findNamed(stage, "closeBtn")) tapCentre(s, *close);
+    t.settle();
+}
+
 // Back on a page raises the quit question over it; "no" puts it away again.
 void quitOverPage(Subject& s, Tourist& t, const std::string& shotName) {
     s.key(engine::KeyEvent::Key::Back);
@@ -235,6 +264,7 @@ int tourStarted(Subject& s, const std::filesystem::path& outDir, const Extras& e
                 t.settle();
                 t.shot(name + "-" + board);
             }
+            throughTheDoor(s, t, name);
             continue;
         }
         for (int page = 1; page <= story->totalFrames(); ++page) {

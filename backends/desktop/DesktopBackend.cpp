@@ -16,11 +16,14 @@
 #include "backends/common/CurlHttpClient.hpp"
 #include "backends/common/FileSceneLoader.hpp"
 #include "backends/common/FolderPhotoLibrary.hpp"
+#include "backends/common/FolderRecordingShelf.hpp"
 #include "backends/common/SdlImageLoader.hpp"
+#include "backends/common/XdgData.hpp"
 #include "backends/common/XdgPictures.hpp"
 #include "backends/desktop/DesktopServices.hpp"
 #include "backends/desktop/LeakChecking.hpp"
 #include "backends/desktop/QuietLibraries.hpp"
+#include "backends/desktop/SdlMicrophone.hpp"
 #include "backends/desktop/SoftwareGl.hpp"
 #include "backends/desktop/WindowFit.hpp"
 #include "backends/desktop/WindowIcon.hpp"
@@ -95,6 +98,12 @@ DesktopBackend::DesktopBackend(DesktopOptions options, std::function<void(engine
     platform.device = std::make_shared<DesktopDevice>([this] { leave(); });
     if (options_.echoLog) platform.log = std::make_shared<StderrLog>();
     platform.random = std::make_shared<engine::SeededRandom>(SDL_GetPerformanceCounter());
+    platform.microphone = std::make_shared<SdlMicrophone>();
+    platform.recordings = std::make_shared<backends::FolderRecordingShelf>(
+        options_.dataSubfolder.empty() ? std::filesystem::path() : backends::bookDataFolder(options_.dataSubfolder),
+        [this](const std::string& line) {
+            if (runtime_) runtime_->log(line);
+        });
     runtime_ = std::make_unique<engine::Runtime>(options_.config, std::move(platform));
 
     // Opening the window and making its renderer take as long as building

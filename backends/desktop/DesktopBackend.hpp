@@ -35,6 +35,8 @@ struct DesktopOptions {
     // their names begin.
     std::string picturesSubfolder;
     std::string photoPrefix;
+    // The folder under the user's data folder that recorded readings live in.
+    std::string dataSubfolder;
     std::string userAgent;  // of HTTP requests; empty: none
     bool echoLog = false;  // the debug log goes to stderr; else nowhere
     engine::RuntimeConfig config;

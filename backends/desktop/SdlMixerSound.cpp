@@ -7,8 +7,9 @@
 #include <cmath>
 #include <cstdio>
 
-#include "backends/common/Mp3Length.hpp"
+#include "backends/common/VorbisFile.hpp"
 #include "backends/desktop/Mp3Chunk.hpp"
+#include "backends/desktop/VorbisChunk.hpp"
 #include "engine/core/FreeMemory.hpp"
 #include "engine/runtime/Runtime.hpp"
 
@@ -48,10 +49,10 @@ class SdlMixerSound::Channel : public engine::SoundChannel {
 public:
     enum class State { Waiting, Playing, Ended };
 
-    Channel(SdlMixerSound* owner, std::shared_ptr<engine::Sound> sound, double volume, int loops,
+    Channel(SdlMixerSound* owner, std::shared_ptr<engine::Sound> sound, double volume, int loops, bool voice,
             std::uint64_t serial)
         : engine::SoundChannel(sound->path()), owner_(owner), sound_(std::move(sound)), volume_(volume),
-          loops_(loops), serial_(serial) {}
+          loops_(loops), voice_(voice), serial_(serial) {}
 
     void stop() override {
         if (owner_) owner_->halt(*this);
@@ -63,6 +64,7 @@ public:
     std::shared_ptr<engine::Sound> sound_;
     double volume_;
     int loops_;
+    bool voice_;
     std::uint64_t serial_;
     State state_ = State::Waiting;
     int mix_ = -1;
@@ -182,10 +184,10 @@ SdlMixerSound::Decoded SdlMixerSound::decode(const std::string& path) const {
     const auto file = root_ / path;
     Decoded d;
     if (!device_) {
-        d.lengthMs = backends::mp3LengthMs(file).value_or(-1);
+        d.lengthMs = backends::soundLengthMs(file).value_or(-1);
         return d;
     }
-    d.chunk = loadMp3Chunk(file);
+    d.chunk = file.extension() == ".ogg" ? loadVorbisChunk(file) : loadMp3Chunk(file);
     if (!d.chunk) return d;
     int freq = 0, channels = 0;
     Uint16 format = 0;
@@ -218,8 +220,17 @@ void SdlMixerSound::settle(const std::shared_ptr<engine::Sound>& sound, const De
 
 std::shared_ptr<engine::SoundChannel> SdlMixerSound::play(const std::shared_ptr<engine::Sound>& sound,
                                                           double volume, int loops) {
+    return begin(sound, volume, loops, false);
+}
+
+std::shared_ptr<engine::SoundChannel> SdlMixerSound::playVoice(const std::shared_ptr<engine::Sound>& sound) {
+    return begin(sound, 1.0, 0, true);
+}
+
+std::shared_ptr<engine::SoundChannel> SdlMixerSound::begin(const std::shared_ptr<engine::Sound>& sound, double volume,
+                                                           int loops, bool voice) {
     if (!sound) return nullptr;
-    auto ch = std::make_shared<Channel>(this, sound, std::clamp(volume, 0.0, 1.0), loops, nextSerial_++);
+    auto ch = std::make_shared<Channel>(this, sound, std::clamp(volume, 0.0, 1.0), loops, voice, nextSerial_++);
     switch (sound->state()) {
     case engine::Sound::State::Failed: ch->state_ = Channel::State::Ended; break;
     case engine::Sound::State::Loading: waiting_.push_back(ch); break;
@@ -257,12 +268,46 @@ void SdlMixerSound::start(const std::shared_ptr<Channel>& ch) {
     g_serials[size_t(mix)] = ch->serial_;
     mixChannels_[size_t(mix)] = ch;
     ch->mix_ = mix;
-    Mix_Volume(mix, int(std::lround(ch->volume_ * MIX_MAX_VOLUME)));
+    Mix_Volume(mix, mixVolume(*ch, speaking()));
     if (Mix_PlayChannel(mix, chunk->second.chunk, ch->loops_) < 0) {
         log("cannot play " + ch->path() + ": " + Mix_GetError());
         mixChannels_[size_t(mix)] = nullptr;
         ch->state_ = Channel::State::Ended;
     }
+    if (ch->voice_) applyVolumes();
+}
+
+void SdlMixerSound::forget(const std::string& path) {
+    auto known = decoded_.find(path);
+    if (known == decoded_.end()) return;
+    Mix_Chunk* chunk = known->second.chunk;
+    decoded_.erase(known);
+    // A take recorded again and again would otherwise keep every old one;
+    // one that a channel still holds stays with the others until shutdown.
+    const bool held = std::any_of(mixChannels_.begin(), mixChannels_.end(),
+                                  [&](const auto& c) { return c && c->sound_->path() == path; });
+    if (!chunk || held) return;
+    {
+        std::lock_guard lock(mutex_);
+        std::erase(chunks_, chunk);
+    }
+    Mix_FreeChunk(chunk);
+}
+
+bool SdlMixerSound::speaking() const {
+    return std::any_of(mixChannels_.begin(), mixChannels_.end(),
+                       [](const auto& c) { return c && c->voice_ && c->state_ == Channel::State::Playing; });
+}
+
+int SdlMixerSound::mixVolume(const Channel& ch, bool speaking) {
+    double gain = ch.voice_ || !speaking ? 1.0 : engine::kVoiceDucking;
+    return int(std::lround(ch.volume_ * gain * MIX_MAX_VOLUME));
+}
+
+void SdlMixerSound::applyVolumes() {
+    const bool now = speaking();
+    for (const auto& c : mixChannels_)
+        if (c) Mix_Volume(c->mix_, mixVolume(*c, now));
 }
 
 int SdlMixerSound::freeMixChannel() {
@@ -286,6 +331,7 @@ void SdlMixerSound::halt(Channel& ch) {
     } else if (state == Channel::State::Playing && ch.mix_ >= 0) {
         // Its slot stays taken until SDL_mixer's report of the halt comes back.
         Mix_HaltChannel(ch.mix_);
+        if (ch.voice_) applyVolumes();
     }
 }
 
@@ -297,6 +343,7 @@ void SdlMixerSound::finish(const SDL_Event& event) {
     mixChannels_[mix] = nullptr;
     if (ch->state_ != Channel::State::Playing) return;
     ch->state_ = Channel::State::Ended;
+    if (ch->voice_) applyVolumes();
     engine::Event e(engine::events::SoundComplete);
     ch->dispatch(e);
 }

@@ -51,6 +51,8 @@ public:
     std::shared_ptr<engine::Sound> load(const std::string& path) override;
     std::shared_ptr<engine::SoundChannel> play(const std::shared_ptr<engine::Sound>& sound, double volume,
                                                int loops) override;
+    std::shared_ptr<engine::SoundChannel> playVoice(const std::shared_ptr<engine::Sound>& sound) override;
+    void forget(const std::string& path) override;
     void stopAll() override;
 
     // Lets the loader decode what was asked for so far and what comes later.
@@ -78,7 +80,13 @@ private:
     Decoded decode(const std::string& path) const;
     void loaded(const std::string& path, Decoded decoded);
     void settle(const std::shared_ptr<engine::Sound>& sound, const Decoded& decoded);
+    std::shared_ptr<engine::SoundChannel> begin(const std::shared_ptr<engine::Sound>& sound, double volume, int loops,
+                                                bool voice);
     void start(const std::shared_ptr<Channel>& channel);
+    // Every playing channel at its volume: the effects a little softer while a voice plays.
+    void applyVolumes();
+    bool speaking() const;
+    static int mixVolume(const Channel& channel, bool speaking);
     void halt(Channel& channel);
     int freeMixChannel();
 

@@ -17,7 +17,9 @@ HeadlessBackend::HeadlessBackend(HeadlessOptions options)
     : sound_(std::make_shared<HeadlessSound>(options.assetRoot)), log_(std::make_shared<RecordingLog>()),
       device_(std::make_shared<HeadlessDevice>(options.language)),
       browser_(std::make_shared<RecordingBrowser>()),
-      photos_(std::make_shared<backends::FolderPhotoLibrary>(options.photoFolder, options.photoPrefix)) {
+      photos_(std::make_shared<backends::FolderPhotoLibrary>(options.photoFolder, options.photoPrefix)),
+      recordings_(std::make_shared<backends::FolderRecordingShelf>(
+          options.recordingFolder, [log = log_](const std::string& line) { log->line(line); })) {
     log_->echo = options.echoLog;
     engine::Platform platform;
     platform.sound = sound_;
@@ -36,6 +38,9 @@ HeadlessBackend::HeadlessBackend(HeadlessOptions options)
     platform.device = device_;
     platform.log = log_;
     platform.random = std::make_shared<engine::SeededRandom>(options.seed);
+    platform.microphone = std::make_shared<FileMicrophone>(
+        options.microphoneFile, [this] { return runtime_->nowMs(); }, options.unplugMicrophoneAfterMs);
+    platform.recordings = recordings_;
     runtime_ = std::make_unique<engine::Runtime>(options.config, std::move(platform));
 }
 

@@ -8,6 +8,8 @@
 
 #include "backends/common/CurlHttpClient.hpp"
 #include "backends/common/FolderPhotoLibrary.hpp"
+#include "backends/common/FolderRecordingShelf.hpp"
+#include "backends/headless/FileMicrophone.hpp"
 #include "backends/headless/HeadlessServices.hpp"
 #include "backends/headless/HeadlessSound.hpp"
 #include "engine/runtime/Runtime.hpp"
@@ -24,6 +26,9 @@ struct HeadlessOptions {
     std::uint64_t seed = 1;
     std::filesystem::path photoFolder;  // empty: the device has no photo library
     std::string photoPrefix = "photo";  // how the pictures' names begin
+    std::filesystem::path recordingFolder;  // empty: the device keeps no recordings
+    std::filesystem::path microphoneFile;   // what the microphone hears; empty: there is none
+    double unplugMicrophoneAfterMs = -1;    // the microphone goes away this long into a take
     engine::RuntimeConfig config;
     bool echoLog = false;
     std::shared_ptr<engine::HttpClient> http;    // default: offline
@@ -47,6 +52,7 @@ public:
     HeadlessDevice& device() { return *device_; }
     RecordingBrowser& browser() { return *browser_; }
     backends::FolderPhotoLibrary& photos() { return *photos_; }
+    backends::FolderRecordingShelf& recordings() { return *recordings_; }
 
     double nowMs() const { return runtime_->nowMs(); }
     // Moves the clock on; frames are shown at the frame rate meanwhile.
@@ -64,6 +70,7 @@ private:
     std::shared_ptr<HeadlessDevice> device_;
     std::shared_ptr<RecordingBrowser> browser_;
     std::shared_ptr<backends::FolderPhotoLibrary> photos_;
+    std::shared_ptr<backends::FolderRecordingShelf> recordings_;
     std::shared_ptr<backends::CurlHttpClient> network_;
     std::unique_ptr<engine::Runtime> runtime_;
 };

@@ -1,6 +1,8 @@
 #include "backends/headless/HeadlessSound.hpp"
 
-#include "backends/common/Mp3Length.hpp"
+#include <algorithm>
+
+#include "backends/common/VorbisFile.hpp"
 #include "engine/runtime/Runtime.hpp"
 
 namespace headless {
@@ -38,7 +40,7 @@ void HeadlessSound::finishLoad(const std::shared_ptr<engine::Sound>& sound) {
     const std::string& path = sound->path();
     auto known = lengths_.find(path);
     if (known == lengths_.end())
-        known = lengths_.emplace(path, backends::mp3LengthMs(root_ / path).value_or(-1)).first;
+        known = lengths_.emplace(path, backends::soundLengthMs(root_ / path).value_or(-1)).first;
     bool ok = known->second > 0 && !failing_.count(path);
     if (ok) sound->markReady(known->second);
     else sound->markFailed();
@@ -59,6 +61,26 @@ void HeadlessSound::finishLoad(const std::shared_ptr<engine::Sound>& sound) {
 
 std::shared_ptr<engine::SoundChannel> HeadlessSound::play(const std::shared_ptr<engine::Sound>& sound,
                                                           double volume, int loops) {
+    return start(sound, volume, loops, false);
+}
+
+std::shared_ptr<engine::SoundChannel> HeadlessSound::playVoice(const std::shared_ptr<engine::Sound>& sound) {
+    return start(sound, 1.0, 0, true);
+}
+
+void HeadlessSound::forget(const std::string& path) {
+    lengths_.erase(path);
+    reportedFailures_.erase(path);
+}
+
+bool HeadlessSound::voicePlaying() const {
+    return std::any_of(channels_.begin(), channels_.end(), [this](const auto& c) {
+        return c->state_ == Channel::State::Playing && plays_[c->record_].voice;
+    });
+}
+
+std::shared_ptr<engine::SoundChannel> HeadlessSound::start(const std::shared_ptr<engine::Sound>& sound, double volume,
+                                                           int loops, bool voice) {
     if (!sound) return nullptr;
     auto* rt = Runtime::current();
     SoundPlay rec;
@@ -66,6 +88,7 @@ std::shared_ptr<engine::SoundChannel> HeadlessSound::play(const std::shared_ptr<
     rec.path = sound->path();
     rec.volume = volume;
     rec.loops = loops;
+    rec.voice = voice;
     rec.requestedMs = rt ? rt->nowMs() : 0;
     plays_.push_back(rec);
     auto ch = std::make_shared<Channel>(*this, sound, plays_.size() - 1);
@@ -85,6 +108,7 @@ void HeadlessSound::begin(Channel& ch) {
     ch.state_ = Channel::State::Playing;
     SoundPlay& rec = plays_[ch.record_];
     rec.startMs = rt->nowMs();
+    rec.ducked = !rec.voice && voicePlaying();
     if (rec.loops < 0) return;
     double length = ch.sound_->lengthMs() * (rec.loops + 1);
     std::weak_ptr<engine::SoundChannel> weak = ch.shared_from_this();

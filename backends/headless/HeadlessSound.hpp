@@ -22,6 +22,8 @@ struct SoundPlay {
     double endMs = -1;     // when it ended or was stopped; -1 while it plays
     bool stopped = false;
     bool silent = false;   // its file failed to load
+    bool voice = false;    // played as a voice, over the effects
+    bool ducked = false;   // began while a voice played, so a little softer
 };
 
 // Sound without a speaker. Files are decoded for their real length, so ends
@@ -33,6 +35,8 @@ public:
     std::shared_ptr<engine::Sound> load(const std::string& path) override;
     std::shared_ptr<engine::SoundChannel> play(const std::shared_ptr<engine::Sound>& sound, double volume,
                                                int loops) override;
+    std::shared_ptr<engine::SoundChannel> playVoice(const std::shared_ptr<engine::Sound>& sound) override;
+    void forget(const std::string& path) override;
     void stopAll() override;
 
     // Loads of this path fail from now on, as if the file were broken.
@@ -47,6 +51,9 @@ private:
     class Channel;
     friend class Channel;
 
+    std::shared_ptr<engine::SoundChannel> start(const std::shared_ptr<engine::Sound>& sound, double volume, int loops,
+                                                bool voice);
+    bool voicePlaying() const;
     void finishLoad(const std::shared_ptr<engine::Sound>& sound);
     void begin(Channel& channel);
     void end(Channel& channel, bool stopped);

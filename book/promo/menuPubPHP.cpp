@@ -1,10 +1,9 @@
 #include "book/promo/menuPubPHP.hpp"
 
-#include <cmath>
 #include <cstdint>
 
+#include "book/promo/ParentalSums.hpp"
 #include "book/shell/RefsX.hpp"
-#include "engine/display/TextField.hpp"
 #include "engine/runtime/Runtime.hpp"
 #include "engine/services/UrlVariables.hpp"
 #include "engine/time/Ease.hpp"
@@ -32,13 +31,6 @@ engine::Point iconAt(int i) { return {150.0 + 200.0 * (i % 5), i < 5 ? 370.0 : 5
 
 std::string twoDigits(int n) { return (n < 10 ? "0" : "") + std::to_string(n); }
 
-// A uniform whole number in [0, n).
-int draw(engine::RandomSource& random, int n) { return std::min(n - 1, static_cast<int>(std::floor(random.next() * n))); }
-
-void setText(engine::Container* holder, std::string_view name, const std::string& text) {
-    if (!holder) return;
-    if (auto* field = holder->child<engine::TextField>(name)) field->setText(text);
-}
 
 }  // namespace
 
@@ -131,8 +123,8 @@ void menuPubPHP::BTNcloseClick(TouchEvent&) {
 void menuPubPHP::setUpParentalControl() {
     if (const auto* symbols = context())
         Pcontrol = std::dynamic_pointer_cast<engine::Clip>(symbols->instantiateClass("parentalControl"));
-    questions = {"3 x 4 = ? ", "12 / 3 = ? ", "2 x (3 + 4) = ? "};
-    answers = {{{"12", "7", "15"}, {"4", "6", "9"}, {"14", "10", "24"}}};
+    questions = ParentalSums::questions;
+    answers = ParentalSums::answers;
     charge_question();
     if (!Pcontrol) return;
     if (auto* o = Pcontrol->childByName("opt1")) o->addListener(events::Click, this, &menuPubPHP::ButtonAction1);
@@ -141,26 +133,15 @@ void menuPubPHP::setUpParentalControl() {
 }
 
 void menuPubPHP::charge_question() {
-    rnd1 = 1 + draw(*player()->platform().random, 3);
-    rnd2 = draw(*player()->platform().random, 3);
-    if (!Pcontrol) return;
-    setText(Pcontrol.get(), "questionTxt", questions[rnd2]);
-    // The right answer stands on button rnd1, the two others after it in turn.
-    const auto& a = answers[rnd2];
-    for (int button = 1; button <= 3; ++button) {
-        const int which = ((button - rnd1) % 3 + 3) % 3;
-        const std::string n = std::to_string(button);
-        setText(Pcontrol->child<engine::Container>("opt" + n), "opt" + n + "Txt", a[which]);
-    }
+    ParentalSums::draw(*player()->platform().random, rnd1, rnd2);
+    if (Pcontrol) ParentalSums::show(*Pcontrol, questions[rnd2], answers[rnd2], rnd1);
 }
 
 void menuPubPHP::addParentalControl() {
     if (!Pcontrol) return;
     const auto& stage = player()->stage();
     const double w = stage.stageWidth(), h = stage.stageHeight();
-    rectangle = std::make_shared<engine::Shape>();
-    rectangle->graphics().beginFill(engine::Color{0x00CC99}, 0.5);
-    rectangle->graphics().drawRect(-w / 2, -h / 2, 3 * w, 3 * h);
+    rectangle = ParentalSums::backdrop(w, h);
     Pcontrol->addChildAt(rectangle, 0);
     addChild(Pcontrol);
     Pcontrol->setX(650);
@@ -192,8 +173,7 @@ void menuPubPHP::openRememberedLink() {
 
 void menuPubPHP::stageClick(TouchEvent& event) {
     // A click on an answer is that button's to handle.
-    for (auto* o = event.targetAs<engine::DisplayObject>(); o && o != Pcontrol.get(); o = o->parent())
-        if (o->name() == "opt1" || o->name() == "opt2" || o->name() == "opt3") return;
+    if (ParentalSums::onAnswer(event.targetAs<engine::DisplayObject>(), Pcontrol.get())) return;
     resetAll();
     Pcontrol->removeListener(events::Click, this, &menuPubPHP::stageClick);
 }

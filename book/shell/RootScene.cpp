@@ -3,6 +3,7 @@
 #include "book/Book.hpp"
 #include "book/services/soundLumoV06.hpp"
 #include "book/shell/RefsX.hpp"
+#include "book/voices/Readings.hpp"
 #include "engine/runtime/Runtime.hpp"
 #include "engine/services/Sound.hpp"
 #include "engine/timeline/Library.hpp"
@@ -66,6 +67,8 @@ void RootScene::onLogoEnterFrame() {
 }
 
 void RootScene::enterMainMenu() {
+    // A story left for the menu takes its reading with it.
+    Readings::stop();
     if (auto* panel = childByName("optionClip")) panel->setY(optionParkedY);
     auto* home = childByName("homeBtn");
     if (home) home->setY(homeParkedY);

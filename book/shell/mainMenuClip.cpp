@@ -2,6 +2,8 @@
 
 #include "book/services/Languages.hpp"
 #include "book/services/soundLumoV06.hpp"
+#include "book/voices/Readings.hpp"
+#include "engine/timeline/SymbolContext.hpp"
 
 namespace book {
 
@@ -36,6 +38,29 @@ void mainMenuClip::enter() {
     bind("Histoire004_MainDebutChapitre", &mainMenuClip::onTouchTapHistoire004);
     bind("Histoire005_MainDebutChapitre", &mainMenuClip::onTouchTapHistoire005);
     bind("Bonus_MainDebutBonus", &mainMenuClip::onTouchTapBonus);
+    markReadStories();
+}
+
+void mainMenuClip::markReadStories() {
+    // In the card's top corner, clear of its title.
+    constexpr engine::Point markAt{62, -72};
+    const auto stories = Readings::storiesRead();
+    for (size_t n = 0; n < stories.size(); ++n) {
+        auto* card = child<engine::Container>("Histoire00" + std::to_string(n + 1) + "_MainDebutChapitre");
+        if (!card) continue;
+        const bool read = stories[n];
+        auto* mark = card->childByName("readingMark");
+        if (!mark && read && context()) {
+            auto made = context()->instantiate("readingMark");
+            if (!made) continue;
+            made->setName("readingMark");
+            made->setPosition(markAt);
+            made->setTouchEnabled(false);
+            card->addChild(made);
+        } else if (mark) {
+            mark->setVisible(read);
+        }
+    }
 }
 
 void mainMenuClip::answer(void (*voice)(), std::string_view poseClip) {

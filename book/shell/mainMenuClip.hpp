@@ -39,6 +39,8 @@ private:
     void answer(void (*voice)(), std::string_view poseClip);
     void playTitleAnimation();
     void showStory(std::string_view label);
+    // A mark on the card of every story with a reading in the current language.
+    void markReadStories();
     engine::Clip* rootScene() const;
 };
 

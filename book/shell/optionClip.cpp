@@ -3,6 +3,9 @@
 #include "book/services/Languages.hpp"
 #include "book/services/soundLumoV06.hpp"
 #include "book/shell/RefsX.hpp"
+#include "book/voices/parentsGate.hpp"
+#include "engine/timeline/Player.hpp"
+#include "engine/timeline/SymbolContext.hpp"
 
 namespace book {
 
@@ -32,6 +35,23 @@ void optionClip::setUpPanel() {
     bind("languageJA_MainOnglets", &optionClip::onTapchangeLanguageJA);
     bind("languageKO_MainOnglets", &optionClip::onTapchangeLanguageKO);
     bind("languageZH_MainOnglets", &optionClip::onTapchangeLanguageZH);
+    bind("parentsDoor", &optionClip::onClickParentsDoor);
+}
+
+void optionClip::onClickParentsDoor(TouchEvent&) {
+    auto* root = dynamic_cast<engine::Container*>(parent());
+    if (!root || !context()) return;
+    auto gate = std::dynamic_pointer_cast<parentsGate>(context()->instantiateClass("parentsGate"));
+    if (!gate) return;
+    gate->open(*root, [this] { openParentsPlace(); });
+}
+
+void optionClip::openParentsPlace() {
+    auto* root = dynamic_cast<engine::Container*>(parent());
+    auto place = context()->instantiateClass("parentsPlace");
+    if (!root || !place) return;
+    root->addChild(place);
+    player()->drainCues();
 }
 
 void optionClip::onClickBtn_Close(TouchEvent&) {

@@ -27,6 +27,9 @@ private:
     void onTapchangeLanguageKO(engine::TouchEvent& event);
     void onTapchangeLanguageZH(engine::TouchEvent& event);
     void choose(const char* languageCode);
+    // The grown-ups' door: the sum, then the parents' place.
+    void onClickParentsDoor(engine::TouchEvent& event);
+    void openParentsPlace();
 };
 
 }  // namespace book

@@ -4,6 +4,7 @@
 
 #include "book/services/Languages.hpp"
 #include "book/services/soundLumoV06.hpp"
+#include "book/voices/Readings.hpp"
 #include "engine/runtime/Runtime.hpp"
 
 namespace book {
@@ -50,7 +51,27 @@ void StoryPage::showPage() {
     for (const auto& child : children())
         if (child->name().ends_with("_img")) child->setTouchEnabled(false);
     setUpPuzzle();
+    offerReading();
 }
+
+namespace {
+// Beside the text card, clear of it and of the home button.
+constexpr engine::Point readAgainAt{1208, 84};
+}  // namespace
+
+void StoryPage::offerReading() {
+    // After the puzzle's set-up, so the page's own sounds have begun first.
+    Readings::read(className());
+    if (!Readings::has(className())) return;
+    auto button = readAgainButton.make();
+    if (!button) return;
+    button->setName("readAgainButton");
+    button->setPosition(readAgainAt);
+    addChild(button);
+    button->addListener(engine::events::TouchTap, this, &StoryPage::onTapReadAgain);
+}
+
+void StoryPage::onTapReadAgain(engine::TouchEvent&) { Readings::read(className()); }
 
 void StoryPage::moveText(const std::string& label) { Languages::moveLayers(*this, label); }
 

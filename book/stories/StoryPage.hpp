@@ -7,6 +7,7 @@
 #include "book/stories/PageLookups.hpp"
 #include "engine/timeline/Clip.hpp"
 #include "engine/events/Event.hpp"
+#include "engine/events/TouchEvent.hpp"
 #include "engine/time/Timer.hpp"
 
 namespace book {
@@ -78,6 +79,10 @@ protected:
 
 private:
     void showPage();
+    // The family's reading of the page, when there is one: it plays, and a
+    // button beside the text plays it again.
+    void offerReading();
+    void onTapReadAgain(engine::TouchEvent& event);
     std::string label(const char* state) const;
 
     PageSettings settings_;
@@ -87,6 +92,7 @@ protected:
     // After lookups_, which every declaration adds itself to.
     Child starWin = declare("starWin", {.frames = 2});
     Child next_arrow_indication = declare("next_arrow_indication", {.labels = {"arrow_indication"}});
+    SymbolByClass readAgainButton = declareSymbol("readAgainButton");
 };
 
 }  // namespace book

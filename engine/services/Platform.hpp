@@ -12,6 +12,8 @@ class SoundService;
 class HttpClient;
 class ImageLoader;
 class Browser;
+class Microphone;
+class RecordingShelf;
 
 // The device photo library.
 class PhotoLibrary {
@@ -64,6 +66,8 @@ struct Platform {
     std::shared_ptr<Device> device;
     std::shared_ptr<DebugLog> log;
     std::shared_ptr<RandomSource> random;
+    std::shared_ptr<Microphone> microphone;
+    std::shared_ptr<RecordingShelf> recordings;
 };
 
 }  // namespace engine

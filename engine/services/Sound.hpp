@@ -46,6 +46,9 @@ private:
     std::string path_;
 };
 
+// The gain of every other channel while a voice plays.
+inline constexpr double kVoiceDucking = 0.6;
+
 class SoundService {
 public:
     virtual ~SoundService() = default;
@@ -54,7 +57,12 @@ public:
     // A new channel at a volume in [0, 1]; loops extra repetitions (-1: forever).
     virtual std::shared_ptr<SoundChannel> play(const std::shared_ptr<Sound>& sound, double volume = 1.0,
                                                int loops = 0) = 0;
-    // Stops every channel.
+    // A voice on a channel of its own, at full volume; while a voice plays,
+    // every other channel is a little softer.
+    virtual std::shared_ptr<SoundChannel> playVoice(const std::shared_ptr<Sound>& sound) = 0;
+    // The file at `path` has changed: the next load reads it afresh.
+    virtual void forget(const std::string& path) = 0;
+    // Stops every channel, voices included.
     virtual void stopAll() = 0;
 };
 

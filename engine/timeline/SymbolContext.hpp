@@ -22,6 +22,7 @@ public:
         : library_(std::move(library)), registry_(&registry), player_(player) {}
 
     const Library& library() const { return *library_; }
+    const std::shared_ptr<const Library>& sharedLibrary() const { return library_; }
     const ClassRegistry& registry() const { return *registry_; }
     Player* player() const { return player_; }
 

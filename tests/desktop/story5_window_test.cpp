@@ -9,10 +9,12 @@
 #include "engine/timeline/Clip.hpp"
 #include "engine/services/Platform.hpp"
 #include "tests/desktop/DesktopFixture.hpp"
+#include "tests/desktop/StageSearch.hpp"
 
 namespace {
 
 using engine::DisplayObject;
+using testsupport::findObject;
 using engine::Point;
 
 constexpr int windowW = 1280, windowH = 800;  // the stage's own size: stage and window points agree
@@ -36,21 +38,13 @@ private:
     std::shared_ptr<engine::DebugLog> inner_;
 };
 
-DisplayObject* find(DisplayObject& in, const std::function<bool(DisplayObject&)>& is) {
-    if (is(in)) return &in;
-    if (auto* box = dynamic_cast<engine::Container*>(&in))
-        for (int i = 0; i < box->numChildren(); ++i)
-            if (auto* found = find(*box->childAt(i), is)) return found;
-    return nullptr;
-}
-
 class Story5Window : public DesktopTest {
 protected:
     DisplayObject* named(const std::string& name) {
-        return find(backend_->runtime().stage(), [&](DisplayObject& o) { return o.name() == name && o.visible(); });
+        return findObject(backend_->runtime().stage(), [&](DisplayObject& o) { return o.name() == name && o.visible(); });
     }
     engine::Clip* page(const std::string& cls) {
-        return dynamic_cast<engine::Clip*>(find(backend_->runtime().stage(), [&](DisplayObject& o) {
+        return dynamic_cast<engine::Clip*>(findObject(backend_->runtime().stage(), [&](DisplayObject& o) {
             auto* clip = dynamic_cast<engine::Clip*>(&o);
             return clip && clip->symbolId() == cls;
         }));
@@ -63,13 +57,7 @@ protected:
         return {box.x + box.width / 2, box.y + box.height / 2};
     }
     void finger(Uint32 type, Point at) {
-        SDL_Event e{};
-        e.type = type;
-        e.tfinger.touchId = 1;
-        e.tfinger.fingerId = 7;
-        e.tfinger.x = static_cast<float>(at.x / windowW);
-        e.tfinger.y = static_cast<float>(at.y / windowH);
-        SDL_PushEvent(&e);
+        testsupport::pushFinger(type, at, windowW, windowH);
         turnFor(40);
     }
     void tap(Point at) {

@@ -25,6 +25,7 @@ import menu  # noqa: E402
 import panels  # noqa: E402
 import quit as quit_scene  # noqa: E402
 import stories  # noqa: E402
+import voices  # noqa: E402
 from content import Library  # noqa: E402
 
 REPO = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
@@ -40,6 +41,8 @@ def book():
     bonus = Library("bonus.json")
     promo = Library("promo.json")
     root = Library("root.json")
+    voices_lib = Library("voices.json")
+    voices.build(voices_lib)
     story_ids, story_libs = stories.build(moods)
     ids = {
         "menu": menu.build(menu_lib, moods),
@@ -50,7 +53,7 @@ def book():
         "logo": panels.build_logo(root, moods),
     }
     panels.build_root(root, ids)
-    return [kit, shared, menu_lib, options, bonus, promo] + story_libs + [root]
+    return [kit, shared, menu_lib, options, bonus, promo, voices_lib] + story_libs + [root]
 
 
 def main():

@@ -73,6 +73,7 @@ def build_options(lib):
         x = (PANEL_W - 4 * BUTTON_W - 3 * 18) / 2 + BUTTON_W / 2 + col * (BUTTON_W + 18)
         y = 245 + row * 124
         panel.put("language" + code.upper(), b.id, "language%s_MainOnglets" % code.upper(), x=x, y=y)
+    panel.put("parentsDoor", "parentsDoor", "parentsDoor", x=PANEL_W - 150, y=452)
     lib.clip(panel)
     return panel.id
 
@@ -114,12 +115,17 @@ def build_parental_gate(lib):
         b.put("art", "gateButtonArt")
         b.put("text", "gateAnswerText", "opt%dTxt" % n, x=-75, y=-36)
         lib.clip(b)
-    gate = Clip("parentalGate", cls="parentalControl")
+    lib.clip(gate_clip("parentalGate", "parentalControl"))
+
+
+def gate_clip(sid, cls):
+    """A gate panel: the card, the question and the three answers."""
+    gate = Clip(sid, cls=cls)
     gate.put("card", "gateCard")
     gate.put("question", "gateQuestionText", "questionTxt", x=-GATE_W / 2 + 30, y=-GATE_H / 2 + 40)
     for n in (1, 2, 3):
         gate.put("opt%d" % n, "gateOption%d" % n, "opt%d" % n, x=-200 + (n - 1) * 200, y=70)
-    lib.clip(gate)
+    return gate
 
 
 LETTERS = {

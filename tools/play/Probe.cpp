@@ -118,14 +118,15 @@ Value soundProperty(Session& s, const Mark& m, const Subject& sub) {
     const std::string& what = sub.path;
     if (what == "count") {
         long n = 0;
-        for (size_t i = m.plays; i < plays.size(); ++i) n += plays[i].path == sub.name;
+        for (size_t i = m.plays; i < plays.size(); ++i) n += s.soundShown(plays[i].path) == sub.name;
         return Value::of(double(n));
     }
     if (what == "playing") {
-        bool on = std::any_of(plays.begin(), plays.end(), [&](auto& p) { return p.path == sub.name && p.endMs < 0 && !p.silent; });
+        bool on = std::any_of(plays.begin(), plays.end(),
+                              [&](auto& p) { return s.soundShown(p.path) == sub.name && p.endMs < 0 && !p.silent; });
         return Value::of(on);
     }
-    auto last = std::find_if(plays.rbegin(), plays.rend(), [&](auto& p) { return p.path == sub.name; });
+    auto last = std::find_if(plays.rbegin(), plays.rend(), [&](auto& p) { return s.soundShown(p.path) == sub.name; });
     if (last == plays.rend()) {
         Value none;
         none.text = sub.name + " never played";
@@ -134,6 +135,8 @@ Value soundProperty(Session& s, const Mark& m, const Subject& sub) {
     if (what == "stopped") return Value::of(last->stopped);
     if (what == "silent") return Value::of(last->silent);
     if (what == "volume") return Value::of(last->volume);
+    if (what == "ducked") return Value::of(last->ducked);
+    if (what == "started") return Value::of(last->startMs);
     return Value::of(double(last->loops));
 }
 
@@ -174,7 +177,7 @@ Value probe(Session& s, const Mark& m, const Subject& sub) {
     case K::Sounds: {
         std::vector<std::string> files;
         const auto& plays = b.sound().plays();
-        for (size_t i = m.plays; i < plays.size(); ++i) files.push_back(plays[i].path);
+        for (size_t i = m.plays; i < plays.size(); ++i) files.push_back(s.soundShown(plays[i].path));
         return listOrCount(sub, files, false);
     }
     case K::Loads: {
@@ -190,13 +193,13 @@ Value probe(Session& s, const Mark& m, const Subject& sub) {
             if (plays[i].stopped && (i >= m.plays || !m.stopped[i])) idx.push_back(i);
         std::stable_sort(idx.begin(), idx.end(), [&](size_t a, size_t c) { return plays[a].endMs < plays[c].endMs; });
         std::vector<std::string> files;
-        for (size_t i : idx) files.push_back(plays[i].path);
+        for (size_t i : idx) files.push_back(s.soundShown(plays[i].path));
         return listOrCount(sub, files, false);
     }
     case K::Playing: {
         std::vector<std::string> files;
         for (const auto& p : b.sound().plays())
-            if (p.endMs < 0 && !p.silent) files.push_back(p.path);
+            if (p.endMs < 0 && !p.silent) files.push_back(s.soundShown(p.path));
         return listOrCount(sub, files, false);
     }
     case K::StopAll: return Value::of(double(b.sound().stopAllCount() - m.stopAll));
@@ -213,6 +216,11 @@ Value probe(Session& s, const Mark& m, const Subject& sub) {
     case K::Browser: {
         const auto& o = b.browser().opened();
         return listOrCount(sub, {o.begin() + long(m.opened), o.end()}, false);
+    }
+    case K::Recordings: {
+        std::vector<std::string> kept;
+        for (const auto& key : b.recordings().keys()) kept.push_back(key.shelf + "/" + key.name);
+        return listOrCount(sub, kept, false);
     }
     case K::Photos: {
         const auto& p = s.photosAdded();
@@ -306,6 +314,7 @@ std::string describe(const Subject& s) {
     case K::Http: return "http requests since the mark" + count;
     case K::Browser: return "URLs opened since the mark" + count;
     case K::Photos: return "photos added since the mark" + count;
+    case K::Recordings: return "recordings kept" + count;
     case K::Exited: return "exited";
     case K::Back: return "back cancelled";
     case K::Time: return "time";

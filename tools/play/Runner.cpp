@@ -1,5 +1,6 @@
 #include "tools/play/Runner.hpp"
 
+#include <fstream>
 #include <ostream>
 
 #include "tools/play/FrameCosts.hpp"
@@ -41,6 +42,14 @@ public:
         return dir;
     }
 
+    // So is the recording a microphone hears.
+    static std::filesystem::path microphoneFile(const Step& s) {
+        if (s.text == "none") return {};
+        std::filesystem::path file = std::filesystem::path(s.file).parent_path() / s.text;
+        if (!std::filesystem::is_regular_file(file)) throw StepError("microphone: no file " + file.string());
+        return file;
+    }
+
     void step(const Step& s) {
         using K = Step::Kind;
         if (s.kind <= K::Start && session_)
@@ -59,6 +68,8 @@ public:
         case K::Host: setup_.host = s.text; break;
         case K::FailLoad: setup_.failLoads.push_back(s.text); break;
         case K::Content: setup_.content = contentFolder(s); break;
+        case K::Microphone: setup_.microphone = microphoneFile(s); setup_.unplugMicrophoneAfterMs = s.ms; break;
+        case K::Recordings: setup_.recordings = s.text == "writable"; break;
         case K::Start: start(s); break;
         case K::Frames:
             for (long i = 0; i < s.count && !session_->exited(); ++i) session_->stepFrame();
@@ -130,6 +141,13 @@ private:
         // Each run starts with an empty library.
         std::error_code ec;
         std::filesystem::remove_all(setup_.photoFolder, ec);
+        // And no recordings; a broken folder is a file where the folder should be.
+        setup_.recordingFolder = options_.outDir / ("recordings-" + std::to_string(s.line));
+        std::filesystem::remove_all(setup_.recordingFolder, ec);
+        if (!setup_.recordings) {
+            std::filesystem::create_directories(options_.outDir, ec);
+            std::ofstream(setup_.recordingFolder) << "not a folder\n";
+        }
         owned_ = std::make_unique<Session>(setup_, options_.trace);
         session_ = owned_.get();
         // The first mark stands before the start, so that what the start

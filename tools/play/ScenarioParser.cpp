@@ -176,8 +176,9 @@ Subject parseSubject(Reader& r) {
         s.name = soundFile(r.word("a sound file"));
         s.path = r.word("count, playing, stopped, silent, volume or loops");
         if (s.path != "count" && s.path != "playing" && s.path != "stopped" && s.path != "silent" &&
-            s.path != "volume" && s.path != "loops")
-            throw StepError("a sound has count, playing, stopped, silent, volume or loops, not \"" + s.path + "\"");
+            s.path != "volume" && s.path != "loops" && s.path != "ducked" && s.path != "started")
+            throw StepError("a sound has count, playing, stopped, silent, volume, loops, ducked or started, not \"" +
+                            s.path + "\"");
     } else if (head == "sounds") {
         listSubject(K::Sounds);
     } else if (head == "loads") {
@@ -194,6 +195,8 @@ Subject parseSubject(Reader& r) {
         listSubject(K::Browser);
     } else if (head == "photos") {
         listSubject(K::Photos);
+    } else if (head == "recordings") {
+        listSubject(K::Recordings);
     } else if (head == "stopall") {
         s.kind = K::StopAll;
         sinceMark();
@@ -322,6 +325,22 @@ void readHttp(Reader& r, Step& s) {
     }
 }
 
+// What the microphone hears: "none", or a recording and perhaps when it goes.
+void readMicrophone(Reader& r, Step& s) {
+    s.text = r.word("none or the recording it hears");
+    s.ms = -1;
+    if (!r.done()) {
+        if (r.word("unplug") != "unplug") throw StepError("a microphone is unplugged with: unplug <time>");
+        s.ms = parseTime(r.word("a time"));
+    }
+}
+
+void readRecordings(Reader& r, Step& s) {
+    s.text = r.word("writable or broken");
+    if (s.text != "writable" && s.text != "broken")
+        throw StepError("recordings is writable or broken, not \"" + s.text + "\"");
+}
+
 void readUntil(Reader& r, Step& s) {
     s.condition = parseCondition(r);
     s.count = 600;
@@ -420,6 +439,8 @@ constexpr Command kCommands[] = {
     {"host", K::Host, [](Reader& r, Step& s) { s.text = r.word("server or a URL"); }},
     {"fail-load", K::FailLoad, [](Reader& r, Step& s) { s.text = r.word("an asset path"); }},
     {"content", K::Content, [](Reader& r, Step& s) { s.text = r.word("a content folder"); }},
+    {"microphone", K::Microphone, readMicrophone},
+    {"recordings", K::Recordings, readRecordings},
     {"start", K::Start, nothingMore},
     {"frames", K::Frames, [](Reader& r, Step& s) { s.count = parseFrames(r); }},
     {"frame", K::Frames, [](Reader& r, Step& s) { s.count = r.done() ? 1 : parseFrames(r); }},

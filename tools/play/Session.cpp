@@ -84,6 +84,9 @@ Session::Session(const SessionSetup& setup, TraceWriter* trace)
     o.photoFolder = setup.photos ? setup.photoFolder : std::filesystem::path();
     o.photoPrefix = "lumo";
     o.echoLog = setup.echoLog;
+    o.recordingFolder = setup.recordingFolder;
+    o.microphoneFile = setup.microphone;
+    o.unplugMicrophoneAfterMs = setup.unplugMicrophoneAfterMs;
     if (networked) o.network = backends::CurlHttpSettings{};
     backend_ = std::make_unique<headless::HeadlessBackend>(o);
 
@@ -240,6 +243,12 @@ Mark Session::mark() const {
     m.photos = photos_->added().size();
     m.ms = nowMs();
     return m;
+}
+
+std::string Session::soundShown(const std::string& path) const {
+    const std::string folder = backend_->recordings().folder().string() + "/";
+    if (folder.size() > 1 && path.starts_with(folder)) return "recordings/" + path.substr(folder.size());
+    return path;
 }
 
 std::string Session::requestShown(const std::string& url) const {

@@ -66,6 +66,8 @@ public:
     const NetworkRecord& network() const { return *network_; }
     // A request URL as checks show it: the path and query on the local server.
     std::string requestShown(const std::string& url) const;
+    // A recording's file as a scenario names it, "recordings/fr/page01.ogg"; any other as asked.
+    std::string soundShown(const std::string& path) const;
     const std::vector<std::string>& photosAdded() const;
     support::LocalHttpServer* server() const { return server_.get(); }
 

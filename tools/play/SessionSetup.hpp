@@ -27,6 +27,10 @@ struct SessionSetup {
     std::vector<HttpAnswer> routes;
     std::string host;  // "server": the local server; else a URL; empty: the book's own
     std::vector<std::string> failLoads;
+    std::filesystem::path microphone;  // what it hears; empty: no microphone
+    double unplugMicrophoneAfterMs = -1;
+    bool recordings = true;               // false: the folder cannot be made
+    std::filesystem::path recordingFolder;
     std::filesystem::path content;  // the scene's content instead of its own (empty: its own)
     bool echoLog = false;
 };

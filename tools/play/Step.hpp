@@ -31,6 +31,7 @@ struct Subject {
         Http,     // requests since the mark
         Browser,  // URLs opened since the mark
         Photos,   // photos added since the mark
+        Recordings,  // the recordings kept, as shelf/name
         Exited,
         Back,     // was the last Back press kept from its default action
         Time,     // virtual milliseconds since start
@@ -71,7 +72,7 @@ struct HttpAnswer {
 struct Step {
     enum class Kind {
         // set-up
-        Scene, Language, Seed, Flag, Photos, Http, Host, FailLoad, Content,
+        Scene, Language, Seed, Flag, Photos, Http, Host, FailLoad, Content, Microphone, Recordings,
         // play
         Start, Frames, Wait, Until, Touch, Tap, Drag, Pointer, Key, Deactivate, Activate, Set,
         Expect, Mark, Screenshot, Tour, Print,
@@ -84,7 +85,7 @@ struct Step {
     Value value;             // flag value
     long count = 0;          // frames, seed, touch id, screenshot width
     long count2 = 0;         // screenshot height
-    double ms = 0;           // wait; until limit in ms
+    double ms = 0;           // wait; until limit in ms; when the microphone goes (-1: never)
     bool limitInFrames = true;
     Place place;
     std::vector<Stroke> strokes;
