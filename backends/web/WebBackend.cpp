@@ -73,6 +73,8 @@ WebBackend::WebBackend(WebOptions options, const std::function<void(engine::Runt
     platform.photos = std::make_shared<DownloadPhotos>(options_.photoPrefix);
     platform.device = std::make_shared<WebDevice>([this] { leave(); });
     platform.log = std::make_shared<ConsoleLog>();
+    platform.microphone = std::make_shared<NoMicrophone>();
+    platform.recordings = std::make_shared<EmptyShelf>();
     platform.random = std::make_shared<engine::SeededRandom>(std::uint64_t(emscripten_get_now() * 1000));
     runtime_ = std::make_unique<engine::Runtime>(options_.config, std::move(platform));
     if (start) start(*runtime_);

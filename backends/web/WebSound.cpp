@@ -90,7 +90,7 @@ WebSound* WebSound::instance() { return current; }
 
 std::shared_ptr<engine::Sound> WebSound::load(const std::string& path) {
     if (auto known = idsByPath_.find(path); known != idsByPath_.end()) return sounds_[known->second].sound;
-    const int id = int(idsByPath_.size()) + 1;
+    const int id = nextSound_++;
     idsByPath_[path] = id;
     auto sound = std::make_shared<engine::Sound>(path);
     sounds_[id].sound = sound;
@@ -112,6 +112,12 @@ std::shared_ptr<engine::SoundChannel> WebSound::play(const std::shared_ptr<engin
     else sounds_[soundId].waiting.push_back(channel);
     return channel;
 }
+
+std::shared_ptr<engine::SoundChannel> WebSound::playVoice(const std::shared_ptr<engine::Sound>& sound) {
+    return play(sound, 1.0, 0);
+}
+
+void WebSound::forget(const std::string& path) { idsByPath_.erase(path); }
 
 void WebSound::start(Channel& channel) {
     channel.state_ = Channel::State::Playing;

@@ -23,6 +23,9 @@ public:
     std::shared_ptr<engine::Sound> load(const std::string& path) override;
     std::shared_ptr<engine::SoundChannel> play(const std::shared_ptr<engine::Sound>& sound, double volume,
                                                int loops) override;
+    // At full volume; the other channels are not softened yet.
+    std::shared_ptr<engine::SoundChannel> playVoice(const std::shared_ptr<engine::Sound>& sound) override;
+    void forget(const std::string& path) override;
     void stopAll() override;
 
     // Called by the page's script.
@@ -44,6 +47,7 @@ private:
     std::map<std::string, int> idsByPath_;
     std::map<int, Loaded> sounds_;
     std::map<int, std::weak_ptr<Channel>> channels_;
+    int nextSound_ = 1;
     int nextChannel_ = 1;
 };
 

@@ -208,10 +208,12 @@ test("the menu and a page look as on the desktop", async (t) => {
     t.skip("LUMO_DESKTOP_TOUR names no desktop tour");
     return;
   }
+  // The tour numbers its pictures in the order it takes them.
+  const tourPicture = (screen) => fs.readdirSync(tour).find((name) => name.replace(/^\d+-/, "") === `${screen}.png`);
   const book = await openBook("en-US");
   const compare = async (reference) => {
     const shot = await book.page.screenshot();
-    fs.writeFileSync(path.join(out, `web-${reference}`), shot);
+    fs.writeFileSync(path.join(out, `web-${reference}.png`), shot);
     // The share of pixels off by more than antialiasing (20 a channel).
     return book.page.evaluate(async ([desktop, web]) => {
       const pixels = async (data) => {
@@ -228,15 +230,15 @@ test("the menu and a page look as on the desktop", async (t) => {
       for (let i = 0; i < a.length; i += 4)
         if (Math.abs(a[i] - b[i]) > 20 || Math.abs(a[i + 1] - b[i + 1]) > 20 || Math.abs(a[i + 2] - b[i + 2]) > 20) ++off;
       return off / (a.length / 4);
-    }, [fs.readFileSync(path.join(tour, reference)).toString("base64"), shot.toString("base64")]);
+    }, [fs.readFileSync(path.join(tour, tourPicture(reference))).toString("base64"), shot.toString("base64")]);
   };
   await waitForScreen(book.page, "menu");
   await book.page.waitForTimeout(1000);  // the menu's entrance settles
-  const menu = await compare("02-mainMenu.png");
+  const menu = await compare("mainMenu");
   await book.page.touchscreen.tap(140, 640);
   await waitForScreen(book.page, "story1page1");
   await book.page.waitForTimeout(1000);
-  const page1 = await compare("03-histoire001-p01-page01.png");
+  const page1 = await compare("histoire001-p01-page01");
   t.diagnostic(`differing from the desktop: menu ${(menu * 100).toFixed(2)}%, first page ${(page1 * 100).toFixed(2)}%`);
   // The menu's characters and sun move: caught at another moment, they
   // stand a little elsewhere.
