@@ -1,6 +1,6 @@
 // Costs of the desktop runtime: start-up to the first frame on screen,
-// background decoding of every sound, the memory of a minute in a window
-// and of a whole tour.
+// background decoding of every sound, a child's session in a window (its
+// frames and its memory) and the memory of a whole tour.
 #include <signal.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
@@ -19,6 +19,7 @@
 #include "bench/Harness.hpp"
 #include "bench/WindowTouches.hpp"
 #include "book/Book.hpp"
+#include "engine/timeline/Clip.hpp"
 #include "engine/services/Sound.hpp"
 #include "tests/desktop/XvfbServer.hpp"
 
@@ -125,32 +126,155 @@ void decodeAll() {
     bench::report("slowest play() call (sound still loading)", slowestPlay, 1);
 }
 
-// A minute of the book in a window, a tap every 700 ms walking through the
-// stories page by page; in a child process, whose peak memory is its own.
-void windowSession(const std::string& what) {
+// The thread's processor time of every frame a window presents: the turns
+// of its loop from the one after the last presented frame to the one that
+// presents (the input handled, the update, render, present and draw-ahead),
+// and the worst of the first frames of every screen.
+class FrameMeter {
+public:
+    explicit FrameMeter(desktop::DesktopBackend& backend) : backend_(backend) {}
+
+    // Runs the main loop for a while of real time.
+    void turnFor(double ms) {
+        auto end = Clock::now() + std::chrono::microseconds(static_cast<long>(ms * 1000));
+        while (Clock::now() < end && !backend_.exited()) {
+            double c0 = bench::threadCpuMs();
+            long presented = backend_.framesPresented();
+            if (!backend_.turn(5)) return;
+            pendingMs_ += bench::threadCpuMs() - c0;
+            if (backend_.framesPresented() == presented) continue;
+            std::string shown = screen();
+            if (shown != shown_) {
+                shown_ = shown;
+                sinceChange_ = 0;
+                ++changes_;
+            }
+            if (sinceChange_++ < kChangeFrames && pendingMs_ > worstChange_) {
+                worstChange_ = pendingMs_;
+                worstScreen_ = shown_;
+            }
+            frames_.push_back(pendingMs_);
+            pendingMs_ = 0;
+        }
+    }
+
+    void report(const std::string& what, double goalMs) const {
+        std::printf("  %zu frames, %d screens shown; median %.2f ms; the worst change shows %s (stage layers:root "
+                    "frame:page)\n",
+                    frames_.size(), changes_, frames_.empty() ? 0.0 : bench::median(frames_), worstScreen_.c_str());
+        bench::report("worst frame of a screen change, " + what, worstChange_, goalMs);
+        bench::report("worst frame, " + what, frames_.empty() ? 0.0 : *std::max_element(frames_.begin(), frames_.end()),
+                      goalMs);
+    }
+
+private:
+    static constexpr int kChangeFrames = 10;
+
+    // The root scene's frame, the page of its story and what is raised over it.
+    std::string screen() const {
+        const auto& layers = backend_.runtime().stage().children();
+        if (layers.empty()) return "";
+        auto* root = dynamic_cast<const engine::Clip*>(layers.front().get());
+        std::string name = std::to_string(layers.size()) + ":" + (root ? std::to_string(root->currentFrame()) : "");
+        if (root)
+            for (const auto& c : root->children())
+                if (auto* story = dynamic_cast<const engine::Clip*>(c.get());
+                    story && c->name().starts_with("histoire") && c->visible())
+                    name += ":" + std::to_string(story->currentFrame());
+        return name;
+    }
+
+    desktop::DesktopBackend& backend_;
+    std::vector<double> frames_;
+    std::string shown_, worstScreen_;
+    double pendingMs_ = 0, worstChange_ = 0;
+    int sinceChange_ = 0, changes_ = 0;
+};
+
+void collectActors(engine::DisplayObject& o, std::vector<engine::DisplayObject*>& out) {
+    if (!o.visible()) return;
+    if (o.name().starts_with("ACT") && o.touchEnabled()) out.push_back(&o);
+    if (o.isContainer())
+        for (const auto& c : static_cast<engine::Container&>(o).children()) collectActors(*c, out);
+}
+
+// A child at the book: on each page, a touch on every actor it shows (a
+// drag actor dragged across the page on the way) before Next; from the
+// menu, the stories one after the other, and after the fourth the bonus,
+// coloured and photographed. In a child process, whose peak memory is its
+// own; with the frames it presented costed.
+void windowSession(const std::string& what, bool fullscreen, double seconds, double frameGoalMs) {
     std::fflush(stdout);
-    auto t0 = Clock::now();
     pid_t pid = fork();
     if (pid == 0) {
+        // Snapshots go to a Pictures folder of the run's own.
+        fs::path home = fs::temp_directory_path() / ("lumobook-bench-home-" + std::to_string(getpid()));
+        fs::create_directories(home / "Pictures");
+        setenv("HOME", home.c_str(), 1);
+        setenv("XDG_CONFIG_HOME", (home / ".config").c_str(), 1);
+        auto t0 = Clock::now();
         desktop::DesktopOptions options;
         options.assetRoot = fs::path(LUMO_SOURCE_DIR) / "assets";
+        options.fullscreen = fullscreen;
         std::shared_ptr<book::Book> theBook;
         desktop::DesktopBackend backend(options, [&](engine::Runtime& rt) {
             theBook = std::make_shared<book::Book>(rt, options.assetRoot);
         });
-        int story = 0;
-        while (msSince(t0) < 60000) {
-            bench::turnFor(backend, 700);
-            auto& stage = backend.runtime().stage();
-            engine::DisplayObject* next = bench::findShown(stage, "nextBtn");
-            if (!next) {
-                char name[48];
-                std::snprintf(name, sizeof name, "Histoire%03d_MainDebutChapitre", story % 5 + 1);
-                if ((next = bench::findShown(stage, name))) ++story;
+        int w = 0, h = 0;
+        SDL_GetWindowSizeInPixels(backend.window(), &w, &h);
+        FrameMeter meter(backend);
+        int stories = 0, played = 0, snapshots = 0;
+        auto& stage = backend.runtime().stage();
+        while (msSince(t0) < seconds * 1000 && !backend.exited()) {
+            meter.turnFor(700);
+            if (engine::DisplayObject* next = bench::findShown(stage, "nextBtn")) {
+                std::vector<engine::DisplayObject*> actors;
+                collectActors(stage, actors);
+                std::vector<engine::Point> places;
+                for (auto* a : actors) places.push_back(bench::centreOf(*a));
+                for (size_t i = 0; i < places.size() && i < 8; ++i) {
+                    engine::Point p = places[i];
+                    bench::pushFinger(backend, SDL_FINGERDOWN, p);
+                    if (actors[i]->name().find("Drag") != std::string::npos)
+                        for (int step = 1; step <= 10; ++step) {
+                            meter.turnFor(33);
+                            bench::pushFinger(backend, SDL_FINGERMOTION, {p.x + 30.0 * step, p.y - 10.0 * step});
+                        }
+                    bench::pushFinger(backend, SDL_FINGERUP, p);
+                    meter.turnFor(300);
+                }
+                if ((next = bench::findShown(stage, "nextBtn"))) bench::tap(backend, bench::centreOf(*next));
+                continue;
             }
-            if (next) bench::tap(backend, bench::centreOf(*next));
+            if (stories < 4) {
+                char name[48];
+                std::snprintf(name, sizeof name, "Histoire%03d_MainDebutChapitre", stories + 1);
+                if (auto* card = bench::findShown(stage, name)) {
+                    bench::tap(backend, bench::centreOf(*card));
+                    ++stories;
+                    ++played;
+                }
+            } else if (auto* bonus = bench::findShown(stage, "Bonus_MainDebutBonus")) {
+                bench::tap(backend, bench::centreOf(*bonus));
+            } else if (auto* camera = bench::findShown(stage, "camera")) {
+                for (int stroke = 0; stroke < 5; ++stroke) {
+                    engine::Point p{300.0 + 60 * stroke, 300.0};
+                    bench::pushFinger(backend, SDL_FINGERDOWN, p);
+                    for (int step = 1; step <= 8; ++step) {
+                        meter.turnFor(33);
+                        bench::pushFinger(backend, SDL_FINGERMOTION, {p.x + 20.0 * step, p.y + 30.0 * step});
+                    }
+                    bench::pushFinger(backend, SDL_FINGERUP, p);
+                }
+                bench::tap(backend, bench::centreOf(*camera));
+                meter.turnFor(1500);
+                bench::tap(backend, {640, 400});  // the preview closes
+                if (++snapshots >= 2) stories = 0;
+            }
         }
-        std::printf("  the session went through %d stories\n", story);
+        std::printf("  %dx%d %s: %d stories, %d snapshots in %.0f s\n", w, h, fullscreen ? "full screen" : "window",
+                    played, snapshots, seconds);
+        meter.report(what, frameGoalMs);
         if (FILE* f = std::fopen("/proc/self/status", "r")) {
             char line[256];
             while (std::fgets(line, sizeof line, f))
@@ -158,13 +282,16 @@ void windowSession(const std::string& what) {
             std::fclose(f);
         }
         std::fflush(stdout);
+        fs::remove_all(home);
         _exit(0);
     }
     int status = 0;
     rusage usage{};
     wait4(pid, &status, 0, &usage);
     double peakMb = double(usage.ru_maxrss) / 1024.0;
-    std::printf("%-58s %9.1f MB   goal <= %6.0f MB   %s\n", ("peak memory, 60 s in a window, " + what).c_str(), peakMb, 100.0,
+    char label[96];
+    std::snprintf(label, sizeof label, "peak memory, %.0f s in a window, %s", seconds, what.c_str());
+    std::printf("%-58s %9.1f MB   goal <= %6.0f MB   %s\n", label, peakMb, 100.0,
                 status == 0 && peakMb <= 100 ? "ok" : "OVER");
 }
 
@@ -200,10 +327,19 @@ int main(int argc, char** argv) {
         unsetenv("SDL_RENDER_DRIVER");
     }
     if (wanted("session")) {
-        windowSession("the book's choice");
+        // A parent's screen: the default window on it, and the book full screen.
+        testsupport::XvfbServer large("1920x1080x24");
+        if (!large.running()) {
+            std::printf("Xvfb did not start at 1920x1080\n");
+            return 1;
+        }
+        windowSession("1920x1080 screen, window", false, 180, 12);
+        windowSession("1920x1080 screen, full screen", true, 180, 12);
         setenv("SDL_RENDER_DRIVER", "opengl", 1);
-        windowSession("GL forced");
+        windowSession("1920x1080 screen, window, GL forced", false, 60, 12);
         unsetenv("SDL_RENDER_DRIVER");
+        setenv("DISPLAY", xvfb.display().c_str(), 1);
+        windowSession("1280x800 screen, full screen", true, 60, 8);
     }
     if (wanted("decode")) decodeAll();
     if (wanted("tour")) tourMemory();

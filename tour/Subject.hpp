@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include "backends/headless/HeadlessBackend.hpp"
 #include "engine/core/Geometry.hpp"
 #include "engine/display/DisplayObject.hpp"
@@ -21,6 +23,10 @@ public:
     virtual void touchBegin(int id, engine::Point p) = 0;
     virtual void touchEnd(int id, engine::Point p) = 0;
     virtual bool key(engine::KeyEvent::Key key) = 0;
+    // Runs what the tour does to the book between frames (a jump to a
+    // screen or a page); a subject that costs its frames counts it into
+    // the next one.
+    virtual void timed(const std::function<void()>& work) { work(); }
 };
 
 }  // namespace tour

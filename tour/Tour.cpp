@@ -29,7 +29,8 @@ public:
     void shot(const std::string& name) {
         char prefix[16];
         std::snprintf(prefix, sizeof prefix, "%02d-", ++count_);
-        if (s_.backend().screenshot(dir_ / (prefix + name + ".png"))) ++written_;
+        if (s_.backend().screenshot(dir_ / (prefix + name + ".png"), extras_.pictureWidth, extras_.pictureHeight))
+            ++written_;
         if (extras_.pictured) extras_.pictured(name);
     }
 
@@ -86,8 +87,10 @@ void tapCentre(Subject& s, engine::DisplayObject& o) {
 // screen), else by showing its frame.
 void reach(Subject& s, engine::Clip& root, int frame, const std::string& name) {
     if (root.frameOfLabel("mainMenu") && name != "mainMenu") {
-        root.gotoAndStop("mainMenu");
-        s.backend().runtime().drainCues();
+        s.timed([&] {
+            root.gotoAndStop("mainMenu");
+            s.backend().runtime().drainCues();
+        });
         for (int i = 0; i < 2; ++i) s.stepFrame();
         auto* button = root.childByName(name);
         engine::Rect box = button ? button->bounds(nullptr) : engine::Rect{};
@@ -96,8 +99,10 @@ void reach(Subject& s, engine::Clip& root, int frame, const std::string& name) {
             if (root.currentFrame() == frame) return;
         }
     }
-    root.gotoAndStop(frame);
-    s.backend().runtime().drainCues();
+    s.timed([&] {
+        root.gotoAndStop(frame);
+        s.backend().runtime().drainCues();
+    });
 }
 
 // Buttons "go01", "go02", ... on a screen pick its boards (the colouring
@@ -268,8 +273,10 @@ int tourStarted(Subject& s, const std::filesystem::path& outDir, const Extras& e
             continue;
         }
         for (int page = 1; page <= story->totalFrames(); ++page) {
-            story->gotoAndStop(page);
-            s.backend().runtime().drainCues();
+            s.timed([&] {
+                story->gotoAndStop(page);
+                s.backend().runtime().drainCues();
+            });
             t.settle();
             const std::string pageClass = pageName(*story);
             const std::string shotName = pageShotName(name, page, *story);
@@ -285,8 +292,10 @@ int tourStarted(Subject& s, const std::filesystem::path& outDir, const Extras& e
         }
     }
     if (!s.exited() && root->frameOfLabel("mainMenu")) {
-        root->gotoAndStop("mainMenu");
-        s.backend().runtime().drainCues();
+        s.timed([&] {
+            root->gotoAndStop("mainMenu");
+            s.backend().runtime().drainCues();
+        });
         t.settle();
         s.key(engine::KeyEvent::Key::Back);
         t.settle(30);

@@ -20,6 +20,8 @@ struct Extras {
     // Solves the page of class `pageClass` on the subject; false when it
     // has no solution.
     std::function<bool(const std::string& pageClass)> solve;
+    // The pictures' size in pixels (0: the stage's).
+    int pictureWidth = 0, pictureHeight = 0;
 };
 
 // Visits every screen of the root scene (its first frame, every labelled

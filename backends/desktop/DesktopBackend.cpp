@@ -277,7 +277,10 @@ void DesktopBackend::handle(const SDL_Event& e) {
     case SDL_MOUSEBUTTONUP:
     case SDL_MOUSEMOTION: mouse(e); break;
     case SDL_RENDER_TARGETS_RESET:
-    case SDL_RENDER_DEVICE_RESET: dirty_ = true; break;
+    case SDL_RENDER_DEVICE_RESET:
+        damage_.forget();  // the texture may have lost what it held
+        dirty_ = true;
+        break;
     default: break;
     }
 }
@@ -288,7 +291,11 @@ void DesktopBackend::handleWindow(const SDL_WindowEvent& e) {
     case SDL_WINDOWEVENT_MINIMIZED: setActive(false); break;
     case SDL_WINDOWEVENT_FOCUS_GAINED: setActive(true); break;
     case SDL_WINDOWEVENT_SIZE_CHANGED:
-    case SDL_WINDOWEVENT_EXPOSED: dirty_ = true; break;
+    case SDL_WINDOWEVENT_EXPOSED:
+        // What the window showed may be gone: all of it is shown again.
+        damage_.forget();
+        dirty_ = true;
+        break;
     default: break;
     }
 }
@@ -362,20 +369,23 @@ void DesktopBackend::mouse(const SDL_Event& e) {
     dirty_ = true;
 }
 
-void DesktopBackend::drawFrame(unsigned char* pixels, int pitch, int w, int h) {
+std::vector<engine::Rect> DesktopBackend::drawFrame(unsigned char* pixels, int pitch, int w, int h) {
+    std::vector<engine::Rect> boxes = damage_.update(runtime_->stage(), w, h);
     if (firstFrame_ && firstFrame_->width() == w && firstFrame_->height() == h) {
         const unsigned char* src = cairo_image_surface_get_data(firstFrame_->surface());
         int stride = cairo_image_surface_get_stride(firstFrame_->surface());
         for (int y = 0; y < h; ++y) std::memcpy(pixels + y * pitch, src + y * stride, size_t(w) * 4);
-    } else {
+        boxes = {engine::Rect::of(0, 0, w, h)};
+    } else if (!boxes.empty()) {
         cairo_surface_t* target = cairo_image_surface_create_for_data(pixels, CAIRO_FORMAT_ARGB32, w, h, pitch);
         cairo_t* cr = cairo_create(target);
-        engine::Renderer::renderStage(cr, runtime_->stage(), w, h);
+        engine::Renderer::renderStage(cr, runtime_->stage(), w, h, boxes);
         cairo_destroy(cr);
         cairo_surface_flush(target);
         cairo_surface_destroy(target);
     }
     firstFrame_.reset();
+    return boxes;
 }
 
 void DesktopBackend::prepareWhileIdle() {
@@ -405,12 +415,16 @@ void DesktopBackend::present() {
         SDL_SetTextureBlendMode(texture_, SDL_BLENDMODE_NONE);
         textureWidth_ = w;
         textureHeight_ = h;
+        // The frame is kept here, and the texture given what changed of it.
+        frame_ = std::make_shared<engine::BitmapData>(w, h);
+        damage_.forget();
     }
-    void* pixels = nullptr;
-    int pitch = 0;
-    if (SDL_LockTexture(texture_, nullptr, &pixels, &pitch) != 0) return;
-    drawFrame(static_cast<unsigned char*>(pixels), pitch, w, h);
-    SDL_UnlockTexture(texture_);
+    unsigned char* pixels = cairo_image_surface_get_data(frame_->surface());
+    const int pitch = cairo_image_surface_get_stride(frame_->surface());
+    for (const auto& b : drawFrame(pixels, pitch, w, h)) {
+        SDL_Rect r{int(b.x), int(b.y), int(b.width), int(b.height)};
+        SDL_UpdateTexture(texture_, &r, pixels + long(r.y) * pitch + long(r.x) * 4, pitch);
+    }
     SDL_RenderCopy(renderer_, texture_, nullptr, nullptr);
     if (captureNext_) {
         captureNext_ = false;
@@ -430,7 +444,11 @@ void DesktopBackend::presentInWindow() {
     SDL_Surface* s = SDL_GetWindowSurface(window_);
     if (!s || s->w <= 0 || s->h <= 0) return;
     if (SDL_MUSTLOCK(s) && SDL_LockSurface(s) != 0) return;
-    drawFrame(static_cast<unsigned char*>(s->pixels), s->pitch, s->w, s->h);
+    // The window's pixels are kept from frame to frame, unless SDL made them anew.
+    if (s != drawnInto_) damage_.forget();
+    drawnInto_ = s;
+    const std::vector<engine::Rect> boxes =
+        drawFrame(static_cast<unsigned char*>(s->pixels), s->pitch, s->w, s->h);
     if (captureNext_) {
         captureNext_ = false;
         cairo_surface_t* copy = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, s->w, s->h);
@@ -446,7 +464,9 @@ void DesktopBackend::presentInWindow() {
         capture_ = engine::BitmapData::adopt(copy);
     }
     if (SDL_MUSTLOCK(s)) SDL_UnlockSurface(s);
-    SDL_UpdateWindowSurface(window_);
+    std::vector<SDL_Rect> rects;
+    for (const auto& b : boxes) rects.push_back({int(b.x), int(b.y), int(b.width), int(b.height)});
+    if (!rects.empty()) SDL_UpdateWindowSurfaceRects(window_, rects.data(), int(rects.size()));
     ++presented_;
     dirty_ = false;
 }

@@ -8,9 +8,11 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "backends/desktop/SdlMixerSound.hpp"
 #include "backends/common/TouchPointIds.hpp"
+#include "engine/render/FrameDamage.hpp"
 #include "engine/runtime/Runtime.hpp"
 
 namespace engine {
@@ -43,8 +45,9 @@ struct DesktopOptions {
 };
 
 // The runtime in an SDL window. The stage is drawn with cairo at the
-// window's real pixel size into a streaming texture (in software, straight
-// into the window's pixels), presented as soon as it is drawn; the timeline runs on the real clock at its own frame rate,
+// window's real pixel size, only where it changed, into a kept frame whose
+// changed boxes go to a texture (in software, straight into the window's
+// pixels), presented as soon as it is drawn; the timeline runs on the real clock at its own frame rate,
 // whatever the display's refresh rate. Fingers, the mouse, keys and focus become the
 // runtime's touches, Back key, deactivation and activation.
 //
@@ -98,7 +101,8 @@ private:
     void outputPixels(int& width, int& height) const;
     // True when frames can be drawn straight into the window's pixels.
     bool drawsIntoWindow() const;
-    void drawFrame(unsigned char* pixels, int pitch, int w, int h);
+    // Draws the frame where it changed since the last; the boxes drawn.
+    std::vector<engine::Rect> drawFrame(unsigned char* pixels, int pitch, int w, int h);
     void present();
     // Puts some of the time until the next frame to use (Renderer::prepareAhead).
     void prepareWhileIdle();
@@ -124,6 +128,9 @@ private:
     std::shared_ptr<engine::BitmapData> capture_;
     std::shared_ptr<engine::BitmapData> firstFrame_;  // drawn while the renderer was being made
     long presented_ = 0;
+    engine::FrameDamage damage_;
+    std::shared_ptr<engine::BitmapData> frame_;  // what the texture shows, for a renderer
+    SDL_Surface* drawnInto_ = nullptr;  // the window's pixels the last frame was drawn into
 };
 
 }  // namespace desktop

@@ -4,8 +4,11 @@
 
 #include <algorithm>
 #include <cmath>
+#include <map>
 #include <mutex>
 #include <set>
+
+#include "engine/raster/BandPainter.hpp"
 
 namespace engine {
 
@@ -42,6 +45,9 @@ constexpr int kStillFrames = 3;
 struct Registry {
     std::mutex mutex;
     std::set<RasterCache*> caches;
+    // Every kept raster by its last use, oldest first, with the cache that
+    // holds it: making room looks only at the rasters it drops.
+    std::map<unsigned long, RasterCache*> byUse;
     long pixels = 0;
     unsigned long clock = 0;
     unsigned long frame = 0;
@@ -97,7 +103,7 @@ Rect PlacedRaster::deviceBox() const {
         Rect::of(0, 0, cairo_image_surface_get_width(surface), cairo_image_surface_get_height(surface)));
 }
 
-RasterCache::RasterCache(size_t capacity) : capacity_(capacity) {
+RasterCache::RasterCache(size_t capacity, bool inBands) : capacity_(capacity), inBands_(inBands) {
     std::lock_guard lock(registry().mutex);
     registry().caches.insert(this);
 }
@@ -115,10 +121,13 @@ void RasterCache::nextFrame(int width, int height) {
 }
 
 void RasterCache::clear() {
-    for (auto& e : entries_) cairo_surface_destroy(e.surface);
+    std::lock_guard lock(registry().mutex);
+    for (auto& e : entries_) {
+        registry().byUse.erase(e.lastUse);
+        cairo_surface_destroy(e.surface);
+    }
     entries_.clear();
     sightings_.clear();
-    std::lock_guard lock(registry().mutex);
     registry().pixels -= pixels_;
     pixels_ = 0;
 }
@@ -126,24 +135,27 @@ void RasterCache::clear() {
 void RasterCache::dropEntry(std::vector<Entry>::iterator victim) {
     pixels_ -= victim->pixels;
     registry().pixels -= victim->pixels;
+    registry().byUse.erase(victim->lastUse);
     cairo_surface_destroy(victim->surface);
     entries_.erase(victim);
 }
 
-bool RasterCache::makeRoomUnder(double share, long pixels, const MayGo& mayGo) {
+bool RasterCache::makeRoomUnder(double share, long pixels, unsigned long unshownFor) {
     auto& r = registry();
     std::lock_guard lock(r.mutex);
+    auto next = r.byUse.begin();
     while (r.pixels + pixels > static_cast<long>(share * double(r.budget()))) {
-        RasterCache* owner = nullptr;
-        std::vector<Entry>::iterator oldest;
-        for (RasterCache* cache : r.caches)
-            for (auto it = cache->entries_.begin(); it != cache->entries_.end(); ++it)
-                if (mayGo(*it, r.frame) && (!owner || it->lastUse < oldest->lastUse)) {
-                    owner = cache;
-                    oldest = it;
-                }
-        if (!owner) return false;
-        owner->dropEntry(oldest);
+        if (next == r.byUse.end()) return false;
+        auto [use, owner] = *next++;
+        auto victim = std::find_if(owner->entries_.begin(), owner->entries_.end(),
+                                   [use](const Entry& e) { return e.lastUse == use; });
+        if (unshownFor > 0) {
+            // Older uses were in older frames: once one is too recent, all
+            // that follow are.
+            if (r.frame - victim->lastFrame <= unshownFor) return false;
+            if (victim->uses == 0) continue;  // drawn ahead and not shown yet
+        }
+        owner->dropEntry(victim);
     }
     return true;
 }
@@ -170,15 +182,23 @@ unsigned long RasterCache::frameNow() {
 }
 
 void RasterCache::stamp(Entry& e) {
-    std::lock_guard lock(registry().mutex);
-    e.lastUse = ++registry().clock;
-    e.lastFrame = registry().frame;
+    auto& r = registry();
+    std::lock_guard lock(r.mutex);
+    r.byUse.erase(e.lastUse);
+    e.lastUse = ++r.clock;
+    e.lastFrame = r.frame;
+    r.byUse.emplace(e.lastUse, this);
 }
 
 RasterCache::Entry* RasterCache::entryFor(const Matrix& linear) {
     for (auto it = entries_.rbegin(); it != entries_.rend(); ++it)
         if (it->linear.sameLinearPart(linear)) return &*it;
     return nullptr;
+}
+
+bool RasterCache::holds(const Matrix& device) const {
+    const Matrix linear = linearPart(device);
+    return std::any_of(entries_.begin(), entries_.end(), [&](const Entry& e) { return e.linear.sameLinearPart(linear); });
 }
 
 bool RasterCache::stillPose(const Matrix& linear) {
@@ -207,7 +227,7 @@ bool RasterCache::animated() {
 RasterCache::Entry* RasterCache::draw(const Matrix& linear, const Rect& box, const Draw& paint) {
     auto pixels = static_cast<long>(box.width * box.height);
     makeRoom(pixels);
-    makeRoomUnder(1.0, pixels, [](const Entry&, unsigned long) { return true; });
+    makeRoomUnder(1.0, pixels);
     Entry e;
     e.linear = linear;
     e.originX = static_cast<int>(box.x);
@@ -215,17 +235,25 @@ RasterCache::Entry* RasterCache::draw(const Matrix& linear, const Rect& box, con
     e.pixels = pixels;
     e.surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, static_cast<int>(box.width),
                                            static_cast<int>(box.height));
-    cairo_t* c = cairo_create(e.surface);
-    cairo_matrix_t m{linear.a, linear.b, linear.c, linear.d, -double(e.originX), -double(e.originY)};
-    cairo_set_matrix(c, &m);
-    paint(c);
-    cairo_destroy(c);
+    Matrix toPixels = linear;
+    toPixels.tx = -double(e.originX);
+    toPixels.ty = -double(e.originY);
+    if (inBands_) {
+        BandPainter::paint(e.surface, toPixels, paint);
+    } else {
+        cairo_t* c = cairo_create(e.surface);
+        cairo_matrix_t m{toPixels.a, toPixels.b, toPixels.c, toPixels.d, toPixels.tx, toPixels.ty};
+        cairo_set_matrix(c, &m);
+        paint(c);
+        cairo_destroy(c);
+    }
     pixels_ += e.pixels;
     {
         std::lock_guard lock(registry().mutex);
         registry().pixels += e.pixels;
     }
     entries_.push_back(e);
+    stamp(entries_.back());
     return &entries_.back();
 }
 
@@ -290,11 +318,9 @@ bool RasterCache::prepare(const Matrix& device, const Rect& bounds, const Draw& 
     Rect box = pixelBox(linear, bounds);
     const auto pixels = static_cast<long>(box.width * box.height);
     if (box.width <= 0 || box.height <= 0 || box.width * box.height > kMaxPixels || !hasRoomFor(pixels) ||
-        !makeRoomUnder(kPreparedShare, pixels, [](const Entry& e, unsigned long frame) {
-            return e.uses > 0 && frame - e.lastFrame > kStaleFrames;
-        }))
+        !makeRoomUnder(kPreparedShare, pixels, kStaleFrames))
         return false;
-    stamp(*draw(linear, box, paint));
+    draw(linear, box, paint);
     return true;
 }
 

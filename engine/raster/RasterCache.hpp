@@ -43,7 +43,9 @@ public:
 
     // At most `capacity` rasters, and beyond three no more than a budget of
     // pixels; all caches together keep no more than a budget of their own.
-    explicit RasterCache(size_t capacity = 3);
+    // `inBands`: the drawing may be drawn on several threads at once, and
+    // a large raster of it is (BandPainter).
+    explicit RasterCache(size_t capacity = 3, bool inBands = false);
     ~RasterCache();
     RasterCache(const RasterCache&) = delete;
     RasterCache& operator=(const RasterCache&) = delete;
@@ -56,6 +58,9 @@ public:
     // directly instead.
     PlacedRaster raster(const Matrix& device, const Rect& bounds, const Draw& draw);
     void clear();
+    // True when a raster of exactly this pose is kept (nothing is drawn or
+    // counted as used): the drawing shows from it, not mapped from another.
+    bool holds(const Matrix& device) const;
     // Draws the raster for `device` ahead of its first showing, when there
     // is none for it yet and room for it, made if need be by dropping
     // rasters no frame has shown for a while; true when it drew one.
@@ -86,7 +91,7 @@ private:
     // The raster kept for exactly this pose, if any.
     Entry* entryFor(const Matrix& linear);
     // Marks a raster used now.
-    static void stamp(Entry& e);
+    void stamp(Entry& e);
     static unsigned long frameNow();
     bool hasRoomFor(long pixels) const;
     bool stillPose(const Matrix& linear);
@@ -98,16 +103,17 @@ private:
     // A new raster for the band of scales `linear` falls in.
     Entry* bandRaster(const Matrix& linear, const Rect& bounds, const Draw& draw);
     void makeRoom(long pixels);
-    // Drops the rasters unused for longest in any cache, of those `mayGo`
-    // lets go (given the frame now), until `pixels` more fit in `share` of
-    // what all caches may keep; false when they do not.
-    using MayGo = std::function<bool(const Entry&, unsigned long frame)>;
-    static bool makeRoomUnder(double share, long pixels, const MayGo& mayGo);
+    // Drops the rasters unused for longest in any cache until `pixels` more
+    // fit in `share` of what all caches may keep; false when they do not.
+    // With `unshownFor`, only rasters that were shown once and no frame has
+    // shown for that many frames may go.
+    static bool makeRoomUnder(double share, long pixels, unsigned long unshownFor = 0);
     void dropEntry(std::vector<Entry>::iterator victim);
 
     std::vector<Entry> entries_;
     std::vector<Sighting> sightings_;
     size_t capacity_;
+    bool inBands_;
     long pixels_ = 0;
     unsigned long lastMissFrame_ = 0;
     int missedFrames_ = 0;

@@ -68,14 +68,17 @@ public:
     // The cached raster for `device` and its place; empty when the drawing
     // is painted directly instead.
     PlacedRaster raster(const Matrix& device) const;
+    // A raster of exactly this pose is kept (RasterCache::holds).
+    bool holdsRaster(const Matrix& device) const { return cache_.holds(device); }
     // Draws the raster for `device` ahead of its first showing (RasterCache::prepare).
     bool prepare(const Matrix& device) const;
 
 private:
     std::vector<VectorPath> paths_;
     Rect bounds_;
-    // Room for the poses of a looping animation shared by many instances.
-    mutable RasterCache cache_{32};
+    // Room for the poses of a looping animation shared by many instances;
+    // the paths only read themselves, so large rasters are drawn in bands.
+    mutable RasterCache cache_{32, true};
 };
 
 // Adds a path's commands to cairo's current path.

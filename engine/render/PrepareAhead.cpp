@@ -38,16 +38,25 @@ public:
 private:
     bool timeUp() const { return threadCpuMs() > until_; }
 
-    // What the clip's layers show in its next frames that they do not show now.
+    // What the clip's layers show in its next frames that they do not show
+    // now; for a clip that stands still, also what they show at its next
+    // labelled frame (the screen after the logo is a label further on).
     bool ahead(const Clip& clip, const Matrix& device) {
         const SymbolDef* def = clip.symbol();
         if (!def || !clip.context()) return true;
         const int now = clip.currentFrame();
+        int label = 0;
+        if (!clip.isPlaying())
+            for (const auto& [name, frame] : def->labels)
+                if (frame > now + kFramesAhead && (label == 0 || frame < label)) label = frame;
         for (const auto& layer : def->layers)
-            for (const auto& span : layer.spans)
-                if (span.first > now && span.first <= now + kFramesAhead && !span.keys.empty() &&
+            for (const auto& span : layer.spans) {
+                bool next = span.first > now && span.first <= now + kFramesAhead;
+                bool atLabel = label > 0 && span.first <= label && span.last >= label && span.first > now;
+                if ((next || atLabel) && !span.keys.empty() &&
                     !placed(*clip.context(), span.keys.front(), device, kDepth))
                     return false;
+            }
         return true;
     }
 

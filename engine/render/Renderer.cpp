@@ -235,7 +235,7 @@ void paintBelowTop(cairo_t* cr, const Stage& stage, const Matrix& m, size_t coun
 // Paints the background and the children under the top one, from the kept
 // picture when they paint as they did the frame before; false when there is
 // no kept picture for them, and nothing was painted.
-bool paintBackdrop(cairo_t* cr, const Stage& stage, const Matrix& m, int width, int height) {
+bool paintBackdrop(cairo_t* cr, const Stage& stage, const Matrix& m, int width, int height, const Rect& area) {
     Backdrop& b = t_backdrop;
     size_t count = stage.numChildren() >= 2 ? stage.numChildren() - 1 : 0;
     auto signature = count ? backdropSignature(stage, m, width, height, count) : std::nullopt;
@@ -253,10 +253,9 @@ bool paintBackdrop(cairo_t* cr, const Stage& stage, const Matrix& m, int width, 
     }
     if (!b.picture) {
         b.picture = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height);
+        // All of the stage's area, even when this frame paints only some of it.
         cairo_t* pc = cairo_create(b.picture);
-        double x1, y1, x2, y2;
-        cairo_clip_extents(cr, &x1, &y1, &x2, &y2);
-        cairo_rectangle(pc, x1, y1, x2 - x1, y2 - y1);
+        cairo_rectangle(pc, area.x, area.y, area.width, area.height);
         cairo_clip(pc);
         paintBelowTop(pc, stage, m, count);
         cairo_destroy(pc);
@@ -289,9 +288,15 @@ Matrix Renderer::stageToTarget(const Stage& stage, int width, int height) {
 }
 
 void Renderer::renderStage(cairo_t* cr, const Stage& stage, int width, int height) {
+    renderStage(cr, stage, width, height, {Rect::of(0, 0, width, height)});
+}
+
+void Renderer::renderStage(cairo_t* cr, const Stage& stage, int width, int height, const std::vector<Rect>& only) {
     RasterCache::nextFrame(width, height);
     cairo_save(cr);
     cairo_identity_matrix(cr);
+    for (const Rect& r : only) cairo_rectangle(cr, r.x, r.y, r.width, r.height);
+    cairo_clip(cr);
     Matrix m = stageToTarget(stage, width, height);
     Rect area = Rect::of(m.tx, m.ty, stage.stageWidth() * m.a, stage.stageHeight() * m.d);
     // Letterbox bars only where the stage leaves some of the target uncovered.
@@ -302,7 +307,7 @@ void Renderer::renderStage(cairo_t* cr, const Stage& stage, int width, int heigh
     }
     cairo_rectangle(cr, area.x, area.y, area.width, area.height);
     cairo_clip(cr);
-    if (paintBackdrop(cr, stage, m, width, height)) {
+    if (paintBackdrop(cr, stage, m, width, height, area)) {
         const DisplayObject& top = *stage.children().back();
         paintObject(cr, top, m * top.localMatrix(), Frame{&stage, m}, false);
     } else {

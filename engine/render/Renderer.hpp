@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include "engine/core/Geometry.hpp"
 
 typedef struct _cairo cairo_t;
@@ -26,6 +28,9 @@ public:
 
     // Clears to the stage's background and paints the whole stage.
     static void renderStage(cairo_t* cr, const Stage& stage, int width, int height);
+    // The same, painting only inside `only` (pixel boxes, FrameDamage): the
+    // rest of the target keeps what it showed.
+    static void renderStage(cairo_t* cr, const Stage& stage, int width, int height, const std::vector<Rect>& only);
 
     // Time between frames put to use: the rasters of what the stage may
     // show next are drawn at the size they would show at, so that the frame

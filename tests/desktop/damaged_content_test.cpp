@@ -12,6 +12,7 @@
 #include <iterator>
 #include <sstream>
 #include <string>
+#include <string_view>
 
 #include "tests/desktop/XvfbServer.hpp"
 
@@ -85,9 +86,12 @@ TEST_P(DamagedContent, IsToldInALineNamingTheFile) {
     std::string environment = c.environment;
     if (size_t at = environment.find("{assets}"); at != std::string::npos)
         environment.replace(at, std::string("{assets}").size(), assets.string());
-    // SDL turns the TERM that `timeout` sends into closing the window.
+    // SDL turns the TERM that `timeout` sends into closing the window. A run
+    // that leaves by itself gets long enough for a loaded, sanitized machine;
+    // one that plays on is closed once its sounds have had time to decode.
+    const char* closeAfter = std::string_view(c.args).empty() ? "10" : "120";
     const std::string command = "env SDL_AUDIODRIVER=dummy " + environment +
-                                " timeout --preserve-status -s TERM 4 '" LUMOBOOK_EXE "' --assets '" + assets.string() +
+                                " timeout --preserve-status -s TERM " + closeAfter + " '" LUMOBOOK_EXE "' --assets '" + assets.string() +
                                 "' " + c.args + " 2>&1 >/dev/null";
     std::string err;
     FILE* p = popen(command.c_str(), "r");

@@ -1,11 +1,15 @@
 #include <SDL_mixer.h>
+#include <cairo.h>
 
 #include <set>
 #include <vector>
 
 #include "app/BookStart.hpp"
+#include "engine/display/Shape.hpp"
+#include "engine/display/Stage.hpp"
 #include "engine/events/TouchEvent.hpp"
 #include "engine/raster/BitmapData.hpp"
+#include "engine/render/Renderer.hpp"
 #include "tests/desktop/DesktopFixture.hpp"
 
 namespace {
@@ -191,3 +195,40 @@ TEST_F(DesktopTest, TheDebugLogReachesStderrOnlyWhenAsked) {
 }
 
 }  // namespace
+
+// A window is drawn again only where the stage changed, and shows what the
+// whole stage drawn anew shows: into its own pixels, and through a renderer's
+// texture.
+TEST_F(DesktopTest, AWindowDrawnWhereItChangedShowsTheWholeStage) {
+    for (const char* driver : {"", "opengl"}) {
+        SCOPED_TRACE(*driver ? driver : "the book's own choice");
+        if (*driver) setenv("SDL_RENDER_DRIVER", driver, 1);
+        auto& backend = open(320, 200);
+        if (*driver) unsetenv("SDL_RENDER_DRIVER");
+        auto& stage = backend.runtime().stage();
+        auto box = engine::make<engine::Shape>();
+        box->graphics().beginFill(engine::Color{0xCC3300});
+        box->graphics().drawRect(0, 0, 200, 150);
+        box->graphics().endFill();
+        stage.addChild(box);
+        for (double x : {100.0, 700.0, 420.0}) {
+            box->setPosition({x, x / 2});
+            long shown = backend.framesPresented();
+            ASSERT_TRUE(turnUntil([&] { return backend.framesPresented() > shown + 2; }));
+            backend.captureNextFrame();
+            box->setPosition({x + 10, x / 2});
+            ASSERT_TRUE(turnUntil([&] { return backend.lastCapture() && backend.framesPresented() > shown + 3; }));
+            auto frame = backend.lastCapture();
+            engine::BitmapData whole(frame->width(), frame->height(), 0xFF000000);
+            cairo_t* cr = cairo_create(whole.surface());
+            engine::Renderer::renderStage(cr, stage, frame->width(), frame->height());
+            cairo_destroy(cr);
+            cairo_surface_flush(whole.surface());
+            int differ = 0;
+            for (int y = 0; y < frame->height(); ++y)
+                for (int x2 = 0; x2 < frame->width(); ++x2) differ += frame->pixel(x2, y) != whole.pixel(x2, y);
+            EXPECT_EQ(differ, 0) << "box at " << x;
+        }
+        backend_.reset();
+    }
+}

@@ -31,6 +31,8 @@ int commandLine(int argc, char** argv, const std::filesystem::path& defaultAsset
     std::string monkeyPage;
     bool everyPage = false;
     long monkeyEvents = -1, seed = 1, stall = 1000;
+    bool everyFrame = false;
+    std::string frameSize;
 
     cli::CommandLine command("lumobook-play",
                              "Plays the book headless from scenario files, tours its screens into pictures, "
@@ -59,13 +61,24 @@ int commandLine(int argc, char** argv, const std::filesystem::path& defaultAsset
                                         "(default: each in turn)")
                          ->option_text("CODE");
     command.add_option("--frame-costs", costsPath,
-                       "Measure 120 frames (update and render) at every screen the tour pictures, every screenshot "
-                       "and every wait with a finger down; one line per screen into FILE: name, median ms, worst ms")
+                       "Measure 120 frames (update, render, present, draw-ahead) at every screen the tour pictures, "
+                       "every screenshot and every wait with a finger down; one line per screen into FILE: name, "
+                       "median ms, worst ms")
         ->option_text("FILE");
+    command.add_flag("--every-frame", everyFrame,
+                     "With --frame-costs: cost every frame shown instead, one line per stay on a screen: "
+                     "from>to, worst of its first 10 frames, median, worst ms");
+    command.add_option("--frame-size", frameSize, "With --frame-costs: the frames' pixels (default: the stage's)")
+        ->option_text("WxH");
     if (auto status = command.read(argc, argv)) return *status;
     if (monkey->count() && monkeyEvents < 0) return command.mistake("--monkey takes a number of events");
     if (seed < 0) return command.mistake("--seed takes a number");
     if (stall <= 0) return command.mistake("--stall takes milliseconds");
+    int frameWidth = 0, frameHeight = 0;
+    char rest = 0;
+    if (!frameSize.empty() && (std::sscanf(frameSize.c_str(), "%dx%d%c", &frameWidth, &frameHeight, &rest) != 2 ||
+                               frameWidth <= 0 || frameHeight <= 0 || frameWidth > 8192 || frameHeight > 8192))
+        return command.mistake("--frame-size takes WIDTHxHEIGHT in pixels, at most 8192x8192");
     if (!findScene(run.defaultScene)) return command.mistake("no scene \"" + run.defaultScene + "\" in this build");
     if (files.empty() && !tourDir && monkeyEvents < 0) return command.mistake("nothing to do");
     if (!monkeyPage.empty() && monkeyEvents < 0) return command.mistake("--page goes with --monkey N");
@@ -78,7 +91,7 @@ int commandLine(int argc, char** argv, const std::filesystem::path& defaultAsset
         return 2;
     }
     run.trace = trace.get();
-    FrameCosts costs;
+    FrameCosts costs(everyFrame ? FrameCosts::Kind::EveryFrame : FrameCosts::Kind::Steady, frameWidth, frameHeight);
     if (costsPath) run.frameCosts = &costs;
     int status = 0;
 
@@ -107,7 +120,8 @@ int commandLine(int argc, char** argv, const std::filesystem::path& defaultAsset
 
     if (costsPath) {
         if (costs.write(*costsPath)) {
-            std::printf("frame costs of %zu screens in %s\n", costs.screens().size(), costsPath->c_str());
+            std::printf("frame costs of %zu screens in %s\n",
+                        everyFrame ? costs.visits().size() : costs.screens().size(), costsPath->c_str());
         } else {
             std::printf("FAIL cannot write %s\n", costsPath->c_str());
             status = std::max(status, 1);

@@ -133,7 +133,7 @@ public:
 
 private:
     std::function<std::string()> shownScreen() {
-        return [s = session_] { return screenName(*s); };
+        return [s = session_] { return screenShown(*s); };
     }
 
     void start(const Step& s) {
@@ -150,6 +150,7 @@ private:
         }
         owned_ = std::make_unique<Session>(setup_, options_.trace);
         session_ = owned_.get();
+        if (options_.frameCosts) options_.frameCosts->watch(*session_, shownScreen());
         // The first mark stands before the start, so that what the start
         // itself did (the sounds it asked for) counts.
         mark_ = Mark{};

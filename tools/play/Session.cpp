@@ -3,6 +3,7 @@
 #include <cmath>
 #include <thread>
 
+#include "engine/core/ThreadClock.hpp"
 #include "engine/timeline/Clip.hpp"
 #include "engine/events/TouchEvent.hpp"
 #include "engine/raster/BitmapData.hpp"
@@ -143,16 +144,27 @@ void Session::stepFrame() {
         pacing_ = false;
     }
     auto t0 = std::chrono::steady_clock::now();
-    rt.advanceTo(rt.nextFrameMicros());
+    timed([&] { rt.advanceTo(rt.nextFrameMicros()); });
     lastFrameWallMs_ = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count();
+    if (frameWatcher_) {
+        double work = workMs_;
+        workMs_ = 0;
+        frameWatcher_(work);
+    }
     pollEffects();
+}
+
+void Session::timed(const std::function<void()>& work) {
+    double c0 = engine::threadCpuMs();
+    work();
+    workMs_ += engine::threadCpuMs() - c0;
 }
 
 void Session::advanceMs(double ms) {
     auto& rt = runtime();
     std::int64_t target = rt.nowMicros() + static_cast<std::int64_t>(std::llround(ms * 1000));
     while (!exited() && rt.nextFrameMicros() <= target) stepFrame();
-    if (!exited()) rt.advanceTo(target);
+    if (!exited()) timed([&] { rt.advanceTo(target); });
     pollEffects();
 }
 
@@ -162,19 +174,19 @@ void Session::traceInput(const std::string& what, int id, engine::Point p) {
 
 void Session::touchBegin(int id, engine::Point p) {
     traceInput("touch begin", id, p);
-    runtime().touchBegin(id, p);
+    timed([&] { runtime().touchBegin(id, p); });
     pollEffects();
 }
 
 void Session::touchMove(int id, engine::Point p) {
     traceInput("touch move", id, p);
-    runtime().touchMove(id, p);
+    timed([&] { runtime().touchMove(id, p); });
     pollEffects();
 }
 
 void Session::touchEnd(int id, engine::Point p) {
     traceInput("touch end", id, p);
-    runtime().touchEnd(id, p);
+    timed([&] { runtime().touchEnd(id, p); });
     pollEffects();
 }
 
@@ -187,6 +199,7 @@ void Session::touchCancel(int id, engine::Point p) {
 void Session::pointer(const std::string& phase, engine::Point p) {
     traceInput("pointer " + phase, 0, p);
     auto& rt = runtime();
+    double c0 = engine::threadCpuMs();
     auto target = rt.input().targetAt(p)->shared_from_this();
     auto send = [&](std::string_view type) {
         engine::TouchEvent e(type, 0, p, true);
@@ -203,6 +216,7 @@ void Session::pointer(const std::string& phase, engine::Point p) {
         pointerDownOn_.reset();
     }
     rt.drainCues();
+    workMs_ += engine::threadCpuMs() - c0;
     pollEffects();
 }
 
@@ -212,7 +226,8 @@ bool Session::key(engine::KeyEvent::Key k) {
                       {{"event", k == engine::KeyEvent::Key::Back   ? "back"
                                  : k == engine::KeyEvent::Key::Menu ? "menu"
                                                                     : "key"}});
-    bool kept = runtime().keyDown(k);
+    bool kept = false;
+    timed([&] { kept = runtime().keyDown(k); });
     if (k == engine::KeyEvent::Key::Back) backCancelled_ = kept;
     pollEffects();
     return kept;
@@ -220,13 +235,13 @@ bool Session::key(engine::KeyEvent::Key k) {
 
 void Session::deactivate() {
     if (trace_) trace_->write(nowMs(), "input", {{"event", "deactivate"}});
-    runtime().deactivate();
+    timed([&] { runtime().deactivate(); });
     pollEffects();
 }
 
 void Session::activate() {
     if (trace_) trace_->write(nowMs(), "input", {{"event", "activate"}});
-    runtime().activate();
+    timed([&] { runtime().activate(); });
     pollEffects();
 }
 

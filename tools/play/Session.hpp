@@ -1,6 +1,7 @@
 #pragma once
 
 #include <chrono>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -47,6 +48,13 @@ public:
     // runs no faster than the real one, so server delays keep their length.
     void stepFrame() override;
     void advanceMs(double ms);
+    // Runs book work that comes between frames (a jump to another screen),
+    // counted into the next frame's work like the input handled.
+    void timed(const std::function<void()>& work) override;
+    // Called after each displayed frame with the processor time this thread
+    // spent on the book since the previous one: the input handled, the
+    // jumps taken and the frame's update.
+    void setFrameWatcher(std::function<void(double workMs)> watcher) { frameWatcher_ = std::move(watcher); }
     // Wall time of the last displayed frame.
     double lastFrameWallMs() const { return lastFrameWallMs_; }
 
@@ -88,6 +96,8 @@ private:
     std::weak_ptr<engine::DisplayObject> root_;
     bool backCancelled_ = false;
     double lastFrameWallMs_ = 0;
+    std::function<void(double)> frameWatcher_;
+    double workMs_ = 0;  // since the last displayed frame
     bool pacing_ = false;
     std::chrono::steady_clock::time_point paceWall_;
     std::int64_t paceMicros_ = 0;

@@ -33,6 +33,14 @@ void solve(Session& s, const std::filesystem::path& solution, const std::filesys
 
 }  // namespace
 
+std::string screenShown(Session& s) {
+    std::string name = screenName(s);
+    const auto& layers = s.backend().stage().children();
+    if (layers.size() > 1 && layers.back().get() != s.root() && layers.back()->visible())
+        name += "+" + (layers.back()->name().empty() ? std::string("over") : layers.back()->name());
+    return name;
+}
+
 // Page classes are unique across the stories.
 std::filesystem::path solutionFor(const std::string& page) {
 #ifdef LUMO_SOLUTIONS_DIR
@@ -48,10 +56,13 @@ std::filesystem::path solutionFor(const std::string& page) {
 
 int tourStarted(Session& session, const std::filesystem::path& outDir, FrameCosts* costs) {
     tour::Extras extras;
-    if (costs)
+    if (costs) {
         extras.pictured = [&](const std::string& name) {
-            costs->measure(session.runtime(), name, [&] { return screenName(session); });
+            costs->measure(session.runtime(), name, [&] { return screenShown(session); });
         };
+        extras.pictureWidth = costs->width();
+        extras.pictureHeight = costs->height();
+    }
     extras.solve = [&](const std::string& pageClass) {
         auto solution = solutionFor(pageClass);
         if (solution.empty()) return false;
@@ -68,6 +79,7 @@ int tour(const std::filesystem::path& assets, const std::filesystem::path& outDi
     setup.assets = assets;
     setup.scene = scene.empty() ? defaultSceneName() : scene;
     Session session(setup, nullptr);
+    if (costs) costs->watch(session, [&session] { return screenShown(session); });
     return tourStarted(session, outDir, costs);
 }
 

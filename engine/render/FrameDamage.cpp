@@ -1,0 +1,132 @@
+#include "engine/render/FrameDamage.hpp"
+
+#include <cairo.h>
+
+#include <cmath>
+#include <cstring>
+
+#include "engine/display/ArtShape.hpp"
+#include "engine/display/Container.hpp"
+#include "engine/display/Stage.hpp"
+#include "engine/display/TextField.hpp"
+#include "engine/render/PaintSignature.hpp"
+#include "engine/render/Renderer.hpp"
+#include "engine/raster/VectorArt.hpp"
+
+namespace engine {
+
+namespace {
+
+// Beyond this share of the target, painting all of it costs no more.
+constexpr double kMostOfTarget = 0.6;
+
+std::uint64_t mix(std::uint64_t h, std::uint64_t v) {
+    for (int i = 0; i < 8; ++i, v >>= 8) h = (h ^ (v & 0xFF)) * 0x100000001B3ULL;
+    return h;
+}
+
+std::uint64_t mix(std::uint64_t h, double v) {
+    std::uint64_t bits;
+    std::memcpy(&bits, &v, sizeof bits);
+    return mix(h, bits);
+}
+
+bool paintedAsGroup(const DisplayObject& o) {
+    if (o.alpha() < 1 || o.tint() || o.mask() || o.blend() != DisplayObject::Blend::Normal) return true;
+    return o.isContainer() && static_cast<const Container&>(o).keptPicture();
+}
+
+}  // namespace
+
+void FrameDamage::item(const DisplayObject& o, const Matrix& device, std::uint64_t paints,
+                       std::vector<Rect>& changed) {
+    Rect box = o.treeBounds(device);
+    if (box.empty) return;
+    box = box.grown(2);
+    std::uint64_t key = mix(mix(paints, previous_), std::uint64_t(reinterpret_cast<std::uintptr_t>(&o)));
+    for (double v : {device.a, device.b, device.c, device.d, device.tx, device.ty}) key = mix(key, v);
+    // A drawing shown mapped from another pose's raster is shown again once
+    // its own is drawn (a pose come to rest is drawn exactly).
+    if (auto* art = dynamic_cast<const ArtShape*>(&o); art && art->art())
+        key = mix(key, std::uint64_t(art->art()->holdsRaster(device)));
+    else if (auto* text = dynamic_cast<const TextField*>(&o))
+        key = mix(key, std::uint64_t(text->holdsRaster(device)));
+    if (o.mask()) {
+        // A mask may sit anywhere in the tree: where it stands counts too.
+        const Matrix at = o.mask()->matrixToStage();
+        for (double v : {at.a, at.b, at.c, at.d, at.tx, at.ty}) key = mix(key, v);
+    }
+    previous_ = std::uint64_t(reinterpret_cast<std::uintptr_t>(&o));
+    auto [it, fresh] = seen_.try_emplace(key, Seen{box, true});
+    if (fresh) changed.push_back(box);
+    else it->second.seenNow = true;
+}
+
+void FrameDamage::walk(const DisplayObject& o, const Matrix& device, std::vector<Rect>& changed) {
+    if (!o.visible() || o.alpha() <= 0 || o.isMask()) return;
+    if (paintedAsGroup(o) || !o.isContainer()) {
+        auto paints = paintSignature(o);
+        item(o, device, paints ? *paints : mix(0, ++unknown_), changed);
+        return;
+    }
+    for (const auto& c : static_cast<const Container&>(o).children()) walk(*c, device * c->localMatrix(), changed);
+}
+
+std::vector<Rect> FrameDamage::update(const Stage& stage, int width, int height) {
+    const Rect whole = Rect::of(0, 0, width, height);
+    const bool fresh = stage_ != &stage || width != width_ || height != height_ ||
+                       stage.background().rgb != background_;
+    if (fresh) seen_.clear();
+    background_ = stage.background().rgb;
+    stage_ = &stage;
+    width_ = width;
+    height_ = height;
+    std::vector<Rect> changed;
+    previous_ = 0;
+    const Matrix m = Renderer::stageToTarget(stage, width, height);
+    for (const auto& c : stage.children()) walk(*c, m * c->localMatrix(), changed);
+    for (auto it = seen_.begin(); it != seen_.end();) {
+        if (!it->second.seenNow) {
+            changed.push_back(it->second.box);
+            it = seen_.erase(it);
+        } else {
+            it->second.seenNow = false;
+            ++it;
+        }
+    }
+    if (fresh) return {whole};
+    // Whole pixels, merged where they overlap.
+    cairo_region_t* region = cairo_region_create();
+    for (const Rect& r : changed) {
+        Rect in = r.intersect(whole);
+        if (in.empty) continue;
+        int x = int(std::floor(in.x)), y = int(std::floor(in.y));
+        cairo_rectangle_int_t px{x, y, int(std::ceil(in.right())) - x, int(std::ceil(in.bottom())) - y};
+        cairo_region_union_rectangle(region, &px);
+    }
+    cairo_rectangle_int_t extents;
+    cairo_region_get_extents(region, &extents);
+    std::vector<Rect> boxes;
+    if (double(extents.width) * extents.height > kMostOfTarget * width * height) {
+        // Two far corners changing: their boxes, not all between them.
+        long area = 0;
+        for (int i = 0; i < cairo_region_num_rectangles(region); ++i) {
+            cairo_rectangle_int_t r;
+            cairo_region_get_rectangle(region, i, &r);
+            area += long(r.width) * r.height;
+        }
+        if (double(area) > kMostOfTarget * width * height) {
+            cairo_region_destroy(region);
+            return {whole};
+        }
+    }
+    for (int i = 0; i < cairo_region_num_rectangles(region); ++i) {
+        cairo_rectangle_int_t r;
+        cairo_region_get_rectangle(region, i, &r);
+        boxes.push_back(Rect::of(r.x, r.y, r.width, r.height));
+    }
+    cairo_region_destroy(region);
+    return boxes;
+}
+
+}  // namespace engine
