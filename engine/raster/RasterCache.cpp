@@ -146,7 +146,10 @@ bool RasterCache::makeRoomUnder(double share, long pixels, unsigned long unshown
     auto next = r.byUse.begin();
     while (r.pixels + pixels > static_cast<long>(share * double(r.budget()))) {
         if (next == r.byUse.end()) return false;
-        auto [use, owner] = *next++;
+        // Plain names: clang 14 cannot capture a structured binding in a lambda.
+        const auto use = next->first;
+        RasterCache* owner = next->second;
+        ++next;
         auto victim = std::find_if(owner->entries_.begin(), owner->entries_.end(),
                                    [use](const Entry& e) { return e.lastUse == use; });
         if (unshownFor > 0) {
