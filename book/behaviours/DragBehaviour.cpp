@@ -7,15 +7,19 @@ namespace book {
 
 namespace events = engine::events;
 
-void DragBehaviour::onCreated() { addListener(events::TouchBegin, this, &DragBehaviour::beginDrag); }
+void DragBehaviour::onCreated() {
+    authoredAt_ = {x(), y()};
+    addListener(events::TouchBegin, this, &DragBehaviour::beginDrag);
+}
 
 void DragBehaviour::beginDrag(engine::TouchEvent& event) {
     pickingUp();
     stringInstance = name();
     playSoundFromName(*player()->platform().sound, stringInstance);
     if (logsTouches()) log("touch begin");
+    // Taken from another finger, it still came from where the first picked it up.
+    if (touchPoint_ < 0) pickedUpAt_ = {x(), y()};
     touchPoint_ = event.touchPointId();
-    pickedUpAt_ = {x(), y()};
     startTouchDrag(touchPoint_);
     if (watchesMoves()) addListener(events::TouchMove, this, &DragBehaviour::moveDrag);
     addListener(events::TouchEnd, this, &DragBehaviour::endDrag);
@@ -30,15 +34,21 @@ void DragBehaviour::endDrag(engine::TouchEvent& event) {
     if (event.touchPointId() != touchPoint_) return;
     if (logsTouches()) log("touch end");
     endDragOfTouch();
-    // Let go where no finger could take it again once it is back at its size
-    // (under a page button, off the screen), it goes back to where it was
-    // picked up. The shrinking starts from the grown size all the same.
+    // Reachable or not as it will rest; the shrinking starts from the grown
+    // size all the same.
     setScale(1);
-    if (auto* p = player(); p && !p->input().touchPointOn(*this)) setPosition(pickedUpAt_);
+    putWithinReach();
     removeListener(events::TouchEnd, this, &DragBehaviour::endDrag);
     removeListener(events::TouchMove, this, &DragBehaviour::moveDrag);
     tweenButtonScaleNormal();
     released();
+}
+
+void DragBehaviour::putWithinReach() {
+    auto* p = player();
+    if (!p || p->input().touchPointOn(*this)) return;
+    setPosition(pickedUpAt_);
+    if (!p->input().touchPointOn(*this)) setPosition(authoredAt_);
 }
 
 void DragBehaviour::endDragOfTouch() {

@@ -50,8 +50,18 @@ void StoryPage::showPage() {
     next_arrow_indication.takeNoTouches();
     for (const auto& child : children())
         if (child->name().ends_with("_img")) child->setTouchEnabled(false);
+    waitingGlint_.start();
+    addListener(engine::events::EnterFrame, this, &StoryPage::enterFrameWaitingGlint);
+    addListener(engine::events::TouchBegin, this, &StoryPage::touchWaitingGlint);
+    addListener(engine::events::TouchMove, this, &StoryPage::touchWaitingGlint);
     setUpPuzzle();
     offerReading();
+}
+
+void StoryPage::enterFrameWaitingGlint() { waitingGlint_.tick(); }
+
+void StoryPage::touchWaitingGlint(engine::TouchEvent& event) {
+    waitingGlint_.touched(dynamic_cast<const engine::DisplayObject*>(event.target()));
 }
 
 namespace {
@@ -88,6 +98,8 @@ void StoryPage::timerStarWinComplete(engine::Event&) {
 }
 
 void StoryPage::starWinArrow() {
+    waitingGlint_.stop();
+    removeListener(engine::events::EnterFrame, this, &StoryPage::enterFrameWaitingGlint);
     starWin.gotoAndPlay(2);
     if (settings_.lastPage)
         soundLumoV06::playfinChapitre();

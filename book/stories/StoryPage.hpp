@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "book/stories/PageLookups.hpp"
+#include "book/stories/WaitingGlint.hpp"
 #include "engine/timeline/Clip.hpp"
 #include "engine/events/Event.hpp"
 #include "engine/events/TouchEvent.hpp"
@@ -26,6 +27,9 @@ struct PageSettings {
     // Labels that break the naming rule: a first and a final state of their own.
     std::string firstLabel = {};
     std::string finalLabel = {};
+    // What the puzzle asks to be touched, by instance name: where the page
+    // glints when the child has touched nothing for a while.
+    std::vector<std::string> waitingGlintOn = {};
 };
 
 // The template of every story page: eight text layers moved together
@@ -79,6 +83,8 @@ protected:
 
 private:
     void showPage();
+    void enterFrameWaitingGlint();
+    void touchWaitingGlint(engine::TouchEvent& event);
     // The family's reading of the page, when there is one: it plays, and a
     // button beside the text plays it again.
     void offerReading();
@@ -93,6 +99,9 @@ protected:
     Child starWin = declare("starWin", {.frames = 2});
     Child next_arrow_indication = declare("next_arrow_indication", {.labels = {"arrow_indication"}});
     SymbolByClass readAgainButton = declareSymbol("readAgainButton");
+
+private:
+    WaitingGlint waitingGlint_{*this, lookups_, settings_.waitingGlintOn};
 };
 
 }  // namespace book

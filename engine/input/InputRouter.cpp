@@ -57,22 +57,23 @@ DisplayObject* InputRouter::targetAt(Point p) const {
 }
 
 std::optional<Point> InputRouter::touchPointOn(const DisplayObject& object) const {
-    constexpr int gridSteps = 32;
+    // Probes a finger's width apart on a small object, centred in their cells.
+    constexpr int probes = 12;
     const Rect box = object.bounds(nullptr);
     if (box.empty) return std::nullopt;
     const Point centre{box.x + box.width / 2, box.y + box.height / 2};
     // The part of the box a finger can touch.
     const double left = std::max(box.x, 0.0), top = std::max(box.y, 0.0);
-    const double right = std::min(box.right(), stage_.stageWidth() - 1.0);
-    const double bottom = std::min(box.bottom(), stage_.stageHeight() - 1.0);
-    if (right < left || bottom < top) return std::nullopt;
-    const bool centreOnStage = centre.x >= left && centre.x <= right && centre.y >= top && centre.y <= bottom;
+    const double right = std::min(box.right(), double(stage_.stageWidth()));
+    const double bottom = std::min(box.bottom(), double(stage_.stageHeight()));
+    if (right <= left || bottom <= top) return std::nullopt;
+    const bool centreOnStage = centre.x >= left && centre.x < right && centre.y >= top && centre.y < bottom;
     if (centreOnStage && reaches(targetAt(centre), object)) return centre;
     std::optional<Point> best;
     double bestDistance = 0;
-    for (int i = 0; i <= gridSteps; ++i)
-        for (int j = 0; j <= gridSteps; ++j) {
-            const Point p{left + (right - left) * i / gridSteps, top + (bottom - top) * j / gridSteps};
+    for (int i = 0; i < probes; ++i)
+        for (int j = 0; j < probes; ++j) {
+            const Point p{left + (right - left) * (i + 0.5) / probes, top + (bottom - top) * (j + 0.5) / probes};
             const double distance = std::hypot(p.x - centre.x, p.y - centre.y);
             if ((best && distance >= bestDistance) || !reaches(targetAt(p), object)) continue;
             best = p;

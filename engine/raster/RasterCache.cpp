@@ -146,7 +146,7 @@ bool RasterCache::makeRoomUnder(double share, long pixels, unsigned long unshown
     auto next = r.byUse.begin();
     while (r.pixels + pixels > static_cast<long>(share * double(r.budget()))) {
         if (next == r.byUse.end()) return false;
-        // Named, not bound: clang before 16 captures no structured binding.
+        // Plain names: clang 14 cannot capture a structured binding in a lambda.
         const auto use = next->first;
         RasterCache* owner = next->second;
         ++next;

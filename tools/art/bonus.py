@@ -255,7 +255,7 @@ def drawings(lib):
         ("renard", "Content", 250, sun(640, 110, 52) + [waves(feet + 12), waves(feet + 38, 45, 740, 90, 10)] +
          sailboat(590, 480, 1.0)),
         ("cochon", "Rire", 380, [puddle(380, feet + 6)] + balloon(150, 170, 58, 72, (300, 430)) +
-         balloon(270, 110, 52, 64, (330, 420)) + balloon(610, 160, 60, 74, (440, 420)) + [ground(feet + 40, 6)]),
+         balloon(560, 66, 46, 58, (505, 400)) + balloon(662, 214, 58, 72, (440, 420)) + [ground(feet + 40, 6)]),
         (None, None, 0, [cloud(140, 100, 0.8), twinkle(690, 70, 30)] + castle(290, feet + 20, 1.0) +
          rocket(610, feet - 40, 1.0) + [twinkle(560, 160, 22), ground(feet + 28, 8)]),
     ]

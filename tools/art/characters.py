@@ -398,6 +398,33 @@ def blushing_face_art(k):
     return out
 
 
+def flustered_face_art(k):
+    """Shy and flustered, never cross: eyes squeezed shut in two little wedges, brows raised and worried, a
+    small wobbly mouth, cheeks burning with three strokes each and a drop of sweat: just kissed."""
+    ex, ey, er = k.eye_x, k.eye_y, k.eye_r
+    mx, my, mw = 0, k.mouth_y, k.mouth_w
+    out = []
+    for side in (-1, 1):
+        cx = side * k.cheek_x
+        out.append(shape(ellipse(cx, k.cheek_y, er * 1.45, er * 0.85), fill="#FF4F6E", opacity=0.6))
+        marks = Path()
+        for i in (-1, 0, 1):
+            x = cx + i * er * 0.5
+            marks.move(x + er * 0.12, k.cheek_y - er * 0.3).line(x - er * 0.12, k.cheek_y + er * 0.3)
+        out.append(line_shape(marks, "#E0375A", 3))
+    for side in (-1, 1):
+        cx = side * ex
+        # the wedge points towards the nose: > on the viewer's left, < on the right
+        tip, back = cx - side * er * 0.45, cx + side * er * 0.55
+        out.append(line_shape(Path().move(back, ey - er * 0.55).line(tip, ey + er * 0.05).line(
+            back, ey + er * 0.6), OUT, 5))
+        out.append(brow(cx, ey - er * 1.75, er * 1.25, -er * 0.3, side, lift=2))
+    out.append(line_shape(Path().move(mx - mw * 0.34, my + 3).quad(mx - mw * 0.17, my - 5, mx, my + 3).quad(
+        mx + mw * 0.17, my + 11, mx + mw * 0.34, my + 3), OUT, 4))
+    out.append(fill(drop(ex + er * 2.1, ey - er * 1.3, er * 0.45), TEAR, 2.5))
+    return out
+
+
 # ---- symbols ---------------------------------------------------------------
 # Every pose is alive on its own: it breathes (head, face and arms rise and
 # settle) and blinks now and then, inside its clip, so whatever shows a pose
@@ -429,10 +456,11 @@ RUB = 14             # how far hands that rub swing to and fro, in degrees
 RUB_STEP = 10        # frames from one end of a rub to the other
 
 
-def living_pose(lib, k, sid, face, arms, tilt, stretch, glow, blink, rub=False):
+def living_pose(lib, k, sid, face, arms, tilt, stretch, glow, blink, rub=False, girth=1.0):
     """A clip of one pose that breathes and blinks; feet at (0, 0). arms: the turns of the viewer's left and
     right arm (positive swings the left arm out and the right arm in); rub: the hands go to and fro, the two
-    in turn, as when rubbing a tummy."""
+    in turn, as when rubbing a tummy; girth: how much wider the body is, for a tummy gone round, the arms
+    moving out with its sides."""
     name = k.name
     z = SIZE.get(name, 1.0)
     frames = CYCLE[name]
@@ -440,8 +468,9 @@ def living_pose(lib, k, sid, face, arms, tilt, stretch, glow, blink, rub=False):
     c = Clip(sid, frames=frames, stops=[])
     if glow:
         c.put("glow", name + "_glow", scale=z)
-    c.put("body", name + "_body", scaleX=z, scaleY=stretch * z)
+    c.put("body", name + "_body", scaleX=girth * z, scaleY=stretch * z)
     sx, sy = k.shoulder
+    sx *= girth
     px, py = k.pivot
     moving = [("armLeft", name + "_arm", sx * z, sy * stretch * z, arms[0]),
               ("armRight", name + "_arm", -sx * z, sy * stretch * z, arms[1]),
@@ -498,14 +527,14 @@ def build(lib, names=CAST):
 # Faces a pose can wear beyond the six moods.
 FACES = {"Dort": sleepy_face_art}
 # Faces only one character wears.
-OWN_FACES = {"princesse": {"Rougit": blushing_face_art}}
+OWN_FACES = {"princesse": {"Rougit": blushing_face_art}, "lumo": {"Gene": flustered_face_art}}
 
 
-def pose(lib, name, face, arms=None, tilt=None, stretch=None, glow=True, rub=False):
+def pose(lib, name, face, arms=None, tilt=None, stretch=None, glow=True, rub=False, girth=1.0):
     """A pose of its own for a page whose action the six moods do not show: a mood's face (or "Dort", asleep)
     with the arms turned as given (left, right; see living_pose), the head tilted, the body stretched; the
-    mood's values where none is given; rub=True moves the hands to and fro. glow=False leaves Lumo's light out, for a page that puts it behind
-    his neighbours ("lumo_glow" at his feet, scaled as he is). Made once per library and set of values (its id
+    mood's values where none is given; rub=True moves the hands to and fro; girth widens the body, for a full
+    tummy. glow=False leaves Lumo's light out, for a page that puts it behind his neighbours ("lumo_glow" at his feet, scaled as he is). Made once per library and set of values (its id
     names the library's file, so books of several files never clash); returns its id. Like the moods it
     breathes and blinks, feet at (0, 0), at the kit's size."""
     k, glow_art, _, _ = PARTS[name]()
@@ -516,9 +545,10 @@ def pose(lib, name, face, arms=None, tilt=None, stretch=None, glow=True, rub=Fal
     stretch = mood_stretch if stretch is None else stretch
     sid = "%s_%s_pose_%s_%d_%d_%d_%d%s" % (os.path.splitext(lib.filename)[0], name, face, round(arms[0]),
                                            round(arms[1]), round(tilt), round(stretch * 100),
-                                           "" if glow and glow_art else "_noglow") + ("_rub" if rub else "")
+                                           "" if glow and glow_art else "_noglow") + ("_rub" if rub else "") + (
+        "_girth%d" % round(girth * 100) if girth != 1.0 else "")
     if sid in lib.ids:
         return sid
     face_id = "%s_face%s" % (name, face)
     blink = "%s_blink%s" % (name, face) if face in POSE and face != "Rire" else None
-    return living_pose(lib, k, sid, face_id, arms, tilt, stretch, glow and bool(glow_art), blink, rub)
+    return living_pose(lib, k, sid, face_id, arms, tilt, stretch, glow and bool(glow_art), blink, rub, girth)

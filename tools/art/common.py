@@ -79,6 +79,9 @@ def build(lib):
 
     lib.art("hintArrow", props.pointing_arrow())
     lib.clip(arrow_hint())
+    lib.art("glintHalo", [props.shape(props.circle(0, 0, 34), fill=props.radial(0, 0, 34, [(0, "#FFF6C8", 0.9),
+                                                                                         (1, "#FFF6C8", 0)]))])
+    lib.clip(waiting_glint())
 
     for sid, art in (("nextBtnArt", props.next_button()), ("prevBtnArt", props.prev_button()),
                      ("homeBtnArt", props.home_button()), ("optionBtnArt", props.gear_button()),
@@ -97,7 +100,8 @@ def star_burst(sid="starWin", frames=30):
     flash = c.layer("flash")
     flash.key(2, "starBig", scale=0.3, tween=True)
     flash.key(7, "starBig", scale=2.4, rotation=40, tween=True)
-    flash.key(13, "starBig", scale=2.0, rotation=80, alpha=0)
+    # stars go out by shrinking, not by fading: a fading gold over a night sky turns a muddy brown
+    flash.key(13, "starBig", scale=0.1, rotation=80)
     flash.empty(14)
     kinds = ["starBig", "starPink", "starBlue", "sparkle"]
     n = 12
@@ -111,9 +115,27 @@ def star_burst(sid="starWin", frames=30):
         lay.key(12, sym, x=math.cos(a) * r1, y=math.sin(a) * r1 * 0.7, scale=s, rotation=120, tween=True)
         lay.key(22, sym, x=math.cos(a) * (r1 + 40), y=math.sin(a) * (r1 + 40) * 0.7, scale=s, rotation=200,
                 tween=True)
-        lay.key(frames - 1, sym, x=math.cos(a) * (r1 + 70), y=math.sin(a) * (r1 + 70) * 0.7 + 20, scale=s * 0.6,
-                rotation=260, alpha=0)
+        lay.key(frames - 1, sym, x=math.cos(a) * (r1 + 70), y=math.sin(a) * (r1 + 70) * 0.7 + 20, scale=0.05,
+                rotation=260)
         lay.empty(frames)
+    return c
+
+
+def waiting_glint(frames=28):
+    """Frame 1 empty; from frame 2 a sparkle swells over a soft halo, turns and fades: the sign a page gives
+    over what is to be touched when the child has touched nothing for a while."""
+    c = Clip("waitingGlint", frames=frames, stops=[1, frames])
+    halo = c.layer("halo")
+    halo.key(2, "glintHalo", scale=0.3, alpha=0, tween=True)
+    halo.key(10, "glintHalo", scale=2.0, alpha=1, tween=True)
+    halo.key(frames - 1, "glintHalo", scale=2.4, alpha=0)
+    halo.empty(frames)
+    star = c.layer("sparkle")
+    star.key(2, "sparkle", scale=0.3, tween=True)
+    star.key(10, "sparkle", scale=2.2, rotation=45, tween=True)
+    star.key(18, "sparkle", scale=1.6, rotation=90, tween=True)
+    star.key(frames - 1, "sparkle", scale=0.3, rotation=135, alpha=0)
+    star.empty(frames)
     return c
 
 

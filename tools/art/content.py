@@ -24,6 +24,11 @@ FONTS = {
 }
 
 
+# MotoyaLMaru has one weight, W3, which a drawn bold makes heavier than the other faces' own bold, and at one
+# size its characters stand larger than theirs: Japanese is set in its own weight, a little smaller.
+FACE_FIT = {"ja": {"bold": False, "size": 0.9}}
+
+
 def font_for(lang):
     return FONTS.get(lang, LATIN_FONT)
 
@@ -128,6 +133,8 @@ class Library:
 
     def text(self, sid, key, lang, size=40, bold=False, color="#4A3426", align="center", width=1000,
              line_spacing=None, height=None):
+        fit = FACE_FIT.get(lang, {})
+        size, bold = size * fit.get("size", 1), bold and fit.get("bold", True)
         t = {"string": key, "lang": lang, "font": font_for(lang), "size": num(size), "bold": bold,
              "color": color, "align": align, "width": num(width)}
         if line_spacing:

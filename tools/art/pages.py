@@ -7,7 +7,7 @@ import math
 
 import characters as kit
 import common
-from content import LANGS, UPPER, Clip, read_table
+from content import Clip, read_table
 from vec import ellipse, invisible, linear, rrect, shape
 
 GROUND = 657          # the floor line of every page
@@ -139,27 +139,15 @@ class Template:
                   fill=linear(0, CARD_TOP, 0, CARD_TOP + CARD_H, [(0, "#FFFDF4"), (1, "#FFF0CC")]),
                   stroke="#E8B66A", width=5)])
 
-    def finish(self, page):
+    def finish(self, page, star_at=(640, 360)):
+        """The template's children over the page's own; star_at: where the star bursts, for a page whose
+        faces stand where it would land."""
         page.put("card", self.card)
         common.put_text_layers(page, self.text_ids, TEXT_X, CARD_TOP)
         page.put("languages", "Languages", "languages")
-        page.put("starWin", "starWin", "starWin", x=640, y=360)
+        page.put("starWin", "starWin", "starWin", x=star_at[0], y=star_at[1])
         page.put("next_arrow_indication", "nextArrowHint", "next_arrow_indication")
-
-
-def text_state_clips(lib, story, labels, texts):
-    """textHist0NGlobalFR .. ZH: one labelled frame per text state."""
-    ids = {}
-    for lang in LANGS:
-        sid = "textHist%02dGlobal" % story + UPPER[lang]
-        c = Clip(sid, frames=len(labels), cls=sid, stops=range(1, len(labels) + 1),
-                 labels={label: i + 1 for i, label in enumerate(labels)})
-        lay = c.layer("text")
-        for i, label in enumerate(labels):
-            lay.key(i + 1, texts[label][lang], "txt")
-        lib.clip(c)
-        ids[lang] = sid
-    return ids
+        page.put("waitingGlint", "waitingGlint", "waitingGlint")
 
 
 # ---- a story ---------------------------------------------------------------
@@ -190,7 +178,7 @@ def build_story(lib, moods, story, page_modules, labels, shared_art=None, page_m
     # each text centred in the card by the engine, which knows how many lines it took
     texts = common.make_texts(lib, table, size=TEXT_SIZE, bold=True, color=common.TEXT_COLOR, width=TEXT_W,
                               line_spacing=1.0, height=CARD_H)
-    template = Template(lib, story, text_state_clips(lib, story, labels, texts))
+    template = Template(lib, story, common.text_state_clips(lib, "textHist%02dGlobal" % story, labels, texts))
     if shared_art:
         shared_art(lib)
     if page_moods:

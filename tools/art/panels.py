@@ -55,10 +55,26 @@ def build_options(lib):
         shape(rrect(-BUTTON_W / 2, -BUTTON_H / 2, BUTTON_W, BUTTON_H, BUTTON_H / 2),
               fill=linear(0, -BUTTON_H / 2, 0, BUTTON_H / 2, [(0, "#FFFFFF"), (1, "#F1ECFF")]), stroke="#9B8CFF",
               width=5)])
+    # the language in use: a golden ring round its button, behind it, shown as the eight text layers are
+    r = BUTTON_H / 2 + 11
+    lib.art("optionMarkArt", [
+        shape(rrect(-BUTTON_W / 2 - 11, -r, BUTTON_W + 22, 2 * r, r), fill="#FFE9A8", stroke="#F2A93B", width=6),
+        shape(star(BUTTON_W / 2 - 4, -BUTTON_H / 2 - 2, 5, 17, 8, round_=0.6), fill="#FFD23F", stroke="#E8951C",
+              width=3)])
     panel = Clip("optionPanel", cls="optionClip")
     panel.put("fond", "optionFond", "fond")
     panel.put("txt", "optionTxt", "txt")
+    places = {}
     for i, code in enumerate(LANGUAGE_ORDER):
+        col, row = i % 4, i // 4
+        places[code] = ((PANEL_W - 4 * BUTTON_W - 3 * 18) / 2 + BUTTON_W / 2 + col * (BUTTON_W + 18), 245 + row * 124)
+    for code in LANGUAGE_ORDER:
+        mark = Clip("optionMark" + code.upper())
+        mark.put("ring", "optionMarkArt", x=places[code][0], y=places[code][1])
+        lib.clip(mark)
+        panel.put("mark" + code.upper(), mark.id, "text_" + code)
+    panel.put("languages", "Languages", "languages")
+    for code in LANGUAGE_ORDER:
         lang = "zh-CN" if code == "zh" else code
         key = "language_" + code
         tid = lib.text("txt_%s" % key, key, lang, size=27, bold=True, color="#4A3426", align="center", width=124,
@@ -69,9 +85,7 @@ def build_options(lib):
         b.put("flag", "flag%s" % code.upper(), x=-60)
         b.put("label", tid, x=-30, y=common.text_top(27, -2))
         lib.clip(b)
-        col, row = i % 4, i // 4
-        x = (PANEL_W - 4 * BUTTON_W - 3 * 18) / 2 + BUTTON_W / 2 + col * (BUTTON_W + 18)
-        y = 245 + row * 124
+        x, y = places[code]
         panel.put("language" + code.upper(), b.id, "language%s_MainOnglets" % code.upper(), x=x, y=y)
     panel.put("parentsDoor", "parentsDoor", "parentsDoor", x=PANEL_W - 150, y=452)
     lib.clip(panel)

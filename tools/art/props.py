@@ -79,9 +79,9 @@ def dots(color, alpha, step=80, r=6, seed=0):
 
 # ---- screen backgrounds ------------------------------------------------------
 
-def landscape():
+def landscape(sun_at=(105, 112)):
     out = [sky("#9ED8F5", "#FFF1D0")]
-    out += sun(105, 112, 42)
+    out += sun(*sun_at, 42)
     out += [cloud(330, 250, 0.8), cloud(1110, 230, 1.0), cloud(760, 245, 0.6, alpha=0.8)]
     out.append(hill([(0, 430), (240, 360), (520, 420), (820, 350), (1080, 400), (1280, 360)], "#8CCB6E", "#B5E08F"))
     out += tree(70, 430, 0.9) + tree(1210, 400, 1.0, "#7CC65F") + tree(1010, 410, 0.7)

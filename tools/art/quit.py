@@ -30,7 +30,7 @@ def build(lib):
     fond.put("art", "quitVeil")
     lib.clip(fond)
 
-    lib.art("quitBubbleArt", props.speech_bubble(BUBBLE[2], BUBBLE[3], 90, -10, 250))
+    lib.art("quitBubbleArt", props.speech_bubble(BUBBLE[2], BUBBLE[3], 90, -44, 262))
     bulle = Clip("quitBubble")
     bulle.put("art", "quitBubbleArt")
     lib.clip(bulle)
@@ -78,10 +78,12 @@ def build(lib):
     scene = Clip("quitScene", cls="QuitScene")
     scene.put("fond", "quitFond", "fond")
     scene.put("bulle", "quitBubble", "bulle", x=BUBBLE[0], y=BUBBLE[1])
-    scene.put("ecureuil", moods["Triste"], "ecureuil", x=SQUIRREL[0], y=SQUIRREL[1], scale=1.25)
+    # turned so that her tail is away from the bubble, which speaks from her head
+    scene.put("ecureuil", moods["Triste"], "ecureuil", x=SQUIRREL[0], y=SQUIRREL[1], scaleX=-1.25, scaleY=1.25)
     scene.put("ACTecureuil", "quitSquirrelHit", "ACTecureuil", x=SQUIRREL[0], y=SQUIRREL[1])
-    scene.put("goutte03Page03", drops[0], "goutte03Page03", x=SQUIRREL[0] - 92, y=SQUIRREL[1] - 160)
-    scene.put("goutte04Page03", drops[1], "goutte04Page03", x=SQUIRREL[0] + 84, y=SQUIRREL[1] - 176, scale=0.8)
+    # tears on her cheeks, clear of her tail
+    scene.put("goutte03Page03", drops[0], "goutte03Page03", x=SQUIRREL[0] - 40, y=SQUIRREL[1] - 150, scale=0.8)
+    scene.put("goutte04Page03", drops[1], "goutte04Page03", x=SQUIRREL[0] + 44, y=SQUIRREL[1] - 158, scale=0.8)
     for lang in LANGS:
         sid = "quitTexte" + UPPER[lang]
         c = Clip(sid)

@@ -6,7 +6,8 @@ namespace book::story1 {
 
 namespace events = engine::events;
 
-page01::page01() : StoryPage({.story = 1, .page = 1, .delayMs = 1900, .hasA2 = true}) {
+page01::page01()
+    : StoryPage({.story = 1, .page = 1, .delayMs = 1900, .hasA2 = true, .waitingGlintOn = {"ACTlumoPage01"}}) {
     fields().expose("lumoSpin", &lumoSpin);
 }
 

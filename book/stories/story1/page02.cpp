@@ -6,7 +6,9 @@ namespace book::story1 {
 
 namespace events = engine::events;
 
-page02::page02() : StoryPage({.story = 1, .page = 2, .delayMs = 400, .hasA2 = true}) {}
+page02::page02()
+    : StoryPage({.story = 1, .page = 2, .delayMs = 400, .hasA2 = true, .waitingGlintOn = {"ACTlumoPage02_persoDrag"}}) {
+}
 
 void page02::setUpPuzzle() {
     ACTlumo02Page02_lumoContent.hide();

@@ -7,7 +7,7 @@ namespace book::story1 {
 
 namespace events = engine::events;
 
-page03::page03() : StoryPage({.story = 1, .page = 3, .delayMs = 800}) {
+page03::page03() : StoryPage({.story = 1, .page = 3, .delayMs = 800, .waitingGlintOn = {"herbes"}}) {
     fields().expose("doudouTrouver", &doudouTrouver);
 }
 

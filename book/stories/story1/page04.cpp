@@ -6,7 +6,7 @@ namespace book::story1 {
 
 namespace events = engine::events;
 
-page04::page04() : StoryPage({.story = 1, .page = 4, .delayMs = 1}) {}
+page04::page04() : StoryPage({.story = 1, .page = 4, .delayMs = 1, .waitingGlintOn = {"ACTsourisHist01Page04"}}) {}
 
 void page04::setUpPuzzle() {
     ACTrenardHist01Page04_renardContent.hide();

@@ -10,7 +10,7 @@ namespace {
 constexpr double driftPerFrame = 5;
 }  // namespace
 
-page05::page05() : StoryPage({.story = 1, .page = 5, .delayMs = 500}) {}
+page05::page05() : StoryPage({.story = 1, .page = 5, .delayMs = 500, .waitingGlintOn = {"ACTlumoEtCochon"}}) {}
 
 void page05::setUpPuzzle() {
     auto* both = ACTlumoEtCochon.get();

@@ -4,7 +4,8 @@
 
 namespace book::story1 {
 
-page06::page06() : StoryPage({.story = 1, .page = 6, .delayMs = 1500}) {
+page06::page06()
+    : StoryPage({.story = 1, .page = 6, .delayMs = 1500, .waitingGlintOn = {"ACTlumoVentreHist01Page06"}}) {
     fields().expose("ventreToucher", &ventreToucher);
 }
 

@@ -13,7 +13,7 @@ constexpr double floorLine = 657;
 constexpr double tiltedFridge = -50;
 }  // namespace
 
-page07::page07() : StoryPage({.story = 1, .page = 7, .hasA2 = true}) {
+page07::page07() : StoryPage({.story = 1, .page = 7, .hasA2 = true, .waitingGlintOn = {"ACTfrigoPage07"}}) {
     fields().expose("dropCount", &dropCount);
     fields().expose("speedY", &speedY);
 }

@@ -10,7 +10,15 @@ namespace {
 constexpr double belowTheScreen = 2000;
 }  // namespace
 
-page08::page08() : StoryPage({.story = 1, .page = 8, .delayMs = 1000, .lastPage = true}) {
+page08::page08()
+    : StoryPage({.story = 1,
+                 .page = 8,
+                 .delayMs = 1000,
+                 .lastPage = true,
+                 .waitingGlintOn = {"dropedItem_1_persoDrag", "dropedItem_2_persoDrag", "dropedItem_3_persoDrag",
+                                    "dropedItem_4_persoDrag", "dropedItem_5_persoDrag", "dropedItem_6_persoDrag",
+                                    "dropedItem_7_persoDrag", "dropedItem_8_persoDrag", "dropedItem_9_persoDrag",
+                                    "dropedItem_10_persoDrag"}}) {
     fields().expose("itemCount", &itemCount);
 }
 

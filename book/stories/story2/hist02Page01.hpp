@@ -9,7 +9,10 @@ namespace book::story2 {
 // done when the last stroke's animation reaches its end.
 class hist02Page01 : public StoryPage {
 public:
-    hist02Page01() : StoryPage({.story = 2, .page = 1}) {}
+    hist02Page01()
+        : StoryPage({.story = 2,
+                     .page = 1,
+                     .waitingGlintOn = {"ACTlapinHist02Page01", "ACTlapin22Hist02Page01", "ACTlapin3Hist02Page01"}}) {}
 
     static constexpr int finalPoseFrame = 123;
 

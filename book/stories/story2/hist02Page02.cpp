@@ -6,7 +6,12 @@ namespace book::story2 {
 
 namespace events = engine::events;
 
-hist02Page02::hist02Page02() : StoryPage({.story = 2, .page = 2, .delayMs = 1, .hasA2 = true}) {
+hist02Page02::hist02Page02()
+    : StoryPage({.story = 2,
+                 .page = 2,
+                 .delayMs = 1,
+                 .hasA2 = true,
+                 .waitingGlintOn = {"ACTlumoHist02Page02_persoDrag", "ACTlapinHist02Page02_persoDrag"}}) {
     fields().expose("allOnGround", &allOnGround);
 }
 

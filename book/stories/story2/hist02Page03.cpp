@@ -10,7 +10,7 @@ namespace book::story2 {
 
 namespace events = engine::events;
 
-hist02Page03::hist02Page03() : StoryPage({.story = 2, .page = 3}) {
+hist02Page03::hist02Page03() : StoryPage({.story = 2, .page = 3, .waitingGlintOn = {"checkPoint01"}}) {
     fields().expose("mouseclickPage01", &mouseclickPage01);
     fields().expose("lastMouseXPage01", &lastMouseXPage01);
     fields().expose("lastMouseYPage01", &lastMouseYPage01);

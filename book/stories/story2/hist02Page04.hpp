@@ -12,7 +12,12 @@ namespace book::story2 {
 // Page 4: eight spots to dig in the sand; the treasure lies under the fifth.
 class hist02Page04 : public StoryPage {
 public:
-    hist02Page04() : StoryPage({.story = 2, .page = 4, .delayMs = 800}) {}
+    hist02Page04()
+        : StoryPage({.story = 2,
+                     .page = 4,
+                     .delayMs = 800,
+                     .waitingGlintOn = {"creuse01", "creuse02", "creuse03", "creuse04", "creuse05", "creuse06",
+                                        "creuse07", "creuse08"}}) {}
 
     engine::Point curPt;
 

@@ -7,7 +7,11 @@ namespace book::story2 {
 // Page 5: four keys for a locked chest; only the third one opens it.
 class hist02Page05 : public StoryPage {
 public:
-    hist02Page05() : StoryPage({.story = 2, .page = 5, .delayMs = 1}) {}
+    hist02Page05()
+        : StoryPage({.story = 2,
+                     .page = 5,
+                     .delayMs = 1,
+                     .waitingGlintOn = {"ACTclef01", "ACTclef02", "ACTclef03", "ACTclef04"}}) {}
 
 protected:
     void setUpPuzzle() override;

@@ -15,7 +15,12 @@ constexpr double zoneGoneX = 4000;  // a character with three sweets takes no mo
 constexpr int share = 3;
 }  // namespace
 
-hist02Page06::hist02Page06() : StoryPage({.story = 2, .page = 6, .delayMs = 1000, .lastPage = true}) {
+hist02Page06::hist02Page06()
+    : StoryPage({.story = 2,
+                 .page = 6,
+                 .delayMs = 1000,
+                 .lastPage = true,
+                 .waitingGlintOn = {"bonbon01", "bonbon02", "bonbon03", "bonbon04", "bonbon05", "bonbon06"}}) {
     fields().expose("lumoBonbonCount", &lumoBonbonCount);
     fields().expose("lapinBonbonCount", &lapinBonbonCount);
 }

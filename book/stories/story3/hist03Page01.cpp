@@ -11,7 +11,8 @@ namespace {
 constexpr engine::Point beamRest{1046, 596};
 }  // namespace
 
-hist03Page01::hist03Page01() : StoryPage({.story = 3, .page = 1, .delayMs = 1200}) {}
+hist03Page01::hist03Page01()
+    : StoryPage({.story = 3, .page = 1, .delayMs = 1200, .waitingGlintOn = {"ACTlightFirst"}}) {}
 
 void hist03Page01::setUpPuzzle() {
     ACTcaillouHist03Page01_rocher.hide();

@@ -7,7 +7,8 @@ namespace book::story3 {
 
 namespace events = engine::events;
 
-hist03Page02::hist03Page02() : StoryPage({.story = 3, .page = 2, .delayMs = 1800}) {}
+hist03Page02::hist03Page02()
+    : StoryPage({.story = 3, .page = 2, .delayMs = 1800, .waitingGlintOn = {"ACTFantomeHist03Page02"}}) {}
 
 void hist03Page02::setUpPuzzle() {
     timerEnleveDrap = engine::Timer::create(900, 1);

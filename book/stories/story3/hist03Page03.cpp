@@ -6,7 +6,11 @@ namespace book::story3 {
 
 namespace events = engine::events;
 
-hist03Page03::hist03Page03() : StoryPage({.story = 3, .page = 3, .delayMs = 1000}) {
+hist03Page03::hist03Page03()
+    : StoryPage({.story = 3,
+                 .page = 3,
+                 .delayMs = 1000,
+                 .waitingGlintOn = {"ACTfeuillageGHist03Page03", "ACTfeuillageDHist03Page03"}}) {
     fields().expose("feuilleD", &feuilleD);
     fields().expose("feuilleG", &feuilleG);
 }

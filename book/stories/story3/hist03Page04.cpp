@@ -6,7 +6,11 @@ namespace book::story3 {
 
 namespace events = engine::events;
 
-hist03Page04::hist03Page04() : StoryPage({.story = 3, .page = 4, .delayMs = 2000}) {
+hist03Page04::hist03Page04()
+    : StoryPage({.story = 3,
+                 .page = 4,
+                 .delayMs = 2000,
+                 .waitingGlintOn = {"ACTpinHist03Page04", "ACTpin2Hist03Page04", "ACTpin3Hist03Page04"}}) {
     fields().expose("pommePin1", &pommePin1);
     fields().expose("pommePin2", &pommePin2);
     fields().expose("pommePin3", &pommePin3);

@@ -16,7 +16,8 @@ constexpr engine::Point slideTo{858, 490};
 constexpr int slideFrames = 30;
 }  // namespace
 
-hist03Page05::hist03Page05() : StoryPage({.story = 3, .page = 5, .delayMs = 1000}) {}
+hist03Page05::hist03Page05()
+    : StoryPage({.story = 3, .page = 5, .delayMs = 1000, .waitingGlintOn = {"ACTporteHist03Page05_toctocPorte"}}) {}
 
 void hist03Page05::setUpPuzzle() {
     if (auto* lumo = ACTlumoHist03Page05_img.get()) lumo->setPosition(slideFrom);

@@ -21,7 +21,12 @@ constexpr double gone = 0.5;
 constexpr double splashAbove = 48;
 }  // namespace
 
-hist03Page06::hist03Page06() : StoryPage({.story = 3, .page = 6, .lastPage = true}) {
+hist03Page06::hist03Page06()
+    : StoryPage({.story = 3,
+                 .page = 6,
+                 .lastPage = true,
+                 .waitingGlintOn = {"potion01_persoDrag", "potion02_persoDrag", "potion03_persoDrag",
+                                    "potion04_persoDrag", "potion05_persoDrag"}}) {
     fields().expose("potion01IN", &potion01IN);
     fields().expose("potion02IN", &potion02IN);
     fields().expose("potion03IN", &potion03IN);

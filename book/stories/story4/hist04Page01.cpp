@@ -10,7 +10,8 @@ namespace {
 constexpr int tapsToCrack = 3;
 }  // namespace
 
-hist04Page01::hist04Page01() : StoryPage({.story = 4, .page = 1, .delayMs = 800}) {
+hist04Page01::hist04Page01()
+    : StoryPage({.story = 4, .page = 1, .delayMs = 800, .waitingGlintOn = {"ACToeufHist04Page01"}}) {
     fields().expose("tapCount", &tapCount);
 }
 

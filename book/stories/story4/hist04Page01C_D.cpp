@@ -13,7 +13,9 @@ hist04Page01C_D::hist04Page01C_D()
                  .page = 1,
                  .delayMs = 1000,
                  .firstLabel = "histoire04page01_C",
-                 .finalLabel = "histoire04Page01_D"}) {
+                 .finalLabel = "histoire04Page01_D",
+                 .waitingGlintOn = {"ACTcoquilleOeufs01_persoDrag", "ACTcoquilleOeufs02_persoDrag",
+                                    "ACTcoquilleOeufs03_persoDrag", "ACTcoquilleOeufs04_persoDrag"}}) {
     fields().expose("pageD", &pageD);
 }
 

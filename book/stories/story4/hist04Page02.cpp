@@ -6,7 +6,12 @@ namespace book::story4 {
 
 namespace events = engine::events;
 
-hist04Page02::hist04Page02() : StoryPage({.story = 4, .page = 2, .delayMs = 1000}) {
+hist04Page02::hist04Page02()
+    : StoryPage({.story = 4,
+                 .page = 2,
+                 .delayMs = 1000,
+                 .waitingGlintOn = {"ACTfeuille01_feuille", "ACTfeuille02_feuille", "ACTfeuille03_feuille",
+                                    "ACTfeuille04_feuille"}}) {
     fields().expose("feuilleCount", &feuilleCount);
 }
 

@@ -10,7 +10,11 @@ namespace {
 constexpr int friendsHiding = 2;
 }  // namespace
 
-hist04Page03::hist04Page03() : StoryPage({.story = 4, .page = 3, .delayMs = 1000}) {
+hist04Page03::hist04Page03()
+    : StoryPage({.story = 4,
+                 .page = 3,
+                 .delayMs = 1000,
+                 .waitingGlintOn = {"ACTlapinZoneHist04Page03", "ACTcochonZoneHist04Page03"}}) {
     fields().expose("dinoCount", &dinoCount);
 }
 

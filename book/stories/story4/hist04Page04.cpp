@@ -17,7 +17,10 @@ constexpr double lapinTrack = 650;
 constexpr double cochonTrack = 700;
 }  // namespace
 
-hist04Page04::hist04Page04() : StoryPage({.story = 4, .page = 4}) {
+hist04Page04::hist04Page04()
+    : StoryPage({.story = 4,
+                 .page = 4,
+                 .waitingGlintOn = {"ACTlumoHist04Page04", "ACTlapinHist04Page04", "ACTcochonHist04Page04"}}) {
     fields().expose("lumoCount", &lumoCount);
     fields().expose("lapinCount", &lapinCount);
     fields().expose("cochonCount", &cochonCount);

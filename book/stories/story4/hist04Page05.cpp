@@ -7,7 +7,12 @@ namespace book::story4 {
 
 namespace events = engine::events;
 
-hist04Page05::hist04Page05() : StoryPage({.story = 4, .page = 5, .delayMs = 800}) {
+hist04Page05::hist04Page05()
+    : StoryPage({.story = 4,
+                 .page = 5,
+                 .delayMs = 800,
+                 .waitingGlintOn = {"ACTlumoHist04Page05_persoDrag", "ACTlapinHist04Page05_persoDrag",
+                                    "ACTcochonHist04Page05_persoDrag"}}) {
     fields().expose("lumoIn", &lumoIn);
     fields().expose("lapinIn", &lapinIn);
     fields().expose("cochonIn", &cochonIn);

@@ -7,7 +7,14 @@ namespace book::story4 {
 
 namespace events = engine::events;
 
-hist04Page06::hist04Page06() : StoryPage({.story = 4, .page = 6, .delayMs = 200, .lastPage = true}) {
+hist04Page06::hist04Page06()
+    : StoryPage({.story = 4,
+                 .page = 6,
+                 .delayMs = 200,
+                 .lastPage = true,
+                 .waitingGlintOn = {"ACTcaillou01Hist04Page06_poserBoule", "ACTcaillou02Hist04Page06_poserBoule",
+                                    "ACTcaillou03Hist04Page06_poserBoule", "ACTcaillou04Hist04Page06_poserBoule",
+                                    "ACTcaillou05Hist04Page06_poserBoule"}}) {
     fields().expose("caillouCount", &caillouCount);
 }
 

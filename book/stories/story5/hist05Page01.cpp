@@ -6,7 +6,13 @@ namespace book::story5 {
 
 namespace events = engine::events;
 
-hist05Page01::hist05Page01() : StoryPage({.story = 5, .page = 1, .delayMs = 1000}) {
+hist05Page01::hist05Page01()
+    : StoryPage({.story = 5,
+                 .page = 1,
+                 .delayMs = 1000,
+                 .waitingGlintOn = {"ACTcasqueHist05Page01_persoDrag", "ACTtorseHist05Page01_persoDrag",
+                                    "ACTbouclierHist05Page01_persoDrag", "ACTepauletteDHist05Page01_persoDrag",
+                                    "ACTepauletteGHist05Page01_persoDrag"}}) {
     fields().expose("casqueON", &casqueON);
     fields().expose("bouclierON", &bouclierON);
     fields().expose("torseON", &torseON);

@@ -6,7 +6,8 @@ namespace book::story5 {
 
 namespace events = engine::events;
 
-hist05Page02::hist05Page02() : StoryPage({.story = 5, .page = 2, .delayMs = 1200}) {}
+hist05Page02::hist05Page02()
+    : StoryPage({.story = 5, .page = 2, .delayMs = 1200, .waitingGlintOn = {"ACTepeeHist05Page02"}}) {}
 
 void hist05Page02::setUpPuzzle() {
     ACTlumo02Hist05Page02_lumoContent.hide();

@@ -6,7 +6,8 @@ namespace book::story5 {
 
 namespace events = engine::events;
 
-hist05Page03::hist05Page03() : StoryPage({.story = 5, .page = 3, .delayMs = 1500}) {}
+hist05Page03::hist05Page03()
+    : StoryPage({.story = 5, .page = 3, .delayMs = 1500, .waitingGlintOn = {"ACTroueHist05Page03"}}) {}
 
 void hist05Page03::setUpPuzzle() {
     ACTlumo02Hist05Page03_lumoContent.hide();

@@ -7,7 +7,8 @@ namespace book::story5 {
 
 namespace events = engine::events;
 
-hist05Page04::hist05Page04() : StoryPage({.story = 5, .page = 4}) {
+hist05Page04::hist05Page04()
+    : StoryPage({.story = 5, .page = 4, .waitingGlintOn = {"ACTpiedRenard", "ACTpiedLapin", "ACTpiedEcureuil"}}) {
     fields().expose("piedRenardRentrer", &piedRenardRentrer);
     fields().expose("piedLapinRentrer", &piedLapinRentrer);
     fields().expose("piedCochonRentrer", &piedCochonRentrer);

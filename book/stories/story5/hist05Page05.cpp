@@ -15,7 +15,12 @@ namespace {
 constexpr std::array<std::array<double, 3>, 3> places = {{{511, 747, 981}, {747, 981, 511}, {981, 511, 747}}};
 }  // namespace
 
-hist05Page05::hist05Page05() : StoryPage({.story = 5, .page = 5, .delayMs = 800, .hasC = true}) {
+hist05Page05::hist05Page05()
+    : StoryPage({.story = 5,
+                 .page = 5,
+                 .delayMs = 800,
+                 .hasC = true,
+                 .waitingGlintOn = {"ACTporte01Hist05Page05", "ACTporte02Hist05Page05", "ACTporte03Hist05Page05"}}) {
     fields().expose("bonnePorteTrouver", &bonnePorteTrouver);
     fields().expose("porteOuverte01", &porteOuverte01);
     fields().expose("porteOuverte02", &porteOuverte02);

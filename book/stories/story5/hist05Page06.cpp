@@ -6,7 +6,9 @@ namespace book::story5 {
 
 namespace events = engine::events;
 
-hist05Page06::hist05Page06() : StoryPage({.story = 5, .page = 6, .delayMs = 800, .lastPage = true}) {}
+hist05Page06::hist05Page06()
+    : StoryPage(
+          {.story = 5, .page = 6, .delayMs = 800, .lastPage = true, .waitingGlintOn = {"ACTprincesse2Hist05Page06"}}) {}
 
 void hist05Page06::setUpPuzzle() {
     ACTlumoHist05Page06_lumoMecontent.hide();

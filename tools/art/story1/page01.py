@@ -1,18 +1,44 @@
 """Page 1: bedtime, but Lumo is wide awake. A touch sets him spinning off the
 bed; he lands on the rug and the room lights up."""
 
+from characters import OUT, W, fill
 from content import Clip
-from vec import circle, radial, shape
 import pages
-from . import scenery
+import props
+from vec import Path, circle, ellipse, line_shape, linear, polygon, radial, rrect, shape, star
 
 BED = (390, 462)        # Lumo's feet on the bed
 LAND = (720, 676)       # ... and on the rug after the spin
 S = 1.1
 
 
+def bedroom():
+    out = props.bedroom_bg()
+    # a round rug where Lumo lands, a toy box and a small lamp
+    out.append(shape(ellipse(720, 690, 230, 52), fill="#000000", opacity=0.12))
+    out.append(fill(ellipse(720, 684, 224, 48), linear(0, 640, 0, 730, [(0, "#FF9FB8"), (1, "#E8708F")]), W))
+    out.append(shape(ellipse(720, 684, 170, 32), fill="none", stroke="#FFE3EA", width=6))
+    out.append(fill(rrect(1120, 520, 130, 110, 14), "#7CC8F2", W))
+    out.append(fill(rrect(1110, 500, 150, 34, 12), "#5DA9E9", W))
+    out.append(shape(star(1185, 580, 5, 22, 10, round_=0.6), fill="#FFE066", stroke="#F2A93B", width=3))
+    out.append(fill(rrect(640, 430, 18, 130, 8), "#C0824F", 3.5))
+    out.append(fill(ellipse(649, 560, 46, 12), "#A56C43", 3.5))
+    out.append(shape(circle(649, 400, 70), fill=radial(649, 400, 90, [(0, "#FFE9A0", 0.55), (1, "#FFE9A0", 0)])))
+    out.append(fill(Path().move(604, 428).line(616, 370).line(682, 370).line(694, 428).close(), "#FFD27A", 4))
+    # bunting over the window
+    colours = ["#FF8FA3", "#FFE066", "#7CC8F2", "#9BD77A"]
+    out.append(line_shape(Path().move(840, 150).quad(1010, 196, 1180, 150), OUT, 3))
+    for i in range(7):
+        t = (i + 0.5) / 7
+        x = 840 + 340 * t
+        y = 150 + 46 * 4 * t * (1 - t) * 0.5
+        out.append(shape(polygon([(x - 16, y), (x + 16, y), (x, y + 28)]), fill=colours[i % 4], stroke=OUT,
+                         width=2.5))
+    return out
+
+
 def build(lib, moods, template):
-    lib.art("s1p1Background", scenery.bedroom())
+    lib.art("s1p1Background", bedroom())
     lib.art("s1p1Glow", [shape(circle(720, 420, 520), fill=radial(
         720, 420, 520, [(0, "#FFF3B0", 0.7), (0.6, "#FFD86B", 0.3), (1, "#FFD86B", 0)]))])
 

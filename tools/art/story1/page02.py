@@ -1,11 +1,11 @@
 """Page 2: in the garden at night the squirrel is crying, stuck up in its tree
 in the dark. The child flies Lumo up to it; his light cheers it up."""
 
+from characters import fill, soft
 from content import Clip
-from vec import circle, ellipse, radial, rrect, shape
 import pages
-from . import scenery
 from pages import GROUND
+from vec import Path, blob, circle, ellipse, line_shape, radial, rrect, shape, smooth
 
 TREE = (1000, 660)               # the foot of the trunk
 SQUIRREL = (TREE[0] - 160, TREE[1] - 226)   # its feet on the branch
@@ -15,9 +15,34 @@ LUMO_S = 1.0
 LUMO_NEXT = (SQUIRREL[0] - 170, SQUIRREL[1] + 40)   # where he hovers once he got there
 
 
+def big_tree():
+    """Trunk from (0, 0) up, a branch to the left at y -232, crown above."""
+    out = []
+    trunk = smooth([(-40, 0), (-30, -120), (-34, -260), (-20, -330), (20, -330), (30, -250), (28, -120), (44, 0)])
+    out.append(soft(trunk, "#8A5A3A", "#B07A52", "#5E3B24", 0, -160, 160))
+    branch = Path().move(-20, -260).quad(-120, -250, -230, -232).line(-232, -214).quad(-120, -226, -24, -224).close()
+    out.append(soft(branch, "#8A5A3A", "#B07A52", "#5E3B24", -120, -240, 80))
+    crown = blob(10, -380, 220, 118, n=11, jitter=0.08, seed=9)
+    out.append(soft(crown, "#3F8F5A", "#6BBF7E", "#2A6B42", 10, -380, 210))
+    for x, y, r in [(-120, -420, 54), (110, -350, 60), (40, -440, 48), (-60, -340, 46)]:
+        out.append(shape(blob(x, y, r, r * 0.8, n=8, seed=x + 500), fill="#5AAE70", opacity=0.7))
+    out.append(shape(ellipse(0, -200, 18, 26), fill="#3A2416"))  # a knot hole
+    for x, y in [(-150, -400), (130, -420), (70, -330), (-40, -450)]:
+        out.append(fill(circle(x, y, 10), "#FF7F6E", 3))  # apples
+    return out
+
+
+def motion_lines():
+    """Speed lines trailing to the viewer's left of a flyer centred on (0, 0)."""
+    p = Path()
+    for y, l in [(-40, 60), (0, 90), (40, 60)]:
+        p.move(-110, y).line(-110 - l, y + 8)
+    return [line_shape(p, "#FFFFFF", 6)]
+
+
 def build(lib, moods, template):
-    lib.art("s1p2Tree", scenery.big_tree())
-    lib.art("s1MotionLines", scenery.motion_lines())
+    lib.art("s1p2Tree", big_tree())
+    lib.art("s1MotionLines", motion_lines())
 
     tree = Clip("s1p2TreeImg")
     tree.put("tree", "s1p2Tree")

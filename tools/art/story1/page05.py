@@ -2,11 +2,12 @@
 might. The child pulls them both out, over to the rug."""
 
 import characters as kit
+from characters import OUT, W, fill
 from content import Clip
-from vec import rrect
 import pages
-from . import scenery
 from pages import GROUND
+from vec import Path, circle, drop, line_shape, linear, rrect, shape
+from . import scenery
 
 PAIR = (1000, GROUND)        # the pair's place at the start: the pig's feet
 LUMO_DX = -145               # Lumo, in front of the pig
@@ -16,11 +17,27 @@ FRIDGE = (pages.FRIDGE_X, GROUND)
 RUG = (PAIR[0] - RANGE + LUMO_DX / 2, GROUND + 22)
 
 
+def door_post(x=1004):
+    """The front of the pantry door at the right edge: a post and a lintel, drawn over whoever is stuck in it."""
+    wood = linear(x, 0, x + 48, 0, [(0, "#E39A5C"), (1, "#B8703A")])
+    return [fill(rrect(x, 190, 48, 470, 14), wood, W),
+            fill(rrect(x - 14, 176, 320, 40, 14), "#C98246", W),
+            shape(circle(x + 24, 430, 8), fill="#FFD54A", stroke=OUT, width=2.5)]
+
+
+def effort_marks():
+    """Little strokes and a drop of sweat: someone pulling hard, around (0, 0)."""
+    p = Path()
+    for a, b in [((-18, -20), (-30, -34)), ((0, -26), (0, -42)), ((18, -20), (30, -34))]:
+        p.move(*a).line(*b)
+    return [line_shape(p, OUT, 4.5), fill(drop(44, -10, 7), "#7CC8F2", 2.5)]
+
+
 def build(lib, moods, template):
     lib.art("s1p5Background", scenery.kitchen(window=True, door=True))
-    lib.art("s1p5DoorPost", scenery.door_post())
+    lib.art("s1p5DoorPost", door_post())
     lib.art("s1p5Rug", scenery.rug(0, 0, 210, 42, "#FF9FB8", "#E0507A"))
-    lib.art("s1p5Effort", scenery.effort_marks())
+    lib.art("s1p5Effort", effort_marks())
 
     # Lumo leans back and pulls the pig by the hand; his light goes behind the pig
     pair = Clip("s1p5Pair")

@@ -2,21 +2,45 @@
 growl; the pig has an idea: the fridge!"""
 
 import characters as kit
+from characters import fill
 from content import Clip
-from vec import ellipse, rrect
 import pages
-from . import scenery
 from pages import GROUND
+from vec import Path, circle, ellipse, line_shape, radial, rrect, shape
 
 LUMO = (500, GROUND)
-LUMO_S = 1.5
+LUMO_S = 1.25                 # his size on the pages before and after
 PIG = (880, GROUND)
-PIG_S = 1.25
+PIG_S = 1.15
 FRIDGE = (pages.FRIDGE_X, GROUND)
 
 
+def rumble_lines():
+    out = []
+    for i, (x, y) in enumerate([(0, 0), (16, 30), (-4, 58)]):
+        p = Path().move(x, y)
+        for k in range(3):
+            p.quad(x + 8 + k * 16, y - 10 if k % 2 == 0 else y + 10, x + 16 + k * 16, y)
+        out.append(line_shape(p, "#E0675A", 5))
+    return out
+
+
+def idea_bulb():
+    """A glowing light bulb: a bright idea, its foot on (0, 0)."""
+    out = [shape(circle(0, -44, 46), fill=radial(0, -44, 46, [(0, "#FFF6B0", 0.9), (1, "#FFF6B0", 0)]))]
+    out.append(fill(circle(0, -46, 24), radial(-6, -54, 30, [(0, "#FFFFFF"), (1, "#FFE066")]), 4))
+    out.append(fill(rrect(-11, -24, 22, 20, 5), "#B8C2CC", 3.5))
+    out.append(line_shape(Path().move(-9, -50).quad(0, -40, 9, -50), "#F2A93B", 3))
+    rays = Path()
+    for x0, y0, x1, y1 in [(-40, -70, -52, -82), (0, -82, 0, -98), (40, -70, 52, -82), (-44, -40, -60, -40),
+                           (44, -40, 60, -40)]:
+        rays.move(x0, y0).line(x1, y1)
+    out.append(line_shape(rays, "#F2A93B", 5))
+    return out
+
+
 def build(lib, moods, template):
-    lib.art("s1Rumble", scenery.rumble_lines())
+    lib.art("s1Rumble", rumble_lines())
 
     # the tummy: a touch area over Lumo's belly with growl lines that beckon
     belly_x, belly_y = 0, -0.86 * 52 * LUMO_S
@@ -49,7 +73,7 @@ def build(lib, moods, template):
     grr2.empty(17)
     lib.clip(lumo)
 
-    lib.art("s1p6Idea", scenery.idea_bulb())
+    lib.art("s1p6Idea", idea_bulb())
     # frame 2: the pig has an idea
     pages.mood_img(lib, moods, "s1p6PigImg", "cochon", PIG_S, ["Etonne", "Content"],
                    extras={"idea": [(2, "s1p6Idea", {"x": 70, "y": -pages.HEIGHT * PIG_S - 10})]})
@@ -71,4 +95,3 @@ def build(lib, moods, template):
     template.finish(page)
     lib.clip(page)
     return page.id
-

@@ -3,10 +3,16 @@ tumbles out onto the floor until the fridge is empty."""
 
 import characters as kit
 from content import Clip
-from vec import circle, radial, rrect, shape
 import pages
-from . import scenery
 from pages import GROUND
+from vec import circle, radial, rrect, shape
+from . import scenery
+
+# where each of the ten snacks sits in the open fridge (x, y from the fridge's feet): three shelves of three,
+# the tenth in the door; SNACK_SCALE is their size there
+SHELF_SPOTS = [(-52, -226), (0, -226), (52, -226), (-52, -148), (0, -148), (52, -148), (-52, -72), (0, -72),
+               (52, -72), (-136, -150)]
+SNACK_SCALE = 0.6   # the snacks on the shelves, against their size on the floor
 
 LUMO = (210, GROUND)
 PIG = (1070, GROUND)
@@ -25,8 +31,8 @@ def build(lib, moods, template):
     mid = scenery.FRIDGE_H / 2
     fridge.put("inside", "s1FridgeInside", y=mid)
     fridge.put("door", "s1FridgeDoor", y=mid)
-    for n, (x, y) in enumerate(scenery.SHELF_SPOTS, start=1):
-        fridge.layer("snack%d" % n).key(1, "s1Food%d" % n, x=x, y=y + mid, scale=scenery.SNACK_SCALE).empty(n + 1)
+    for n, (x, y) in enumerate(SHELF_SPOTS, start=1):
+        fridge.layer("snack%d" % n).key(1, "s1Food%d" % n, x=x, y=y + mid, scale=SNACK_SCALE).empty(n + 1)
     fridge.put("emptied", "s1FridgeEmptied", frame=ITEMS + 1, y=mid)
     fridge.put("hit", pages.hit_area(lib, "s1hit_fridgeOpen", rrect(-180, -mid, 280, 2 * mid, 30)))
     lib.clip(fridge)

@@ -2,11 +2,11 @@
 pig until both are round, full and happy, ready for bed."""
 
 import characters as kit
+from characters import OUT
 from content import Clip
-from vec import circle, invisible, rrect
 import pages
-from . import scenery
 from pages import GROUND
+from vec import Path, circle, invisible, line_shape, rrect, shape
 
 LUMO = (305, GROUND)
 PIG = (990, GROUND)
@@ -19,9 +19,24 @@ ITEM_R = 50                  # the touch area of a snack
 LUMO_FULL, PIG_FULL = 53, 47
 
 
+def crumbs():
+    return [shape(circle(-14, 0, 4) + circle(6, 8, 3) + circle(18, -4, 3.5) + circle(-2, 14, 2.5), fill="#C98B55",
+                  stroke=OUT, width=1.5)]
+
+
+def snore():
+    """Three z's of growing size rising to the right: someone is asleep."""
+    out = []
+    for i, (x, y, s) in enumerate([(0, 0, 0.7), (26, -30, 0.9), (58, -66, 1.15)]):
+        z = Path().move(x - 10 * s, y - 10 * s).line(x + 10 * s, y - 10 * s).line(x - 10 * s, y + 10 * s).line(
+            x + 10 * s, y + 10 * s)
+        out += [line_shape(z, OUT, 9 * s), line_shape(z, "#FFFFFF" if i % 2 else "#CFE3FF", 4.5 * s)]
+    return out
+
+
 def build(lib, moods, template):
-    lib.art("s1Crumbs", scenery.crumbs())
-    lib.art("s1Snore", scenery.snore())
+    lib.art("s1Crumbs", crumbs())
+    lib.art("s1Snore", snore())
     # a snack's touch area, a plain drawing straight in the snack's clip like the snack itself
     lib.art("s1p8FoodHit", [invisible(circle(0, 0, ITEM_R))])
 
@@ -81,18 +96,19 @@ def eating_clip(lib, moods, sid, name, full):
         chew += 1
     lay.key(f, m["Rire"], scale=S * 1.02)
     lay.key(full - 1, m["Content"], scale=S)
-    # full and sleepy: a rounder body, hands on the tummy, eyes shut, hearts and a snore
-    lay.key(full, kit.pose(lib, name, "Dort", arms=(-16, 16)), scaleX=S * 1.1, scaleY=S * 0.98)
+    # full and sleepy: a round tummy with the hands on its sides, eyes shut, hearts and a snore
+    lay.key(full, kit.pose(lib, name, "Dort", arms=(6, -6), girth=1.28), scale=S)
     mx, my = pages.mouth(name, "Etonne", S)
-    crumbs = c.layer("crumbs")
-    crumbs.key(2, "s1Crumbs", x=mx + 20, y=my + 20, tween=True)
-    crumbs.key(20, "s1Crumbs", x=mx + 40, y=my + 110, alpha=0)
-    crumbs.empty(21)
+    crumbs_clip = c.layer("crumbs")
+    crumbs_clip.key(2, "s1Crumbs", x=mx + 20, y=my + 20, tween=True)
+    crumbs_clip.key(20, "s1Crumbs", x=mx + 40, y=my + 110, alpha=0)
+    crumbs_clip.empty(21)
     hearts = c.layer("hearts")
-    hearts.key(full, "s1Heart", x=-70, y=-pages.HEIGHT * S - 10, rotation=-15)
+    # the hearts over the head, between the ears, clear of the fridge beside Lumo
+    hearts.key(full, "s1Heart", x=-6, y=-pages.HEIGHT * S - 44, rotation=-15)
     hearts2 = c.layer("hearts2")
-    hearts2.key(full, "s1Heart", x=80, y=-pages.HEIGHT * S + 10, scale=0.8, rotation=15)
-    snore = c.layer("snore")
-    snore.key(full, "s1Snore", x=120, y=-pages.HEIGHT * S + 110)
+    hearts2.key(full, "s1Heart", x=44, y=-pages.HEIGHT * S - 70, scale=0.8, rotation=15)
+    snore_clip = c.layer("snore")
+    snore_clip.key(full, "s1Snore", x=120, y=-pages.HEIGHT * S + 110)
     lib.clip(c)
     return sid

@@ -1,13 +1,13 @@
-"""Story 1's scenery and props: the night bedroom, the garden by moonlight,
-the kitchen, and the things the pages show (tree, grass, cuddly toy, table,
-mouse, cage, fridge, the ten snacks). Props are drawn around their own
-origin, most of them standing on it."""
+"""What several of story 1's pages (or the menu) show: the garden by
+moonlight, the kitchen, the rug, the cuddly toy, the fridge and the ten
+snacks, the sparkles and the heart. What one page alone shows is drawn in
+that page's file. Props are drawn around their own origin, most of them
+standing on it."""
 
-import props
 from characters import OUT, W, fill, soft
-from props import STAGE_H, STAGE_W, FULL
-from vec import (Path, blob, circle, drop, ellipse, heart, line_shape, linear, mix, polygon, radial, rrect, shape,
-                 smooth, star)
+import props
+from props import FULL, STAGE_H, STAGE_W
+from vec import Path, blob, circle, ellipse, heart, line_shape, linear, mix, polygon, radial, rrect, shape, smooth, star
 
 NIGHT_TOP, NIGHT_BOTTOM = "#25306E", "#6A63B8"
 STAR = "#FFF1A8"
@@ -40,37 +40,12 @@ def night_garden(fence=True):
     out.append(shape(smooth([(0, 584), (320, 574), (640, 588), (960, 574), (1280, 586)], closed=False).line(
         1280, 600).line(0, 600).close(), fill="#4C9A5E"))
     out.append(props.grass_tufts(600, 20, 1270, 70, color="#3E8A52", seed=5))
-    for x, c in [(80, "#FF9FB8"), (1240, "#FFD166"), (640, "#B7A6FF")]:
+    for x, c in [(470, "#FF9FB8"), (1060, "#FFD166"), (640, "#B7A6FF")]:
         out += props.flower(x, 640, c, 0.9)
     # fireflies
     for x, y in [(150, 420), (520, 380), (880, 440), (1190, 520), (330, 540)]:
         out.append(shape(circle(x, y, 10), fill=radial(x, y, 10, [(0, "#FFF6A0", 0.9), (1, "#FFF6A0", 0)])))
         out.append(shape(circle(x, y, 3), fill="#FFFBD0"))
-    return out
-
-
-def bedroom():
-    out = props.bedroom_bg()
-    # a round rug where Lumo lands, a toy box and a small lamp
-    out.append(shape(ellipse(720, 690, 230, 52), fill="#000000", opacity=0.12))
-    out.append(fill(ellipse(720, 684, 224, 48), linear(0, 640, 0, 730, [(0, "#FF9FB8"), (1, "#E8708F")]), W))
-    out.append(shape(ellipse(720, 684, 170, 32), fill="none", stroke="#FFE3EA", width=6))
-    out.append(fill(rrect(1120, 520, 130, 110, 14), "#7CC8F2", W))
-    out.append(fill(rrect(1110, 500, 150, 34, 12), "#5DA9E9", W))
-    out.append(shape(star(1185, 580, 5, 22, 10, round_=0.6), fill="#FFE066", stroke="#F2A93B", width=3))
-    out.append(fill(rrect(640, 430, 18, 130, 8), "#C0824F", 3.5))
-    out.append(fill(ellipse(649, 560, 46, 12), "#A56C43", 3.5))
-    out.append(shape(circle(649, 400, 70), fill=radial(649, 400, 90, [(0, "#FFE9A0", 0.55), (1, "#FFE9A0", 0)])))
-    out.append(fill(Path().move(604, 428).line(616, 370).line(682, 370).line(694, 428).close(), "#FFD27A", 4))
-    # bunting over the window
-    colours = ["#FF8FA3", "#FFE066", "#7CC8F2", "#9BD77A"]
-    out.append(line_shape(Path().move(840, 150).quad(1010, 196, 1180, 150), OUT, 3))
-    for i in range(7):
-        t = (i + 0.5) / 7
-        x = 840 + 340 * t
-        y = 150 + 46 * 4 * t * (1 - t) * 0.5
-        out.append(shape(polygon([(x - 16, y), (x + 16, y), (x, y + 28)]), fill=colours[i % 4], stroke=OUT,
-                         width=2.5))
     return out
 
 
@@ -109,17 +84,10 @@ def kitchen(window=True, door=False):
     out.append(fill(Path().move(110, 250).line(120, 205).line(170, 205).line(180, 250).close(), "#E0675A", 3.5))
     out.append(fill(ellipse(245, 232, 36, 18), "#F7B267", 3.5))
     if door:
-        out.append(shape(rrect(1040, 200, 260, 500, 0), fill=linear(0, 200, 0, 700, [(0, "#6B4A8A"),
+        # the doorway ends on the floor short of the corner where the page's hint arrow comes
+        out.append(shape(rrect(1040, 200, 260, 460, 0), fill=linear(0, 200, 0, 660, [(0, "#6B4A8A"),
                                                                                      (1, "#3F2C5C")])))
     return out
-
-
-def door_post(x=1004):
-    """The front of the pantry door at the right edge: a post and a lintel, drawn over whoever is stuck in it."""
-    wood = linear(x, 0, x + 48, 0, [(0, "#E39A5C"), (1, "#B8703A")])
-    return [fill(rrect(x, 190, 48, 510, 14), wood, W),
-            fill(rrect(x - 14, 176, 320, 40, 14), "#C98246", W),
-            shape(circle(x + 24, 430, 8), fill="#FFD54A", stroke=OUT, width=2.5)]
 
 
 def rug(cx, cy, rx=170, ry=40, color="#7CC8F2", edge="#3C8DC4"):
@@ -130,93 +98,7 @@ def rug(cx, cy, rx=170, ry=40, color="#7CC8F2", edge="#3C8DC4"):
                   opacity=0.9)]
 
 
-def shadow(rx=90, ry=14):
-    return [shape(ellipse(0, 0, rx, ry), fill="#000000", opacity=0.16)]
-
-
-# ---- page 2: the squirrel's tree ------------------------------------------------
-
-def big_tree():
-    """Trunk from (0, 0) up, a branch to the left at y -232, crown above."""
-    out = []
-    trunk = smooth([(-40, 0), (-30, -120), (-34, -260), (-20, -330), (20, -330), (30, -250), (28, -120), (44, 0)])
-    out.append(soft(trunk, "#8A5A3A", "#B07A52", "#5E3B24", 0, -160, 160))
-    branch = Path().move(-20, -260).quad(-120, -250, -230, -232).line(-232, -214).quad(-120, -226, -24, -224).close()
-    out.append(soft(branch, "#8A5A3A", "#B07A52", "#5E3B24", -120, -240, 80))
-    crown = blob(10, -380, 220, 118, n=11, jitter=0.08, seed=9)
-    out.append(soft(crown, "#3F8F5A", "#6BBF7E", "#2A6B42", 10, -380, 210))
-    for x, y, r in [(-120, -420, 54), (110, -350, 60), (40, -440, 48), (-60, -340, 46)]:
-        out.append(shape(blob(x, y, r, r * 0.8, n=8, seed=x + 500), fill="#5AAE70", opacity=0.7))
-    out.append(shape(ellipse(0, -200, 18, 26), fill="#3A2416"))  # a knot hole
-    for x, y in [(-150, -400), (130, -420), (70, -330), (-40, -450)]:
-        out.append(fill(circle(x, y, 10), "#FF7F6E", 3))  # apples
-    return out
-
-
-# ---- page 3: grass and the cuddly toy --------------------------------------------
-
-MEADOW_X0, MEADOW_X1, MEADOW_TOP = 490, 1280, 430
-
-
-def meadow_outline(top=MEADOW_TOP):
-    """The tall grass as one closed shape: blades along its whole edge, the grass rising from the lawn on the
-    left in a soft mound, down to the bottom of the stage."""
-    def rise(x):
-        """How far below `top` the grass begins at x: low at the left, where the tall grass starts."""
-        t = min(1.0, max(0.0, (x - MEADOW_X0) / 360))
-        return 150 * (1 - t) ** 2
-
-    # the left side: blades leaning out, from the lawn up to the top
-    pts = [(MEADOW_X0 - 70, 800)]
-    for i in range(7):
-        y = 770 - i * (770 - top - 170) / 7
-        x = MEADOW_X0 - 70 + i * 9
-        pts += [(x, y), (x - 26 - (i % 3) * 8, y - 26), (x + 6, y - 22)]
-    x, i = MEADOW_X0 - 10, 0
-    while x < MEADOW_X1:
-        h = 48 + (i * 37) % 40
-        lean = 10 if i % 2 else -8
-        base = top + 40 + (i * 23) % 30 + rise(x)
-        pts += [(x + 6, base), (x + 18 + lean, base - h), (x + 30, base)]
-        x += 34
-        i += 1
-    pts += [(MEADOW_X1, top + 60), (MEADOW_X1, 800)]
-    return polygon(pts)
-
-
-def meadow_blades():
-    """The tufts of grass, the same in daylight and under the x-ray."""
-    blades = Path()
-    for i in range(26):
-        x = MEADOW_X0 + 30 + i * 29
-        y = 520 + (i * 41) % 220
-        blades.move(x - 8, y + 40).quad(x - 4, y + 10, x + 6, y - 8)
-        blades.move(x + 4, y + 40).quad(x + 8, y + 18, x + 18, y + 6)
-    return blades
-
-
-def meadow():
-    out = [shape(meadow_outline(), fill=linear(0, MEADOW_TOP - 40, 0, 800, [(0, "#6CC46A"), (0.5, "#4FA552"),
-                                                                             (1, "#3C8A45")]),
-                 stroke="#2F6B38", width=4)]
-    blades = meadow_blades()
-    out.append(line_shape(blades, "#8ADB7E", 5))
-    for x, y, c in [(600, 560, "#FFE066"), (1160, 520, "#FF9FB8"), (820, 700, "#B7A6FF"), (1040, 640, "#FFE066")]:
-        out += props.flower(x, y, c, 1.1)
-    return out
-
-
-def xray_meadow():
-    """The grass as the x-ray shows it: see-through blue with bright outlines."""
-    out = [shape(meadow_outline(), fill=linear(0, MEADOW_TOP, 0, 800, [(0, "#1C3C6E"), (1, "#0E2247")]),
-                 stroke="#7FE7FF", width=4)]
-    blades = meadow_blades()
-    out.append(shape(blades, fill="none", stroke="#5FD0F0", width=3, opacity=0.7))
-    grid = Path()
-    for y in range(460, 800, 40):
-        grid.move(MEADOW_X0, y).line(MEADOW_X1, y)
-    out.append(shape(grid, fill="none", stroke="#5FD0F0", width=1.5, opacity=0.25))
-    return out
+# ---- the cuddly toy, on page 3 and the menu -----------------------------------------
 
 
 def cuddly_toy(s=1.0):
@@ -240,89 +122,6 @@ def cuddly_toy(s=1.0):
     return out
 
 
-def bush(s=1.0):
-    """A leafy bush standing on (0, 0)."""
-    out = [shape(ellipse(0, 0, 90 * s, 14 * s), fill="#000000", opacity=0.14)]
-    for i, (x, y, r) in enumerate([(-56, -40, 44), (52, -42, 46), (0, -70, 56), (-20, -30, 42), (28, -28, 44)]):
-        out.append(soft(blob(x * s, y * s, r * s, r * 0.85 * s, n=8, seed=i + 40), "#4FA552", "#8ADB7E", "#2F7548",
-                        x * s, y * s, r * s, 4))
-    for x, y in [(-40, -60), (30, -80), (50, -36), (-8, -40)]:
-        out.append(line_shape(Path().move(x * s, y * s).quad((x + 8) * s, (y - 10) * s, (x + 18) * s, (y - 8) * s),
-                              "#B8F0A8", 4))
-    return out
-
-
-def glow_eye():
-    return [shape(circle(0, 0, 22), fill=radial(0, 0, 22, [(0, "#FF5A3C", 0.9), (0.6, "#FF2E2E", 0.5),
-                                                          (1, "#FF2E2E", 0)])),
-            shape(circle(0, 0, 9), fill="#FFE0D0", stroke="#FF3B2E", width=3)]
-
-
-def xray_ring(r):
-    return [shape(circle(0, 0, r), fill="none", stroke="#B8F4FF", width=9, opacity=0.9),
-            shape(circle(0, 0, r + 7), fill="none", stroke="#3FA7D6", width=3, opacity=0.8),
-            shape(Path().move(-r * 0.62, -r * 0.5).quad(-r * 0.4, -r * 0.78, -r * 0.05, -r * 0.82), fill="none",
-                  stroke="#FFFFFF", width=7, opacity=0.7)]
-
-
-# ---- page 4: the table, the mouse and its cage ---------------------------------
-
-def table():
-    """A round-legged kitchen table, its feet on (0, 0), its top at y -190."""
-    out = [shape(ellipse(0, 2, 250, 18), fill="#000000", opacity=0.14)]
-    for x in (-200, 180):
-        out.append(fill(rrect(x, -180, 22, 180, 10), "#B97B48", W))
-    out.append(fill(rrect(-240, -206, 480, 34, 14), linear(0, -206, 0, -172, [(0, "#E3A56B"), (1, "#C0824F")]), W))
-    cloth = Path().move(-230, -204).line(230, -204).line(218, -150).quad(160, -132, 110, -150).quad(
-        55, -132, 0, -150).quad(-55, -132, -110, -150).quad(-160, -132, -218, -150).close()
-    out.append(fill(cloth, "#FFFFFF", 4))
-    dots = Path()
-    for x in range(-200, 220, 44):
-        dots = dots + circle(x, -180, 6)
-    out.append(shape(dots, fill="#FF8FA3"))
-    # a plate with a piece of cheese
-    out.append(fill(ellipse(-60, -208, 70, 14), "#FFFFFF", 3.5))
-    out.append(fill(polygon([(-100, -216), (-30, -250), (-24, -214)]), "#FFD54A", 3.5))
-    out.append(shape(circle(-50, -226, 5) + circle(-66, -220, 4), fill="#E8B630"))
-    out.append(fill(rrect(70, -262, 40, 56, 10), "#7CC8F2", 3.5))
-    out.append(shape(rrect(76, -252, 28, 16, 6), fill="#FFFFFF", opacity=0.6))
-    return out
-
-
-def mouse(s=1.0):
-    """A little grey mouse running to the right, on (0, 0)."""
-    b, l, d = "#B7B3C4", "#E4E1EE", "#8B86A0"
-    tail = Path().move(-34 * s, -16 * s).curve(-70 * s, -10 * s, -72 * s, -44 * s, -96 * s, -36 * s)
-    out = [shape(ellipse(0, 0, 44 * s, 7 * s), fill="#000000", opacity=0.15),
-           line_shape(tail, OUT, 7 * s), line_shape(tail, "#F3A6B8", 3.5 * s)]
-    out.append(soft(ellipse(-6 * s, -22 * s, 38 * s, 22 * s), b, l, d, -6 * s, -22 * s, 36 * s, 3.5))
-    out.append(soft(circle(24 * s, -50 * s, 14 * s), b, l, d, 24 * s, -50 * s, 14 * s, 3.5))
-    out.append(shape(circle(24 * s, -50 * s, 8 * s), fill="#F7B8C8"))
-    out.append(soft(ellipse(32 * s, -28 * s, 22 * s, 18 * s), b, l, d, 32 * s, -28 * s, 20 * s, 3.5))
-    out.append(shape(circle(52 * s, -26 * s, 5 * s), fill="#F48BA6", stroke=OUT, width=2))
-    out.append(shape(circle(38 * s, -34 * s, 4 * s), fill=OUT))
-    out.append(shape(circle(36.5 * s, -35.5 * s, 1.4 * s), fill="#FFFFFF"))
-    out.append(line_shape(Path().move(48 * s, -20 * s).line(64 * s, -16 * s).move(48 * s, -22 * s).line(
-        62 * s, -26 * s), OUT, 1.8))
-    for x in (-26, 14):
-        out.append(fill(ellipse(x * s, -2 * s, 9 * s, 5 * s), "#F3A6B8", 2.5))
-    return out
-
-
-def cage(s=1.0):
-    """A round wire cage standing on (0, 0), to draw over a mouse."""
-    bars = Path()
-    for i in range(7):
-        x = (-60 + i * 20) * s
-        top = -110 * s + abs(x) * abs(x) / (120 * s) * 0.9
-        bars.move(x, -8 * s).line(x, top)
-    dome = Path().move(-64 * s, -8 * s).line(-64 * s, -80 * s).curve(-64 * s, -150 * s, 64 * s, -150 * s, 64 * s,
-                                                                       -80 * s).line(64 * s, -8 * s)
-    return [line_shape(bars, "#8A6A3A", 5 * s), line_shape(dome, "#C99A4A", 7 * s),
-            fill(rrect(-74 * s, -14 * s, 148 * s, 18 * s, 8 * s), "#C99A4A", 3.5),
-            fill(circle(0, -136 * s, 10 * s), "#FFD54A", 3)]
-
-
 # ---- the fridge and the ten snacks ---------------------------------------------------
 
 FRIDGE_W, FRIDGE_H = 200, 320
@@ -342,12 +141,6 @@ def fridge_closed(s=1.0):
                      width=2.5))
     out.append(fill(circle(-40 * s, -h * 0.3, 11 * s), "#9BD77A", 2.5))
     return out
-
-
-# where each of the ten snacks sits in the open fridge (x, y from the fridge's feet): three shelves of three,
-# the tenth in the door; SNACK_SCALE is their size there
-SHELF_SPOTS = [(-52, -226), (0, -226), (52, -226), (-52, -148), (0, -148), (52, -148), (-52, -72), (0, -72),
-               (52, -72), (-136, -150)]
 
 
 def fridge_inside():
@@ -383,9 +176,6 @@ def fridge_emptied():
     for y in (-260, -180, -100):
         out.append(line_shape(Path().move(-40, y).quad(-10, y - 14, 20, y).quad(40, y + 12, 60, y), "#FFFFFF", 5))
     return out
-
-
-SNACK_SCALE = 0.6   # the snacks on the shelves, against their size on the floor
 
 
 def food(n, cx, cy, s=1.0):
@@ -461,80 +251,9 @@ def food(n, cx, cy, s=1.0):
     return out
 
 
-FOOD_NAMES = ["apple", "cheese", "carrot", "banana", "cupcake", "milk", "sandwich", "strawberry", "croissant",
-              "cookie"]
-
-
-def crumbs():
-    return [shape(circle(-14, 0, 4) + circle(6, 8, 3) + circle(18, -4, 3.5) + circle(-2, 14, 2.5), fill="#C98B55",
-                  stroke=OUT, width=1.5)]
-
-
-def rumble_lines():
-    out = []
-    for i, (x, y) in enumerate([(0, 0), (16, 30), (-4, 58)]):
-        p = Path().move(x, y)
-        for k in range(3):
-            p.quad(x + 8 + k * 16, y - 10 if k % 2 == 0 else y + 10, x + 16 + k * 16, y)
-        out.append(line_shape(p, "#E0675A", 5))
-    return out
-
-
 def sparkle_art(color="#FFFFFF", edge="#FFC23D", r=16):
     return [shape(star(0, 0, 4, r, r * 0.3, rot=0, round_=0.5), fill=color, stroke=edge, width=2.5)]
 
 
 def heart_art(color="#FF7F9A", s=18):
     return [shape(heart(0, 0, s), fill=color, stroke=OUT, width=3)]
-
-
-def motion_lines():
-    """Speed lines trailing to the viewer's left of a flyer centred on (0, 0)."""
-    p = Path()
-    for y, l in [(-40, 60), (0, 90), (40, 60)]:
-        p.move(-110, y).line(-110 - l, y + 8)
-    return [line_shape(p, "#FFFFFF", 6)]
-
-
-def zzz():
-    return [shape(star(0, 0, 5, 10, 4, round_=0.5), fill=STAR)]
-
-
-def idea_bulb():
-    """A glowing light bulb: a bright idea, its foot on (0, 0)."""
-    out = [shape(circle(0, -44, 46), fill=radial(0, -44, 46, [(0, "#FFF6B0", 0.9), (1, "#FFF6B0", 0)]))]
-    out.append(fill(circle(0, -46, 24), radial(-6, -54, 30, [(0, "#FFFFFF"), (1, "#FFE066")]), 4))
-    out.append(fill(rrect(-11, -24, 22, 20, 5), "#B8C2CC", 3.5))
-    out.append(line_shape(Path().move(-9, -50).quad(0, -40, 9, -50), "#F2A93B", 3))
-    rays = Path()
-    for x0, y0, x1, y1 in [(-40, -70, -52, -82), (0, -82, 0, -98), (40, -70, 52, -82), (-44, -40, -60, -40),
-                           (44, -40, 60, -40)]:
-        rays.move(x0, y0).line(x1, y1)
-    out.append(line_shape(rays, "#F2A93B", 5))
-    return out
-
-
-def plate_with_crumbs():
-    """An empty plate with a few crumbs left, standing on (0, 0)."""
-    return [shape(ellipse(0, 2, 52, 9), fill="#000000", opacity=0.12),
-            fill(ellipse(0, -6, 48, 11), "#FFFFFF", 3.5),
-            shape(ellipse(0, -7, 30, 6), fill="none", stroke="#D6E4EE", width=3),
-            shape(circle(-10, -9, 3) + circle(6, -6, 2.5) + circle(16, -10, 2), fill="#C98B55")]
-
-
-def effort_marks():
-    """Little strokes and a drop of sweat: someone pulling hard, around (0, 0)."""
-    p = Path()
-    for a, b in [((-18, -20), (-30, -34)), ((0, -26), (0, -42)), ((18, -20), (30, -34))]:
-        p.move(*a).line(*b)
-    return [line_shape(p, OUT, 4.5), fill(drop(44, -10, 7), "#7CC8F2", 2.5)]
-
-
-def snore():
-    """Three z's of growing size rising to the right: someone is asleep."""
-    out = []
-    for i, (x, y, s) in enumerate([(0, 0, 0.7), (26, -30, 0.9), (58, -66, 1.15)]):
-        z = Path().move(x - 10 * s, y - 10 * s).line(x + 10 * s, y - 10 * s).line(x - 10 * s, y + 10 * s).line(
-            x + 10 * s, y + 10 * s)
-        out += [line_shape(z, OUT, 9 * s), line_shape(z, "#FFFFFF" if i % 2 else "#CFE3FF", 4.5 * s)]
-    return out

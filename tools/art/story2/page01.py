@@ -2,10 +2,15 @@
 three strokes of the oar; after the last one the rabbit is worn out and Lumo
 cheers, the island close."""
 
+from characters import fill
 from content import Clip
-from vec import ellipse, rrect, shape
 import pages
+import props
+from props import STAGE_H, STAGE_W
+from vec import circle, ellipse, linear, rrect, shape
 from . import scenery
+
+SEA_TOP = 420          # the horizon on the open sea
 
 BOAT = (600, 616)
 BOAT_S = 1.3
@@ -20,13 +25,48 @@ REST, BACK, PULL = 24, -34, 52   # the oar's turn at rest, reaching back and at 
 FRAMES = 123
 
 
+def open_sea():
+    """The open sea, the island small on the horizon."""
+    out = [props.sky("#8FD3F7", "#E6F7FF")]
+    out += props.sun(1130, 230, 40)
+    out += [props.cloud(260, 230, 0.9), props.cloud(700, 200, 0.7)]
+    out.append(fill(ellipse(1040, SEA_TOP + 4, 150, 24), "#F6D58E", 3.5))
+    out += scenery.palm(1050, SEA_TOP, 0.45)
+    out += scenery.palm(990, SEA_TOP + 6, 0.35, -1)
+    out.append(shape(rrect(0, SEA_TOP, STAGE_W, STAGE_H - SEA_TOP, 0),
+                     fill=linear(0, SEA_TOP, 0, STAGE_H, [(0, "#58BDF0"), (1, "#1F78B8")])))
+    out.append(scenery.waves(SEA_TOP + 40, 6))
+    return out
+
+
+def boat_side(x0, x1, bottom, s=1.0):
+    """A piece of the boat's near side, from x0 to x1 and down to y = bottom, drawn exactly over boat(s) so
+    whoever sits behind it is in the boat while what they hold stays in front. x0 to x1 lie within the hull."""
+    return [shape(rrect(x0, -70 * s, x1 - x0, bottom + 70 * s, 0), fill=scenery.hull_paint(s)),
+            scenery.boat_plank(x0, x1, s, cap="butt"), scenery.boat_rim(s)]
+
+
+def oar(length=170, grip=0.35):
+    """An oar held at (0, 0), grip of its length from its handle's end, pointing down; the blade at its far
+    end."""
+    return [fill(rrect(-6, -length * grip, 12, length, 6), "#C98246", 3),
+            fill(ellipse(0, length * (1.03 - grip), 16, 34), "#E0A060", 3)]
+
+
+def splash(s=1.0):
+    out = []
+    for i, (dx, dy, r) in enumerate([(-26, -20, 9), (0, -38, 11), (24, -22, 8), (-12, -6, 6), (14, -8, 7)]):
+        out.append(shape(circle(dx * s, dy * s, r * s), fill="#FFFFFF", stroke="#7CC8F2", width=2.5))
+    return out
+
+
 def build(lib, moods, template):
-    lib.art("s2p1Sky", scenery.open_sea())
+    lib.art("s2p1Sky", open_sea())
     lib.art("s2Boat", scenery.boat(BOAT_S))
     side = RABBIT[0] - BOAT[0]
-    lib.art("s2p1BoatSide", scenery.boat_side(side - 70, side + 70, -42, BOAT_S))
-    lib.art("s2Oar", scenery.oar(210, grip=0.14))
-    lib.art("s2Splash", scenery.splash(1.2))
+    lib.art("s2p1BoatSide", boat_side(side - 70, side + 70, -42, BOAT_S))
+    lib.art("s2Oar", oar(210, grip=0.14))
+    lib.art("s2Splash", splash(1.2))
     lib.art("s2p1Waves", [scenery.waves(-40, 3, seed=1)] +
             [shape(rrect(-720, -30, 1440, 250, 0), fill="#2E8FCF", opacity=0.55)])
 
@@ -79,13 +119,13 @@ def rowing(lib, moods):
         body.key(f, moods["lapin"][mood], y=SINK, scale=RABBIT_S)   # 100: tired and grumpy
     # the boat's near side in front of him, behind his oar
     c.put("boatSide", "s2p1BoatSide", x=BOAT[0] - RABBIT[0], y=BOAT[1] - RABBIT[1])
-    oar = c.layer("oar")
+    oar_clip = c.layer("oar")
     ox, oy = OAR
     for f, turn, tween in [(1, REST, False), (2, REST, True), (10, BACK, True), (24, PULL, True), (40, REST, False),
                            (41, REST, False), (42, REST, True), (56, BACK, True), (70, BACK, True), (88, PULL, True),
                            (104, PULL + 10, True), (116, 88, False)]:
         # the last pull ends with the oar shipped, lying along the gunwale
-        oar.key(f, "s2Oar", x=ox, y=RIM if f == 116 else oy, rotation=turn, tween=tween)
+        oar_clip.key(f, "s2Oar", x=ox, y=RIM if f == 116 else oy, rotation=turn, tween=tween)
     # the blade's splash as it bites the water: with the first cue's sound and with the last stroke's
     water = BOAT[1] - RABBIT[1] + 10
     for name, start, dx in (("splash1", 6, 70), ("splash2", 84, -70)):

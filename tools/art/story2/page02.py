@@ -3,9 +3,10 @@ rabbit out, each onto a ring of shells on the sand, where they land."""
 
 import math
 
+from characters import OUT, fill
 from content import Clip
-from vec import circle, ellipse, rrect, shape
 import pages
+from vec import Path, ellipse, line_shape, linear, polygon, rrect, shape
 from . import scenery
 
 BOAT = (290, 600)
@@ -18,20 +19,45 @@ RABBIT_SPOT = (900, 700)
 SAND = (470, 800)
 
 
+def sandcastle():
+    """A little sandcastle standing on (0, 0): three towers and a shell on the door, in wet sand, darker than the
+    dry beach it stands on."""
+    sand, dark = "#D9A05B", "#9C6A34"
+    out = [shape(ellipse(0, 0, 110, 18), fill="#000000", opacity=0.1)]
+    for x, w, h in ((-62, 44, 80), (62, 44, 80), (0, 60, 112)):
+        top = -h
+        p = Path().move(x - w / 2, 0).line(x - w / 2, top)
+        step = w / 5
+        for i in range(5):
+            y = top - 12 if i % 2 == 0 else top
+            p.line(x - w / 2 + i * step, y).line(x - w / 2 + (i + 1) * step, y)
+        p.line(x + w / 2, top).line(x + w / 2, 0).close()
+        out.append(fill(p, linear(0, top, 0, 0, [(0, "#E6B26C"), (1, sand)]), 3.5))
+    out.append(fill(rrect(-70, -54, 140, 54, 4), linear(0, -54, 0, 0, [(0, "#E6B26C"), (1, sand)]), 3.5))
+    # windows in the towers
+    out.append(shape(rrect(-68, -62, 12, 16, 5) + rrect(56, -62, 12, 16, 5) + rrect(-6, -96, 12, 18, 5), fill=dark))
+    out.append(shape(Path().move(-14, 0).line(-14, -24).quad(0, -40, 14, -24).line(14, 0).close(), fill=dark))
+    out.append(line_shape(Path().move(0, -112).line(0, -150), OUT, 3))
+    out.append(fill(polygon([(0, -150), (30, -140), (0, -130)]), "#E0675A", 2.5))
+    out += scenery.shell(0, -62, 0.8, "#FFB8A8")
+    return out
+
+
 def shell_ring(color):
-    out = [shape(ellipse(0, 0, 86, 24), fill="#FFFFFF", opacity=0.35)]
+    """Where one of them lands: a ring of shells round a patch tinted their colour, plain to see on the sand."""
+    out = [shape(ellipse(0, 4, 90, 28), fill=color, opacity=0.3, stroke=color, width=5)]
     for i in range(10):
         a = math.radians(i * 36)
-        out += scenery.shell(math.cos(a) * 86, math.sin(a) * 24 + 6, 0.8, color)
+        out += scenery.shell(math.cos(a) * 86, math.sin(a) * 24 + 6, 0.95, color)
     return out
 
 
 def build(lib, moods, template):
     lib.art("s2p2Beach", scenery.beach() + scenery.palm(1180, 560, 1.0, -1) + scenery.starfish(560, 620, 1.1, 20) +
-            scenery.shell(950, 770, 1.2) + scenery.starfish(250, 760, 0.9))
-    lib.art("s2p2LumoRing", shell_ring("#FFE066"))
-    lib.art("s2p2RabbitRing", shell_ring("#FFB8A8"))
-    lib.art("s2p2Heap", scenery.sandcastle())
+            scenery.shell(780, 772, 1.2) + scenery.starfish(250, 760, 0.9))
+    lib.art("s2p2LumoRing", shell_ring("#FFC928"))
+    lib.art("s2p2RabbitRing", shell_ring("#FF8FA8"))
+    lib.art("s2p2Heap", sandcastle())
     lib.art("s2BoatSmall", scenery.boat(BOAT_S))
 
     boat = Clip("s2p2BoatImg")

@@ -1,10 +1,11 @@
 """Page 4: the beach where the map's X lies. Eight little mounds of sand to
 dig; sand flies at every dig, and under the fifth is the treasure chest."""
 
+from characters import fill
 from content import Clip
-from vec import ellipse, rrect
 import pages
 import props
+from vec import Path, circle, ellipse, linear, rrect, shape, star
 from . import scenery
 
 SPOTS = [(380, 585), (540, 565), (700, 585), (825, 612), (650, 728), (340, 725), (490, 748), (800, 738)]
@@ -15,15 +16,33 @@ PALM = (110, 560)
 MAP = (1150, 612)
 
 
+def sand_mound():
+    """An untouched dig spot: a little mound with a sparkle, to invite a finger."""
+    return [shape(ellipse(0, 4, 62, 18), fill="#000000", opacity=0.08),
+            fill(Path().move(-58, 6).quad(-30, -30, 0, -30).quad(30, -30, 58, 6).close(), "#F6D58E", 3.5),
+            shape(star(-12, -16, 4, 9, 3), fill="#FFFFFF", opacity=0.9),
+            shape(star(18, -6, 4, 6, 2), fill="#FFFFFF", opacity=0.8)]
+
+
+def sand_hole():
+    return [fill(ellipse(0, 0, 60, 22), "#F6D58E", 3.5),
+            shape(ellipse(0, 2, 44, 14), fill=linear(0, -12, 0, 16, [(0, "#7A5232"), (1, "#B88A57")])),
+            fill(ellipse(-58, -4, 16, 9), "#F6D58E", 2.5), fill(ellipse(56, -2, 14, 8), "#F6D58E", 2.5)]
+
+
+def sand_grain(r):
+    return [shape(circle(0, 0, r), fill="#EFC46E", stroke="#C99A4A", width=1.5)]
+
+
 def build(lib, moods, template):
     lib.art("s2p4Beach", scenery.beach() + scenery.starfish(300, 780, 0.9, 30) + scenery.shell(1250, 600, 1.1))
-    lib.art("s2p4Mound", scenery.sand_mound())
-    lib.art("s2p4Hole", scenery.sand_hole())
+    lib.art("s2p4Mound", sand_mound())
+    lib.art("s2p4Hole", sand_hole())
     lib.art("s2p4Palm", scenery.palm(0, 0, 1.05))
     lib.art("s2p4Map", props.treasure_map(0, -30, 1.2))
     lib.art("s2p4Chest", scenery.chest_closed(0.42))
     for r in (5, 7, 9):
-        lib.art("s2Grain%d" % r, scenery.sand_grain(r))
+        lib.art("s2Grain%d" % r, sand_grain(r))
 
     spot = Clip("s2p4Spot", frames=2, stops=[1, 2])
     spot.layer("sand").key(1, "s2p4Mound").key(2, "s2p4Hole")

@@ -2,10 +2,12 @@
 child sweeps its beam over the dark until it falls on the ghost hiding behind
 the oak."""
 
+from characters import OUT
 from content import Clip
-from vec import circle, rrect, shape
 import pages
 from pages import GROUND
+from props import FULL
+from vec import Path, circle, line_shape, radial, rrect, shape
 from . import scenery
 
 RABBIT = (800, GROUND)
@@ -18,14 +20,39 @@ BEAM_R = 120
 REST = (-400, -400)           # the beam waits off the stage until the lantern is lit
 
 
+def darkness():
+    """The night before the lantern shines: the wood sunk in the dark, the moon still faintly there."""
+    mx, my = scenery.MOON
+    return [shape(FULL, fill="#0B0920", opacity=0.86),
+            shape(circle(mx, my, 50), fill="#FFF6C8", opacity=0.25)]
+
+
+def beam_glow(r):
+    """The lantern's light around the beam: a soft warm halo."""
+    return [shape(circle(0, 0, r + 40), fill=radial(0, 0, r + 40, [(0, "#FFF3B0", 0), (0.7, "#FFE27A", 0.1),
+                                                                    (0.85, "#FFD24D", 0.25), (1, "#FFD24D", 0)]))]
+
+
+def ghost_eyes(s=1.0, color="#FFB43A"):
+    """Two eyes glinting out of the ghost's holes, around (0, 0)."""
+    return [shape(circle(-34 * s, 0, 13 * s) + circle(34 * s, 0, 13 * s), fill=color),
+            shape(circle(-30 * s, -4 * s, 5 * s) + circle(38 * s, -4 * s, 5 * s), fill="#FFFFFF")]
+
+
+def question_mark():
+    return [shape(circle(0, 0, 22), fill="#FFFFFF", opacity=0.85, stroke=OUT, width=3),
+            line_shape(Path().move(-7, -8).quad(-6, -16, 1, -16).quad(8, -15, 7, -8).quad(6, -2, 0, 2).line(0, 6),
+                       OUT, 4), shape(circle(0, 12, 2.5), fill=OUT)]
+
+
 def build(lib, moods, template):
-    lib.art("s3p1Darkness", scenery.darkness())
+    lib.art("s3p1Darkness", darkness())
     lib.art("s3p1Beam", [shape(circle(0, 0, BEAM_R), fill="#FFFFFF")])
-    lib.art("s3p1Glow", scenery.beam_glow(BEAM_R))
+    lib.art("s3p1Glow", beam_glow(BEAM_R))
     lib.art("s3p1GhostPeek", scenery.ghost(GHOST_S))
     lib.art("s3p1Trunk", scenery.oak(250)[:2])
-    lib.art("s3p1GhostEyes", scenery.ghost_eyes(GHOST_S * 0.9, "#FFE066"))
-    lib.art("s3p1Question", scenery.question_mark())
+    lib.art("s3p1GhostEyes", ghost_eyes(GHOST_S * 0.9, "#FFE066"))
+    lib.art("s3p1Question", question_mark())
     build_parts(lib, moods)
 
     page = Clip("hist03Page01", cls="hist03Page01")
@@ -84,7 +111,7 @@ def build_parts(lib, moods):
     ghost.put("ghost", "s3Ghost")
     ghost.put("eyes", "s3p1FoxEyes", y=-196 * 0.9)
     lib.clip(ghost)
-    lib.art("s3p1FoxEyes", scenery.ghost_eyes(0.9))
+    lib.art("s3p1FoxEyes", ghost_eyes(0.9))
 
     rock = Clip("s3RockImg")
     rock.put("rock", "s3Rock")

@@ -2,10 +2,9 @@
 is under it, laughing; the rabbit is not afraid any more."""
 
 from content import Clip
-from vec import rrect
 import pages
 from pages import GROUND
-from . import scenery
+from vec import circle, ellipse, linear, rrect, shape, smooth
 
 GHOST = (520, GROUND)
 ROCK = (700, 728)
@@ -17,10 +16,31 @@ SHEET = (-250, 0)            # where the sheet lands, from the fox
 FOX_FRAMES = 36
 
 
+def sheet_heap(s=1.0):
+    """The sheet lying crumpled on the ground, on (0, 0)."""
+    p = smooth([(-110 * s, 0), (-90 * s, -40 * s), (-40 * s, -64 * s), (10 * s, -48 * s), (60 * s, -70 * s),
+                (104 * s, -30 * s), (116 * s, 0)])
+    return [shape(ellipse(0, 0, 116 * s, 12 * s), fill="#000000", opacity=0.16),
+            shape(p, fill=linear(0, -70 * s, 0, 0, [(0, "#FFFFFF"), (1, "#DCD6F2")]), stroke="#8A7AB8", width=4),
+            shape(ellipse(-30 * s, -28 * s, 14 * s, 10 * s), fill="#2B2150", opacity=0.7)]
+
+
+def sheet_flying(s=1.0):
+    """The sheet in the air, a little crumpled, around (0, 0)."""
+    p = smooth([(-100 * s, 20 * s), (-60 * s, -50 * s), (0, -70 * s), (70 * s, -40 * s), (100 * s, 30 * s),
+                (40 * s, 10 * s), (-20 * s, 40 * s)])
+    return [shape(p, fill="#F4F1FF", stroke="#8A7AB8", width=4)]
+
+
+def laugh_tears():
+    """Two little tears of laughter, around the eyes' line (0, 0)."""
+    return [shape(circle(-38, 8, 6) + circle(38, 8, 6), fill="#9EDCFF", stroke="#4FA6D6", width=2)]
+
+
 def build(lib, moods, template):
-    lib.art("s3SheetHeap", scenery.sheet_heap())
-    lib.art("s3SheetFlying", scenery.sheet_flying())
-    lib.art("s3LaughTears", scenery.laugh_tears())
+    lib.art("s3SheetHeap", sheet_heap())
+    lib.art("s3SheetFlying", sheet_flying())
+    lib.art("s3LaughTears", laugh_tears())
     build_parts(lib, moods)
 
     page = Clip("hist03Page02", cls="hist03Page02")

@@ -2,9 +2,9 @@
 foliage aside, and the pig jumps out, laughing his spooky laugh."""
 
 from content import Clip
-from vec import rrect
 import pages
 from pages import GROUND
+from vec import rrect
 from . import scenery
 
 BUSH_X = 240                 # where the two clumps meet, hiding the pig
@@ -14,7 +14,7 @@ PINE = (640, GROUND)
 PINE_S = 0.85
 CONES = [(560, 350), (720, 330), (640, 250)]
 RABBIT = (840, GROUND)
-FOX = (1150, GROUND)          # his tail stays on the page
+FOX = (1080, GROUND)          # his tail stays on the page, his feet clear of the Next button
 S = 1.05
 LAMP = (950, GROUND)
 

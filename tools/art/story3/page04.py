@@ -2,11 +2,12 @@
 pine cones; each falls on his head, and the third knocks out his wobbly
 tooth."""
 
+from characters import OUT
 from content import Clip
-from vec import rrect
 import pages
 from pages import GROUND
-from . import page03, scenery
+from vec import Path, ellipse, line_shape, rrect, shape, star
+from . import scenery
 
 PINE = (640, GROUND)
 PINE_S = 0.85
@@ -18,16 +19,36 @@ HIT_FRAMES = 23              # a cone takes this many frames to reach the pig's 
 HEAD_Y = GROUND - 210        # where a falling cone meets the top of the pig's head
 TOOTH = (720, GROUND + 20)
 RABBIT = (930, GROUND)
-FOX = (1150, GROUND)          # his tail stays on the page
+FOX = (1080, GROUND)          # his tail stays on the page, his feet clear of the Next button
 S = 1.05
 LAMP = (790, GROUND)
 BUSHES = [("G", 110), ("D", 300)]
 BRANCH = (345, GROUND + 52)      # on the grass, clear of the pumpkin
 
 
+def tooth(s=1.0):
+    """A little white milk tooth lying on (0, 0)."""
+    p = Path().move(-14 * s, -30 * s).quad(0, -40 * s, 14 * s, -30 * s).quad(18 * s, -12 * s, 10 * s, 0).quad(
+        6 * s, -10 * s, 0, -10 * s).quad(-6 * s, -10 * s, -10 * s, 0).quad(-18 * s, -12 * s, -14 * s, -30 * s).close()
+    return [shape(ellipse(0, 0, 18 * s, 4 * s), fill="#000000", opacity=0.2),
+            shape(p, fill="#FFFFFF", stroke=OUT, width=3),
+            shape(star(16 * s, -36 * s, 4, 8 * s, 3 * s, round_=0.3), fill="#FFF1A8")]
+
+
+def pine_branch():
+    """A small pine branch fallen on the ground, on (0, 0)."""
+    out = [shape(ellipse(0, 0, 70, 8), fill="#000000", opacity=0.15),
+           line_shape(Path().move(-60, -6).quad(0, -16, 60, -10), "#7A4E34", 7)]
+    for i in range(9):
+        x = -52 + i * 13
+        out.append(line_shape(Path().move(x, -10).line(x - 10, -30), "#4E9A6B", 5))
+        out.append(line_shape(Path().move(x, -10).line(x - 8, 8), "#5DAE79", 5))
+    return out
+
+
 def build(lib, moods, template):
-    lib.art("s3Tooth", scenery.tooth())
-    lib.art("s3PineBranch", scenery.pine_branch())
+    lib.art("s3Tooth", tooth())
+    lib.art("s3PineBranch", pine_branch())
     lib.art("s3Bush", scenery.clump(-1, 0.6) + scenery.clump(1, 0.6))
     build_parts(lib, moods)
 
@@ -91,10 +112,10 @@ def build_parts(lib, moods):
     branch.put("hit", pages.hit_area(lib, "s3p4BranchHit", rrect(-75, -50, 150, 70, 24)))
     lib.clip(branch)
 
-    tooth = pages.ActorClip("ACTDentHist03Page04", base="ClickableObjectsSimple", cls="ACTDentHist03Page04")
-    tooth.put("tooth", "s3Tooth", scale=1.3)
-    tooth.put("hit", pages.hit_area(lib, "s3p4ToothHit", rrect(-46, -80, 92, 92, 30)))
-    lib.clip(tooth)
+    tooth_clip = pages.ActorClip("ACTDentHist03Page04", base="ClickableObjectsSimple", cls="ACTDentHist03Page04")
+    tooth_clip.put("tooth", "s3Tooth", scale=1.3)
+    tooth_clip.put("hit", pages.hit_area(lib, "s3p4ToothHit", rrect(-46, -80, 92, 92, 30)))
+    lib.clip(tooth_clip)
 
     pig_clip(lib, moods)
     pages.mood_img(lib, moods, "s3p4lapinImg", "lapin", S, ["Triste", "Content"])
@@ -130,9 +151,9 @@ def pig_clip(lib, moods):
         stars2.key(first + 8, "s3Sparkle", x=76, y=-272, rotation=-90, alpha=0.2)
         stars2.empty(first + 9)
     mx, my = pages.mouth("cochon", "Etonne", PIG_S)
-    tooth = c.layer("tooth")
-    tooth.key(65, "s3Tooth", x=mx, y=my + 10, scale=0.8, tween=True)
-    tooth.key(69, "s3Tooth", x=(mx + TOOTH[0] - PIG[0]) / 2, y=my - 40, scale=1.1, rotation=120, tween=True)
-    tooth.key(73, "s3Tooth", x=TOOTH[0] - PIG[0], y=TOOTH[1] - PIG[1], scale=1.3, rotation=360)
-    tooth.empty(78)
+    tooth_clip = c.layer("tooth")
+    tooth_clip.key(65, "s3Tooth", x=mx, y=my + 10, scale=0.8, tween=True)
+    tooth_clip.key(69, "s3Tooth", x=(mx + TOOTH[0] - PIG[0]) / 2, y=my - 40, scale=1.1, rotation=120, tween=True)
+    tooth_clip.key(73, "s3Tooth", x=TOOTH[0] - PIG[0], y=TOOTH[1] - PIG[1], scale=1.3, rotation=360)
+    tooth_clip.empty(78)
     lib.clip(c)

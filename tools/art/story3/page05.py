@@ -2,10 +2,11 @@
 and Lumo, dressed as a little witch, slides in laughing."""
 
 import characters as kit
+from characters import OUT, fill
 from content import Clip
-from vec import rrect
 import pages
 from pages import GROUND
+from vec import Path, circle, line_shape, polygon, rrect, shape
 from . import scenery
 
 DOOR = (960, GROUND)           # right of where Lumo ends, so the door can still be knocked
@@ -14,9 +15,9 @@ LUMO_START = (1773, 370)
 LUMO_S = 1.15
 HAT_ON_HEAD = (13, -100)       # where the hat's brim sits on Lumo's head, in the kit's face units
 HAT_TURN = -3                  # how much further than his head the hat leans
-FRIENDS = [("cochon", 170, "ACTcochonHist03Page05", ("ACTcochonHist03Page05", "ACTcochon2Hist03Page05"),
+FRIENDS = [("cochon", 195, "ACTcochonHist03Page05", ("ACTcochonHist03Page05", "ACTcochon2Hist03Page05"),
             ("cochonTriste", "cochonEtonne")),
-           ("lapin", 350, "ACTlapinHist03Page05", ("ACTlapinHist03Page05", "ACTlapinHist03Page05"),
+           ("lapin", 365, "ACTlapinHist03Page05", ("ACTlapinHist03Page05", "ACTlapinHist03Page05"),
             ("lapinTriste", "lapinEtonne")),
            ("renard", 530, "ACTrenardHist03Page05", ("ACTrenardHist03Page05", "ACTrenardHist03Page05"),
             ("renardTriste", "renardEtonne"))]
@@ -25,9 +26,33 @@ LAMP = (670, GROUND)
 PUMPKIN = (1200, 592)
 
 
+def cottage():
+    """The witch's cottage on the right: its front stands on GROUND, the doorway at x 1110."""
+    out = [fill(rrect(930, 330, 330, 327, 12), "#8A6AAE", 5)]
+    out.append(fill(polygon([(900, 345), (1060, 190), (1290, 345)]), "#4B3B73", 5))
+    out.append(fill(rrect(1170, 200, 40, 90, 6), "#4B3B73", 4))
+    out.append(shape(circle(1200, 180, 16) + circle(1214, 150, 12), fill="#C9C0E6", opacity=0.6))
+    for x in (960,):
+        out.append(fill(rrect(x, 390, 80, 90, 40), "#FFD966", 4))
+        out.append(line_shape(Path().move(x + 40, 390).line(x + 40, 480).move(x, 440).line(x + 80, 440), OUT, 4))
+    out.append(fill(rrect(1040, 400, 140, 257, (70, 70, 4, 4)), "#3A2A4A", 5))  # the dark doorway
+    out.append(fill(rrect(1030, 640, 160, 20, 6), "#6E5A8A", 4))
+    return out
+
+
+def door():
+    """The cottage door, its hinge side on (0, 0), the knocker near the middle."""
+    out = [fill(rrect(0, -250, 130, 250, (64, 64, 4, 4)), "#B0703E", 5)]
+    for x in (32, 65, 98):
+        out.append(line_shape(Path().move(x, -228).line(x, -8), "#8A5230", 4))
+    out.append(shape(circle(100, -120, 9), fill="#F2C94C", stroke=OUT, width=3))
+    out.append(shape(circle(65, -160, 16), fill="none", stroke="#F2C94C", width=6))
+    return out
+
+
 def build(lib, moods, template):
-    lib.art("s3Cottage", scenery.cottage())
-    lib.art("s3Door", scenery.door())
+    lib.art("s3Cottage", cottage())
+    lib.art("s3Door", door())
     lib.art("s3Pumpkin", scenery.props.pumpkin(0, 0, 1.3))
     lib.art("s3p5Wood", scenery.night_sky() + scenery.far_trees() + scenery.ground())
     build_parts(lib, moods)
@@ -83,9 +108,9 @@ def build_parts(lib, moods):
     house = Clip("s3p5HouseImg")
     house.put("cottage", "s3Cottage", x=-85)
     lib.clip(house)
-    door = Clip("s3p5DoorImg")
-    door.put("door", "s3Door")
-    lib.clip(door)
+    door_clip = Clip("s3p5DoorImg")
+    door_clip.put("door", "s3Door")
+    lib.clip(door_clip)
     pumpkin = Clip("s3p5PumpkinImg")
     pumpkin.put("pumpkin", "s3Pumpkin")
     lib.clip(pumpkin)

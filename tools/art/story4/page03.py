@@ -1,21 +1,43 @@
 """Page 3: Lumo is sad all alone. Two long ears stick out of the bush, two
 pink ears over the rock: one tap on each and out come the rabbit and the pig."""
 
+from characters import fill, soft
 from content import Clip
-from vec import ellipse, polygon, rrect
 import pages
-from characters import fill
-from . import scenery
 from pages import GROUND
+from vec import Path, blob, circle, ellipse, line_shape, polygon, rrect, shape
+from . import scenery
 
 S = 1.15
 LUMO = (640, GROUND)
-BUSH = (210, GROUND)
-ROCK = (1050, GROUND)
+BUSH = (225, GROUND)
+ROCK = (1030, GROUND)
 RABBIT = (430, GROUND)
 PIG = (850, GROUND)
 TUFTS = [(520, 770), (770, 775)]
 VOLCANO = (960, 470)
+
+
+def bush():
+    """A round bush standing on (0, 0), about 300 wide and 200 high."""
+    out = [shape(ellipse(0, -4, 160, 20), fill="#000000", opacity=0.15)]
+    for x, y, r, seed in [(-90, -80, 80, 1), (90, -84, 84, 2), (0, -130, 100, 3), (-20, -70, 100, 4)]:
+        out.append(soft(blob(x, y, r, r * 0.85, n=9, jitter=0.1, seed=seed), "#4FA552", "#7CCB7A", "#2F7A3E", x,
+                        y - 20, r))
+    for x, y in [(-90, -120), (60, -160), (110, -70), (-20, -60)]:
+        out.append(fill(circle(x, y, 9), "#FF7F9A", 2.5))
+    return out
+
+
+def big_rock():
+    """A big grey rock standing on (0, 0), about 320 wide and 230 high."""
+    out = [shape(ellipse(0, -4, 170, 20), fill="#000000", opacity=0.15)]
+    rock = Path().move(-160, 0).quad(-176, -120, -90, -190).quad(-10, -240, 80, -200).quad(170, -150, 164, 0).close()
+    out.append(soft(rock, "#A9A29A", "#D6D0C8", "#77706A", -40, -150, 200))
+    out.append(line_shape(Path().move(-60, -150).quad(-30, -120, -40, -80).move(70, -160).quad(90, -120, 120, -110),
+                          "#77706A", 4))
+    out.append(shape(blob(-100, -40, 30, 14, seed=3) + blob(110, -30, 26, 12, seed=4), fill="#7CB95A"))
+    return out
 
 
 def build(lib, moods, template):
@@ -24,8 +46,8 @@ def build(lib, moods, template):
     volcano = Clip("s4p3VolcanoImg")
     volcano.put("volcano", "s4p3Volcano")
     lib.clip(volcano)
-    lib.art("s4p3Bush", scenery.bush())
-    lib.art("s4p3Rock", scenery.big_rock())
+    lib.art("s4p3Bush", bush())
+    lib.art("s4p3Rock", big_rock())
     # what peeks out of the hiding places, in the coordinates of the friend's place beside it
     bx = BUSH[0] - RABBIT[0]
     lib.art("s4p3Ears", [fill(ellipse(bx - 24, -236, 16, 44, -10), "#F5F0EB"),

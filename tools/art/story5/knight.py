@@ -3,7 +3,6 @@ wearing them (with or without his sword), which every page of the story
 shows."""
 
 import characters as kit
-from content import Clip
 import pages
 from vec import ellipse, shape
 from . import scenery

@@ -2,10 +2,12 @@
 child drags the five pieces of armour from the table onto him; once he wears
 them all he stands in full armour, a little sad: it is heavy."""
 
+from characters import OUT, W, fill
 from content import Clip
-from vec import circle, rrect
 import pages
 from pages import GROUND
+import props
+from vec import Path, circle, ellipse, line_shape, polygon, rrect, shape
 from . import knight, scenery
 
 LUMO = (440, GROUND + 20)
@@ -24,8 +26,30 @@ BEHAVIOUR = {"casque": "DragAndDropArmureCasque", "bouclier": "DragAndDropArmure
              "epauletteD": "DragAndDropArmureEpaule", "epauletteG": "DragAndDropArmureEpaule"}
 
 
+def meadow():
+    """Below the castle: a meadow with a striped tent and the armour's table."""
+    # the sun between the clouds, clear of the Home button and the text card
+    out = props.landscape(sun_at=(545, 245))
+    out += props.castle(1010, 430, 0.55)
+    tent = Path().move(40, 560).line(170, 300).line(300, 560).close()
+    out.append(fill(tent, "#FFF6EA", W))
+    stripes = Path()
+    for x in (100, 170, 240):
+        stripes = stripes + polygon([(170, 300), (x - 18, 560), (x + 18, 560)])
+    out.append(shape(stripes, fill="#E0675A", stroke=OUT, width=3))
+    out.append(fill(polygon([(150, 560), (170, 470), (190, 560)]), "#5C4450", 3))
+    out.append(line_shape(Path().move(170, 300).line(170, 262), OUT, 4))
+    out.append(fill(polygon([(170, 262), (206, 272), (170, 284)]), "#5DA9E9", 3))
+    # the armour's table, on the right, its legs clear of the Next button
+    out.append(shape(ellipse(940, 690, 230, 18), fill="#000000", opacity=0.12))
+    out.append(fill(rrect(730, 548, 460, 26, 10), scenery.WOOD_LIGHT, W))
+    for x in (760, 1100):
+        out.append(fill(rrect(x - 12, 570, 24, 118, 6), scenery.WOOD, W))
+    return out
+
+
 def build(lib, moods, template):
-    lib.art("s5p1Background", scenery.meadow())
+    lib.art("s5p1Background", meadow())
     f = knight.factor(S)
 
     # frame 1 Lumo as he is, frame 2 in his armour, sad under its weight
@@ -71,4 +95,3 @@ def drag_piece(lib, piece, f, r):
     c.put("hit", pages.hit_area(lib, "s5hit_piece%d" % r, circle(0, 0, r)))
     lib.clip(c)
     return c.id
-

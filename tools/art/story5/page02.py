@@ -1,29 +1,65 @@
 """Page 2: in a sunny clearing a magic sword is stuck in a rock. The child
 pulls it straight up along its track; Lumo raises it, glowing, and is glad."""
 
+from characters import W, soft
 from content import Clip
-from vec import ellipse, radial, rrect, shape
 import pages
 from pages import GROUND
-from . import knight, scenery
+import props
+from props import STAGE_W
+from vec import Path, blob, circle, ellipse, linear, radial, rrect, shape, smooth
+from . import knight
 
 LUMO = (330, GROUND + 10)
 S = 1.2
-ROCK = (780, 745)
+ROCK = (760, 745)
 ROCK_S = 1.3
+ROCK_SX = 1.1               # a little narrower than tall, so that its foot stays out of the Next button's corner
 SWORD = (780, 512)          # the guard, where the sword rests in the rock
 TRACK = 254                 # how far up it can be pulled
 
 
+def rock():
+    """A big mossy boulder standing on (0, 0), its top at about y -170."""
+    body = smooth([(-210, 0), (-200, -70), (-150, -130), (-60, -168), (30, -172), (120, -150), (190, -96),
+                   (214, -30), (206, 0)])
+    out = [shape(ellipse(0, 4, 230, 22), fill="#000000", opacity=0.15),
+           soft(body, "#A9A39C", "#D6D1CA", "#7C766F", -40, -110, 200, W)]
+    out.append(shape(smooth([(-150, -124), (-70, -162), (30, -166), (110, -146), (40, -150), (-60, -146)]),
+                     fill="#8CCB6E", opacity=0.9))
+    for x, y, r in [(-120, -50, 16), (100, -70, 12), (150, -30, 9), (-40, -30, 10)]:
+        out.append(shape(blob(x, y, r, r * 0.7, seed=x + 40), fill="#8E8882", opacity=0.7))
+    out.append(shape(Path().move(-20, -168).line(-8, -150).line(-16, -130).move(24, -170).line(14, -150), fill="none",
+                     stroke="#6E6862", width=3))
+    return out
+
+
+def clearing():
+    """A sunny clearing in the wood."""
+    out = [props.sky("#BFE8FF", "#FFF6DE")]
+    out += [props.cloud(300, 230, 0.8), props.cloud(1050, 250, 0.7)]
+    out.append(props.hill([(0, 470), (300, 420), (700, 460), (1100, 410), (1280, 440)], "#7DBE5C", "#A4D97C"))
+    for x, s in [(70, 1.3), (200, 1.0), (1100, 1.2), (1230, 1.5), (980, 0.9)]:
+        out += props.tree(x, 500, s)
+    out.append(shape(rrect(0, 540, STAGE_W, 260, 0), fill=linear(0, 540, 0, 800, [(0, "#9ED47B"), (1, "#76B558")])))
+    out.append(props.grass_tufts(548, 10, 1270, 60, "#6AAE4F", seed=4))
+    # flowers on the grass, none under the page buttons
+    for (x, y), c in zip([(220, 700), (450, 736), (1060, 600), (1190, 585)],
+                         ["#FF8FA3", "#FFD166", "#9B8CFF", "#7CC8F2"]):
+        out += props.flower(x, y, c)
+    out.append(shape(circle(760, 420, 300), fill=radial(760, 420, 300, [(0, "#FFF6C8", 0.55), (1, "#FFF6C8", 0)])))
+    return out
+
+
 def build(lib, moods, template):
-    lib.art("s5p2Background", scenery.clearing())
-    lib.art("s5p2Rock", scenery.rock())
+    lib.art("s5p2Background", clearing())
+    lib.art("s5p2Rock", rock())
     lib.art("s5p2Shine", [shape(ellipse(0, 0, 44, 130), fill=radial(0, 0, 130, [(0, "#FFF6C8", 0.7),
                                                                                 (1, "#FFF6C8", 0)]))])
 
-    rock = Clip("s5p2RockImg")
-    rock.put("rock", "s5p2Rock", scale=ROCK_S)
-    lib.clip(rock)
+    rock_img = Clip("s5p2RockImg")
+    rock_img.put("rock", "s5p2Rock", scaleX=ROCK_SX, scaleY=ROCK_S)
+    lib.clip(rock_img)
 
     sword = Clip("s5p2SwordInRock")
     sword.put("sword", "s5Sword")
@@ -67,10 +103,10 @@ def build(lib, moods, template):
              "ACTlumo02Hist05Page02_lumoContent", x=LUMO[0], y=LUMO[1], visible=False)
     page.put("glint", glint.id, "ACTbrillePetitHist05Page02_img", x=SWORD[0], y=SWORD[1])
     page.put("sword", sword.id, "ACTepeeHist05Page02", x=SWORD[0], y=SWORD[1])
-    page.put("rockImg", rock.id, "ACTrocherHist05Page02_img", x=ROCK[0], y=ROCK[1])
+    page.put("rockImg", rock_img.id, "ACTrocherHist05Page02_img", x=ROCK[0], y=ROCK[1])
     # the rock answers on its sides and foot, never over the sword's hilt
     rock_hit = (rrect(-214, -110, 160, 110, 40) + rrect(54, -110, 125, 110, 40) +
-                rrect(-60, -60, 120, 60, 20)).scale(ROCK_S)
+                rrect(-60, -60, 120, 60, 20)).scale(ROCK_SX, ROCK_S)
     page.put("rockActor", pages.tap_actor(lib, "ACTrocherHist05Page02", rock_hit), "ACTrocherHist05Page02_rocher",
              x=ROCK[0], y=ROCK[1])
     hx, hy = knight.hand(S)
@@ -80,4 +116,3 @@ def build(lib, moods, template):
     template.finish(page)
     lib.clip(page)
     return page.id
-

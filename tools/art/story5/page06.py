@@ -1,12 +1,13 @@
 """Page 6, the end of the book: in her room the princess wants to thank her
 brave knight. A touch on her brings a big kiss and a burst of hearts; Lumo
-pulls a face, all red. Every later touch on her sends hearts again."""
+goes all red, shy and flustered. Every later touch on her sends hearts again."""
 
 import characters as kit
+from characters import OUT, W, fill
 from content import Clip
-from vec import rrect
 import pages
 from pages import GROUND
+from vec import Path, ellipse, heart, linear, rrect, shape
 from . import knight, scenery
 
 LUMO = (470, GROUND + 24)
@@ -15,13 +16,61 @@ PRINCESS = (740, GROUND + 24)
 PRINCESS_S = 1.2
 BED = (1010, 620)
 WINDOW = (230, 330)
-HEARTS = ((LUMO[0] + PRINCESS[0]) / 2, 340)     # between their heads, clear of her crown
+HEARTS = ((LUMO[0] + PRINCESS[0]) / 2, 450)     # between their faces, rising clear of her crown
+STAR = ((LUMO[0] + PRINCESS[0]) / 2, 190)      # high enough that no star of the burst lands on a face
+
+
+def princess_room():
+    out = scenery.stone_wall(top="#FFD9E2", bottom="#F7BFCD", floor_y=600, floor="#E8B58C", floor_dark="#C98E62")
+    out.append(shape(ellipse(640, 700, 380, 50), fill="#FFF6EA", opacity=0.9))
+    out.append(shape(ellipse(640, 700, 330, 36), fill="none", stroke="#FF8FA3", width=5))
+    return out
+
+
+def stained_glass(w=170, h=240):
+    """A tall arched window of coloured panes, its middle at (0, 0)."""
+    outline = Path().move(-w / 2, h / 2).line(-w / 2, -h / 2 + w / 2).curve(-w / 2, -h / 2 - w * 0.15, w / 2,
+                                                                           -h / 2 - w * 0.15, w / 2,
+                                                                           -h / 2 + w / 2).line(w / 2, h / 2).close()
+    out = [fill(outline.scale(1.1), "#B5A898", W), fill(outline, "#7CC8F2", W)]
+    panes = [(-w / 4, -h / 6, "#FF8FA3"), (w / 4, -h / 6, "#FFD166"), (-w / 4, h / 5, "#9B8CFF"),
+             (w / 4, h / 5, "#6CC870")]
+    for x, y, c in panes:
+        out.append(shape(rrect(x - w / 4 + 6, y - h / 6 + 6, w / 2 - 12, h / 3 - 6, 6), fill=c, opacity=0.9))
+    out.append(shape(heart(0, -h / 2 + 30, 22), fill="#E0475A", stroke=OUT, width=3))
+    out.append(shape(Path().move(0, -h / 2 + 60).line(0, h / 2).move(-w / 2, 0).line(w / 2, 0), fill="none",
+                     stroke=OUT, width=4))
+    return out
+
+
+def canopy_bed():
+    """A princess's bed standing on (0, 0), 320 wide."""
+    out = [shape(ellipse(0, 4, 180, 16), fill="#000000", opacity=0.14)]
+    for x in (-150, 150):
+        out.append(fill(rrect(x - 10, -330, 20, 330, 6), scenery.WOOD_LIGHT, 3.5))
+    out.append(fill(Path().move(-176, -330).quad(0, -390, 176, -330).line(160, -300).quad(0, -340, -160, -300).close(),
+                    "#FF8FA3", W))
+    curtain = Path().move(-150, -310).quad(-110, -200, -150, -80).line(-126, -80).quad(-100, -200, -120, -310).close()
+    out.append(fill(curtain, "#FFC2CF", 3))
+    out.append(fill(curtain.mirror(0), "#FFC2CF", 3))
+    out.append(fill(rrect(-150, -190, 300, 70, 24), scenery.WOOD, W))
+    out.append(fill(rrect(-160, -120, 320, 90, 22), "#FFFFFF", W))
+    out.append(fill(rrect(-160, -100, 320, 70, 20), linear(0, -100, 0, -30, [(0, "#B7A6FF"), (1, "#9B8CFF")]), W))
+    out.append(fill(rrect(-130, -150, 110, 46, 22), "#FFF6EA", W))
+    for x in (-150, 150):
+        out.append(fill(rrect(x - 12, -34, 24, 34, 6), scenery.WOOD, 3.5))
+    return out
+
+
+def flush():
+    """A face gone all red below the eyes, centred on the cheeks: a warm wash that leaves the eyes clear."""
+    return [shape(ellipse(0, 6, 52, 18), fill="#FF3D5A", opacity=0.22)]
 
 
 def build(lib, moods, template):
-    lib.art("s5p6Background", scenery.princess_room())
-    lib.art("s5p6Bed", scenery.canopy_bed())
-    lib.art("s5p6Window", scenery.stained_glass())
+    lib.art("s5p6Background", princess_room())
+    lib.art("s5p6Bed", canopy_bed())
+    lib.art("s5p6Window", stained_glass())
 
     bed = Clip("s5p6BedImg")
     bed.put("bed", "s5p6Bed")
@@ -30,16 +79,18 @@ def build(lib, moods, template):
     window.put("window", "s5p6Window")
     lib.clip(window)
 
-    lumo_cheeks = pages.face_point("lumo", "Mecontent", S, 0, kit.PARTS["lumo"]()[0].cheek_y)
+    lumo_cheeks = pages.face_point("lumo", "Content", S, 0, kit.PARTS["lumo"]()[0].cheek_y)
     # frame 1 she waits, smiling; frame 2 she has kissed him and laughs, pink cheeks
     swing, tilt, _ = kit.POSE["Rire"]
     kissed = kit.pose(lib, "princesse", "Rougit", arms=(swing, -swing), tilt=tilt)
     princess = pages.mood_img(lib, moods, "s5p6PrincessImg", "princesse", PRINCESS_S, ["Content", kissed])
-    # frame 2: the kiss has made him pull a face, all red
-    lib.art("s5p6Flush", scenery.flush())
+    # frame 2: the kiss has made him shy and flustered, all red
+    lib.art("s5p6Flush", flush())
+    # his head turned away from her, as shy children do
+    flustered = kit.pose(lib, "lumo", "Gene", arms=(-6, 6))
     # each turns the head towards the other: he to his left, she to her right
     waiting = kit.pose(lib, "lumo", "Content", tilt=-kit.POSE["Content"][1])
-    lumo = knight.knight_img(lib, moods, "s5p6LumoImg", S, [waiting, "Mecontent"],
+    lumo = knight.knight_img(lib, moods, "s5p6LumoImg", S, [waiting, flustered],
                              more={"blush": [(2, "s5p6Flush", {"x": lumo_cheeks[0], "y": lumo_cheeks[1],
                                                              "scale": S})]})
 
@@ -63,7 +114,7 @@ def build(lib, moods, template):
              x=PRINCESS[0], y=PRINCESS[1])
     page.put("princessKissed", pages.tap_actor(lib, "ACTprincesseHist05Page06", princess_hit),
              "ACTprincesseHist05Page06_bisou", x=PRINCESS[0], y=PRINCESS[1], visible=False)
-    template.finish(page)
+    template.finish(page, star_at=STAR)
     lib.clip(page)
     return page.id
 
