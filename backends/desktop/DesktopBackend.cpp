@@ -39,7 +39,7 @@ namespace {
 // instead of racing through every frame it missed.
 constexpr std::int64_t kMaxCatchUpMicros = 200'000;
 
-const TouchPointIds::Key kMouse{-1, -1};
+const backends::TouchPointIds::Key kMouse{-1, -1};
 
 // Only the displays the environment names: left to itself, SDL falls back
 // from an X server that does not answer to its offscreen driver, and the
@@ -342,7 +342,7 @@ void DesktopBackend::touch(const SDL_TouchFingerEvent& e) {
     int ww = 0, wh = 0;
     SDL_GetWindowSize(window_, &ww, &wh);
     engine::Point p = stagePoint(double(e.x) * ww, double(e.y) * wh);
-    TouchPointIds::Key key{e.touchId, e.fingerId};
+    backends::TouchPointIds::Key key{e.touchId, e.fingerId};
     if (e.type == SDL_FINGERDOWN) {
         runtime_->touchBegin(touchIds_.begin(key), p);
     } else if (e.type == SDL_FINGERMOTION) {

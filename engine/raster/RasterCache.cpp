@@ -131,7 +131,10 @@ bool RasterCache::makeRoomUnder(double share, long pixels, unsigned long unshown
     auto next = r.byUse_.begin();
     while (r.pixels_ + pixels > static_cast<long>(share * double(r.limit()))) {
         if (next == r.byUse_.end()) return false;
-        auto [use, owner] = *next++;
+        // Plain names: clang 14 cannot capture a structured binding in a lambda.
+        const auto use = next->first;
+        RasterCache* owner = next->second;
+        ++next;
         auto victim = std::find_if(owner->entries_.begin(), owner->entries_.end(),
                                    [use](const Entry& e) { return e.lastUse == use; });
         if (unshownFor > 0) {

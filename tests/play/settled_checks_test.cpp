@@ -83,7 +83,7 @@ TEST_F(SettledChecksTest, FindsWhatAFingerLeftBehindAndNothingElse) {
          [&](SettledChecksTest& t) { t.session->runtime().input().startPointerDrag(t.object(casque), false, {}); },
          "ACTcasqueHist05Page01_persoDrag still follows a finger"},
         {"a piece under a picture that takes its touches", large(lumo), over(lumo),
-         "ACTcasqueHist05Page01_persoDrag cannot be touched anywhere on it: "},
+         "ACTcasqueHist05Page01_persoDrag cannot be touched anywhere on it"},
         {"a piece under another piece", large(shield), over(shield), ""},
         {"a piece half past the edge", none, [&](SettledChecksTest& t) { t.object(casque).setX(0); }, ""},
         {"a piece taken out of view grown", none,

@@ -74,7 +74,7 @@ private:
         if (kind == 0) {
             auto pieces = checks_.piecesShown(*session_);
             if (!pieces.empty())
-                if (auto p = SettledChecks::touchPoint(*session_, *dice_.pick(pieces)))
+                if (auto p = session_->runtime().input().touchPointOn(*dice_.pick(pieces)))
                     return p;
         }
         if (kind <= 1) {
@@ -197,7 +197,7 @@ private:
         if (!place.onObject) return true;
         auto found = findObject(stage(), session_->root(), place.path);
         if (!found.object || !found.object->visibleOnStage()) return false;
-        return SettledChecks::touchPoint(*session_, *found.object).has_value();
+        return session_->runtime().input().touchPointOn(*found.object).has_value();
     }
 
     engine::Point where(const Place& place) {
@@ -243,7 +243,7 @@ private:
         for (int pass = 0; pass < 3 && !finished() && hands_.going(); ++pass)
             for (const auto& piece : piecesLeft(steps))
                 for (auto drop : drops) {
-                    auto from = SettledChecks::touchPoint(*session_, *piece);
+                    auto from = session_->runtime().input().touchPointOn(*piece);
                     if (!from || finished()) break;
                     drag(*from, drop);
                 }

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 #include <map>
-#include <optional>
 
 #include "engine/display/Stage.hpp"
 #include "engine/runtime/Runtime.hpp"
@@ -15,8 +14,8 @@ namespace play {
 namespace {
 
 constexpr double kScaleSlack = 0.001;
-// Points tried across a piece's box, in each direction, for a touch that reaches it.
-constexpr int kProbes = 12;
+// Steps across a piece's box, in each direction, to find what takes the touches there.
+constexpr int kProbes = 32;
 
 template <class F>
 void walk(engine::DisplayObject& o, F&& f) {
@@ -38,6 +37,12 @@ bool shown(Session& s, const engine::DisplayObject& o) {
     auto& stage = s.backend().stage();
     return o.bounds(nullptr).intersects(
         engine::Rect::of(0, 0, double(stage.stageWidth()), double(stage.stageHeight())));
+}
+
+std::string boxText(const engine::Rect& box) {
+    char buf[64];
+    std::snprintf(buf, sizeof buf, "%.0f,%.0f %.0fx%.0f", box.x, box.y, box.width, box.height);
+    return buf;
 }
 
 }  // namespace
@@ -121,36 +126,20 @@ void SettledChecks::watchSounds(Session& s) {
     }
 }
 
-std::optional<engine::Point> SettledChecks::touchPoint(Session& s, engine::DisplayObject& piece,
-                                                      engine::DisplayObject** blocker) {
+std::map<engine::DisplayObject*, int> SettledChecks::takersOn(Session& s, engine::DisplayObject& piece) {
     auto& stage = s.backend().stage();
     engine::Rect box = piece.bounds(nullptr);
     double left = std::max(box.x, 0.0), top = std::max(box.y, 0.0);
     double right = std::min(box.x + box.width, double(stage.stageWidth()));
     double bottom = std::min(box.y + box.height, double(stage.stageHeight()));
-    if (blocker) *blocker = nullptr;
-    if (box.empty || right <= left || bottom <= top) return std::nullopt;
     std::map<engine::DisplayObject*, int> takers;
-    // From the middle outwards, so a touch lands well on the piece.
-    std::vector<engine::Point> probes;
-    for (int i = 0; i < kProbes; ++i)
-        for (int j = 0; j < kProbes; ++j)
-            probes.push_back({left + (right - left) * (i + 0.5) / kProbes, top + (bottom - top) * (j + 0.5) / kProbes});
-    engine::Point mid{(left + right) / 2, (top + bottom) / 2};
-    std::stable_sort(probes.begin(), probes.end(), [&](engine::Point a, engine::Point b) {
-        return std::hypot(a.x - mid.x, a.y - mid.y) < std::hypot(b.x - mid.x, b.y - mid.y);
-    });
-    for (auto p : probes) {
-        if (!piece.hitTestPoint(p, true)) continue;
-        auto* target = s.runtime().input().targetAt(p);
-        if (isWithin(target, piece)) return p;
-        ++takers[target];
-    }
-    if (blocker && !takers.empty())
-        *blocker = std::max_element(takers.begin(), takers.end(), [](const auto& a, const auto& b) {
-                       return a.second < b.second;
-                   })->first;
-    return std::nullopt;
+    if (box.empty || right <= left || bottom <= top) return takers;
+    for (int i = 0; i <= kProbes; ++i)
+        for (int j = 0; j <= kProbes; ++j) {
+            engine::Point p{left + (right - left) * i / kProbes, top + (bottom - top) * j / kProbes};
+            if (piece.hitTestPoint(p, true)) ++takers[s.runtime().input().targetAt(p)];
+        }
+    return takers;
 }
 
 std::vector<std::shared_ptr<engine::DisplayObject>> SettledChecks::piecesShown(Session& s) {
@@ -186,12 +175,21 @@ std::string SettledChecks::check(Session& s) {
     if (!s.root() || stage.children().back().get() != s.root()) return "";
     auto shown = piecesShown(s);
     for (const auto& o : shown) {
-        engine::DisplayObject* blocker = nullptr;
-        if (touchPoint(s, *o, &blocker) || !blocker) continue;
-        // A piece on top of another can be taken away first.
-        if (std::any_of(shown.begin(), shown.end(), [&](const auto& other) { return isWithin(blocker, *other); }))
-            continue;
-        return pathOf(*o) + " cannot be touched anywhere on it: " + pathOf(*blocker) + " takes the touches";
+        if (input.touchPointOn(*o)) continue;
+        auto takers = takersOn(s, *o);
+        // Nothing of it drawn on the stage: out of view, as if taken.
+        if (takers.empty()) continue;
+        // Pieces over it can be taken away first.
+        auto underPiece = [&](const auto& taker) {
+            return std::any_of(shown.begin(), shown.end(), [&](const auto& p) { return isWithin(taker.first, *p); });
+        };
+        if (std::any_of(takers.begin(), takers.end(), underPiece)) continue;
+        auto* blocker = std::max_element(takers.begin(), takers.end(), [](const auto& a, const auto& b) {
+                            return a.second < b.second;
+                        })->first;
+        engine::Rect box = o->bounds(nullptr);
+        return pathOf(*o) + " cannot be touched anywhere on it (its box " + boxText(box) + "): " + pathOf(*blocker) +
+               " takes the touches";
     }
     return "";
 }

@@ -3,7 +3,6 @@
 #include <functional>
 #include <map>
 #include <memory>
-#include <optional>
 #include <set>
 #include <string>
 #include <vector>
@@ -46,10 +45,6 @@ public:
 
     // The pieces shown on the stage that take touches.
     std::vector<std::shared_ptr<engine::DisplayObject>> piecesShown(Session& s);
-    // A point of the stage on what the piece draws where a touch reaches it,
-    // from its middle outwards; else what takes the touches there, if anything.
-    static std::optional<engine::Point> touchPoint(Session& s, engine::DisplayObject& piece,
-                                                   engine::DisplayObject** blocker = nullptr);
 
     // Paths of what was learned to be a piece, for reports.
     const std::set<std::string>& learnedPieces() const { return learnedPaths_; }
@@ -64,6 +59,9 @@ private:
     void track(engine::DisplayObject& o, double scaleX, double scaleY);
     bool isPiece(const engine::DisplayObject& o) const;
     bool tracked(const engine::DisplayObject& o) const;
+    // What takes the touches where the piece is drawn on the stage, with how
+    // many of the points tried; empty when nothing of it is.
+    static std::map<engine::DisplayObject*, int> takersOn(Session& s, engine::DisplayObject& piece);
 
     PieceTest isPiece_;
     std::vector<Piece> pieces_;
