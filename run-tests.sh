@@ -2,7 +2,9 @@
 # Builds the book three times (optimised, with address and undefined-behaviour
 # sanitizers, and as a release is built) and runs every test in each build;
 # then makes the Debian package from the release build and checks it, and,
-# when clang is there, runs each fuzz target briefly.
+# when clang is there, builds the libraries on libc++ and runs each fuzz
+# target briefly; where the web tools are, builds the web book and plays it
+# in headless Chromium.
 # Warnings are errors here, as they are not for a user's own build.
 set -euo pipefail
 cd "$(dirname "$0")"
@@ -25,6 +27,14 @@ build build-release -DCMAKE_BUILD_TYPE=Release -DLUMO_BUILD_BENCH=OFF
 (cd build-release && cpack >/dev/null)
 tools/package/check.sh build-release/lumobook_*.deb
 
+# The libraries compile on another standard library too (libc++), so no
+# code leans on what only glibc or libstdc++ gives.
+if command -v clang++ >/dev/null && echo '#include <version>' | clang++ -stdlib=libc++ -x c++ -E - >/dev/null 2>&1; then
+  CC=clang CXX=clang++ cmake -S . -B build-libcxx -G Ninja -DCMAKE_BUILD_TYPE=Debug -DLUMO_WERROR=ON \
+    -DLUMO_BUILD_BENCH=OFF -DCMAKE_CXX_FLAGS=-stdlib=libc++ -DCMAKE_EXE_LINKER_FLAGS=-stdlib=libc++ >/dev/null
+  cmake --build build-libcxx -j "$jobs" --target lumo_engine lumo_headless lumo_book lumo_tour lumo_play lumo_desktop
+fi
+
 # With clang at hand, the fuzz targets run as libFuzzer targets for a few
 # seconds each from their seed corpus (docs/fuzzing.md: running them for hours).
 if command -v clang++ >/dev/null; then
@@ -37,4 +47,11 @@ if command -v clang++ >/dev/null; then
     rm -rf "$found"
   done
 fi
-echo "All tests passed (optimised, sanitized and release builds, the package, and the fuzz targets where clang is)."
+# With the web tools installed (tools/web/debian-packages.txt), the web book
+# is built and played in headless Chromium (docs/web.md).
+if command -v emcc >/dev/null && command -v chromium >/dev/null && command -v npm >/dev/null; then
+  LUMO_WERROR=ON tools/web/build.sh build-web "$jobs"
+  build/app/lumobook --tour build-web/desktop-tour >/dev/null
+  LUMO_DESKTOP_TOUR=build-web/desktop-tour tools/web/test.sh build-web
+fi
+echo "All tests passed (optimised, sanitized and release builds, the package, with clang the libc++ build and the fuzz targets, and the web book where its tools are)."

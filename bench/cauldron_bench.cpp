@@ -53,13 +53,13 @@ struct Sample {
 
 // The cheapest of many frames, in processor time: what the frame itself
 // costs, with little of what other work on a shared machine adds to it.
-Sample sample(play::Session& s, engine::Container& page, cairo_t* cr) {
+Sample sample(play::Session& s, engine::Container& page, engine::Renderer& renderer, cairo_t* cr) {
     Sample out;
     std::vector<double> frames;
     for (int n = 0; n < 600; ++n) {
         double c0 = bench::threadCpuMs();
         s.stepFrame();
-        engine::Renderer::renderStage(cr, s.backend().stage(), 1280, 800);
+        renderer.renderStage(cr, s.backend().stage(), 1280, 800);
         frames.push_back(bench::threadCpuMs() - c0);
     }
     std::sort(frames.begin(), frames.end());
@@ -85,10 +85,11 @@ int main() {
 
     cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, 1280, 800);
     cairo_t* cr = cairo_create(surface);
+    engine::Renderer renderer;
     s.advanceMs(10000);
-    Sample early = sample(s, *page, cr);
+    Sample early = sample(s, *page, renderer, cr);
     s.advanceMs(600000 - s.nowMs());
-    Sample late = sample(s, *page, cr);
+    Sample late = sample(s, *page, renderer, cr);
     cairo_destroy(cr);
     cairo_surface_destroy(surface);
 

@@ -109,6 +109,7 @@ void clipsFrame() {
     }
     cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, 1280, 800);
     cairo_t* cr = cairo_create(surface);
+    Renderer renderer;
     int n = 0;
     std::vector<double> update, render;
     auto cost = bench::measure([&] {
@@ -119,7 +120,7 @@ void clipsFrame() {
         Tween::start(scene.backend.runtime().tweens(), *target, Tween::Property::ScaleY, 1.1, 1, 8, [](double t) { return ease::backOut(t); });
         scene.backend.runtime().stepFrame();
         double t1 = bench::threadCpuMs();
-        Renderer::renderStage(cr, stage, 1280, 800);
+        renderer.renderStage(cr, stage, 1280, 800);
         update.push_back(t1 - t0);
         render.push_back(bench::threadCpuMs() - t1);
     });
@@ -139,6 +140,7 @@ void maskFrames() {
     auto& stage = scene.backend.stage();
     cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, 1280, 800);
     cairo_t* cr = cairo_create(surface);
+    Renderer renderer;
     const int counts[3] = {100, 10000, 100000};
     const double loop = 20 * M_PI;  // the path closes after this much of t
     auto at = [](double t) { return Point{640 + 500 * std::sin(t * 0.7), 400 + 300 * std::cos(t * 1.3)}; };
@@ -175,7 +177,7 @@ void maskFrames() {
             }
             masks[c]->setX(masks[c]->x() + 0.5);
             scene.backend.runtime().stepFrame();
-            Renderer::renderStage(cr, stage, 1280, 800);
+            renderer.renderStage(cr, stage, 1280, 800);
         });
     }
     auto costs = bench::measureInTurns(frames);

@@ -70,9 +70,10 @@ int main() {
 
     cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, 1280, 800);
     cairo_t* cr = cairo_create(surface);
+    engine::Renderer renderer;
     auto frame = [&] {
         s.stepFrame();
-        engine::Renderer::renderStage(cr, s.runtime().stage(), 1280, 800);
+        renderer.renderStage(cr, s.runtime().stage(), 1280, 800);
     };
 
     // The finger sweeps the whole map, back and forth, without a frame in

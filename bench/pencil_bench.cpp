@@ -59,6 +59,7 @@ int main() {
     if (!pencil) return 1;
     cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, 1280, 800);
     cairo_t* cr = cairo_create(surface);
+    engine::Renderer renderer;
     double t = 0;
     bool drawing = false;
     auto frame = [&] {
@@ -68,7 +69,7 @@ int main() {
             page->touchMove(2, fingerAt(t));
         }
         page->stepFrame();
-        engine::Renderer::renderStage(cr, page->backend().stage(), 1280, 800);
+        renderer.renderStage(cr, page->backend().stage(), 1280, 800);
     };
     // Brings the board to `strokes` strokes, a frame now and then as a finger would.
     auto drawUpTo = [&](int strokes) {

@@ -2,7 +2,7 @@
 # folder and those before it, never one after it. Run as a test:
 #   cmake -DENGINE_DIR=<source>/engine -P EngineLayers.cmake
 cmake_policy(SET CMP0057 NEW)
-set(LAYERS core events services raster display time input timeline render content runtime)
+set(LAYERS core text events services raster display time input timeline render content runtime)
 
 file(GLOB folders LIST_DIRECTORIES true RELATIVE ${ENGINE_DIR} ${ENGINE_DIR}/*)
 foreach(folder IN LISTS folders)

@@ -39,7 +39,7 @@ namespace {
 // instead of racing through every frame it missed.
 constexpr std::int64_t kMaxCatchUpMicros = 200'000;
 
-const TouchPointIds::Key kMouse{-1, -1};
+const backends::TouchPointIds::Key kMouse{-1, -1};
 
 // Only the displays the environment names: left to itself, SDL falls back
 // from an X server that does not answer to its offscreen driver, and the
@@ -124,7 +124,7 @@ DesktopBackend::DesktopBackend(DesktopOptions options, std::function<void(engine
             if (w <= 0 || h <= 0) return;
             firstFrame_ = std::make_shared<engine::BitmapData>(w, h);
             cairo_t* cr = cairo_create(firstFrame_->surface());
-            engine::Renderer::renderStage(cr, runtime_->stage(), w, h);
+            stageRenderer_.renderStage(cr, runtime_->stage(), w, h);
             cairo_destroy(cr);
             cairo_surface_flush(firstFrame_->surface());
         } catch (...) {
@@ -342,7 +342,7 @@ void DesktopBackend::touch(const SDL_TouchFingerEvent& e) {
     int ww = 0, wh = 0;
     SDL_GetWindowSize(window_, &ww, &wh);
     engine::Point p = stagePoint(double(e.x) * ww, double(e.y) * wh);
-    TouchPointIds::Key key{e.touchId, e.fingerId};
+    backends::TouchPointIds::Key key{e.touchId, e.fingerId};
     if (e.type == SDL_FINGERDOWN) {
         runtime_->touchBegin(touchIds_.begin(key), p);
     } else if (e.type == SDL_FINGERMOTION) {
@@ -379,7 +379,7 @@ std::vector<engine::Rect> DesktopBackend::drawFrame(unsigned char* pixels, int p
     } else if (!boxes.empty()) {
         cairo_surface_t* target = cairo_image_surface_create_for_data(pixels, CAIRO_FORMAT_ARGB32, w, h, pitch);
         cairo_t* cr = cairo_create(target);
-        engine::Renderer::renderStage(cr, runtime_->stage(), w, h, boxes);
+        stageRenderer_.renderStage(cr, runtime_->stage(), w, h, boxes);
         cairo_destroy(cr);
         cairo_surface_flush(target);
         cairo_surface_destroy(target);
@@ -395,7 +395,7 @@ void DesktopBackend::prepareWhileIdle() {
     if (spareMs <= 0.5) return;
     int w = 0, h = 0;
     outputPixels(w, h);
-    engine::Renderer::prepareAhead(runtime_->stage(), w, h, std::min(spareMs, engine::Renderer::kIdleBudgetMs));
+    stageRenderer_.prepareAhead(runtime_->stage(), w, h, std::min(spareMs, engine::Renderer::kIdleBudgetMs));
 }
 
 void DesktopBackend::present() {

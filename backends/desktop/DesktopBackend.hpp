@@ -11,8 +11,9 @@
 #include <vector>
 
 #include "backends/desktop/SdlMixerSound.hpp"
-#include "backends/desktop/TouchPointIds.hpp"
+#include "backends/common/TouchPointIds.hpp"
 #include "engine/render/FrameDamage.hpp"
+#include "engine/render/Renderer.hpp"
 #include "engine/runtime/Runtime.hpp"
 
 namespace engine {
@@ -118,7 +119,7 @@ private:
     std::shared_ptr<SdlMixerSound> sound_;
     std::shared_ptr<backends::CurlHttpClient> http_;
     std::unique_ptr<engine::Runtime> runtime_;
-    TouchPointIds touchIds_;
+    backends::TouchPointIds touchIds_;
     std::chrono::steady_clock::time_point started_;
     std::int64_t lostMicros_ = 0;  // time the runtime skipped while the loop was stalled
     bool exiting_ = false;
@@ -129,6 +130,7 @@ private:
     std::shared_ptr<engine::BitmapData> firstFrame_;  // drawn while the renderer was being made
     long presented_ = 0;
     engine::FrameDamage damage_;
+    engine::Renderer stageRenderer_;
     std::shared_ptr<engine::BitmapData> frame_;  // what the texture shows, for a renderer
     SDL_Surface* drawnInto_ = nullptr;  // the window's pixels the last frame was drawn into
 };

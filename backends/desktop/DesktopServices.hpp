@@ -8,10 +8,6 @@
 
 namespace desktop {
 
-// "fr", "en", ... and for Chinese "zh-CN" or "zh-TW", from an SDL locale's
-// language and country (or script) parts.
-std::string languageCode(const std::string& language, const std::string& country);
-
 // The device: the user's preferred language, and leaving through the main loop.
 class DesktopDevice : public engine::Device {
 public:

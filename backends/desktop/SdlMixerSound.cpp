@@ -1,7 +1,6 @@
 #include "backends/desktop/SdlMixerSound.hpp"
 
 #include <SDL_mixer.h>
-#include <malloc.h>
 
 #include <array>
 #include <atomic>
@@ -11,6 +10,7 @@
 #include "backends/common/VorbisFile.hpp"
 #include "backends/desktop/Mp3Chunk.hpp"
 #include "backends/desktop/VorbisChunk.hpp"
+#include "engine/core/FreeMemory.hpp"
 #include "engine/runtime/Runtime.hpp"
 
 namespace desktop {
@@ -159,7 +159,7 @@ void SdlMixerSound::loaderLoop() {
                 // Decoding leaves its scratch memory in this thread's heap.
                 decodedSome = false;
                 lock.unlock();
-                malloc_trim(0);
+                engine::returnFreeMemory();
                 lock.lock();
             }
             wake_.wait(lock, [this] { return quit_ || (decoding_ && !queue_.empty()); });

@@ -64,7 +64,7 @@ std::shared_ptr<engine::BitmapData> HeadlessBackend::render(int width, int heigh
     if (height <= 0) height = st.stageHeight();
     auto picture = std::make_shared<engine::BitmapData>(width, height, 0xFF000000);
     cairo_t* cr = cairo_create(picture->surface());
-    engine::Renderer::renderStage(cr, st, width, height);
+    renderer_.renderStage(cr, st, width, height);
     cairo_destroy(cr);
     cairo_surface_flush(picture->surface());
     return picture;

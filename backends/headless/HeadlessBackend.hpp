@@ -12,6 +12,7 @@
 #include "backends/headless/FileMicrophone.hpp"
 #include "backends/headless/HeadlessServices.hpp"
 #include "backends/headless/HeadlessSound.hpp"
+#include "engine/render/Renderer.hpp"
 #include "engine/runtime/Runtime.hpp"
 
 namespace engine {
@@ -63,6 +64,9 @@ public:
     // The stage drawn at a size (0: the stage's own size).
     std::shared_ptr<engine::BitmapData> render(int width = 0, int height = 0);
     bool screenshot(const std::filesystem::path& file, int width = 0, int height = 0);
+    // What draws its pictures, for whatever else draws frames of the same
+    // run: their drawings then keep one set of rasters, not one each.
+    engine::Renderer& renderer() { return renderer_; }
 
 private:
     std::shared_ptr<HeadlessSound> sound_;
@@ -73,6 +77,7 @@ private:
     std::shared_ptr<backends::FolderRecordingShelf> recordings_;
     std::shared_ptr<backends::CurlHttpClient> network_;
     std::unique_ptr<engine::Runtime> runtime_;
+    engine::Renderer renderer_;
 };
 
 }  // namespace headless

@@ -1,7 +1,5 @@
 #include "engine/content/ContentLoader.hpp"
 
-#include <malloc.h>
-
 #include <algorithm>
 #include <fstream>
 #include <future>
@@ -12,6 +10,8 @@
 
 #include "engine/content/JsonNode.hpp"
 #include "engine/content/SymbolReader.hpp"
+#include "engine/core/FreeMemory.hpp"
+#include "engine/core/SideBySide.hpp"
 
 namespace engine {
 
@@ -70,7 +70,7 @@ std::unique_ptr<ReadFile> readContentFile(const std::filesystem::path& path) {
         std::vector<JsonNode> nodes = symbols->elements();
         std::vector<std::future<ReadSymbols>> parts;
         for (size_t first = kSymbolsPerWorker; first < nodes.size(); first += kSymbolsPerWorker)
-            parts.push_back(std::async(std::launch::async, readSymbols, std::cref(nodes), first,
+            parts.push_back(std::async(kSideBySide, readSymbols, std::cref(nodes), first,
                                        std::min(nodes.size(), first + kSymbolsPerWorker)));
         std::vector<ReadSymbols> done;
         done.push_back(readSymbols(nodes, 0, std::min(nodes.size(), kSymbolsPerWorker)));
@@ -262,12 +262,12 @@ std::shared_ptr<Library> loadLibraryFiles(const std::vector<std::filesystem::pat
     LibraryBuilder builder;
     {
         std::vector<std::future<std::unique_ptr<ReadFile>>> read;
-        for (const auto& file : files) read.push_back(std::async(std::launch::async, readContentFile, file));
+        for (const auto& file : files) read.push_back(std::async(kSideBySide, readContentFile, file));
         for (auto& file : read) builder.addRead(*file.get());
     }
     // The parsed files were held by the workers' own heaps, which would keep
     // that memory for good: give it back.
-    malloc_trim(0);
+    returnFreeMemory();
     return builder.finish();
 }
 

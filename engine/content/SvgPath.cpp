@@ -1,7 +1,9 @@
 #include "engine/content/SvgPath.hpp"
 
-#include <charconv>
 #include <cmath>
+#include <optional>
+
+#include "engine/core/DecimalNumber.hpp"
 
 namespace engine {
 
@@ -85,16 +87,14 @@ private:
             if (atEnd() || !isDigit(d_[pos_])) fail("expected the digits of an exponent");
             while (!atEnd() && isDigit(d_[pos_])) ++pos_;
         }
-        // from_chars takes no leading '+'.
         size_t from = d_[begin] == '+' ? begin + 1 : begin;
-        double value = 0;
-        auto [end, ec] = std::from_chars(d_.data() + from, d_.data() + pos_, value);
-        if (ec != std::errc() || end != d_.data() + pos_) {
+        std::optional<double> value = parseDecimal(d_.substr(from, pos_ - from));
+        if (!value) {
             pos_ = begin;
             fail("number out of range");
         }
         skipSeparator();
-        return value;
+        return *value;
     }
 
     bool flag() {

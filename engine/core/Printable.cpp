@@ -1,6 +1,6 @@
 #include "engine/core/Printable.hpp"
 
-#include <glib.h>
+#include "engine/core/Utf8.hpp"
 
 namespace engine {
 
@@ -16,21 +16,18 @@ void escapeByte(std::string& out, unsigned char c) {
 std::string printable(std::string_view text) {
     std::string out;
     out.reserve(text.size());
-    const char* p = text.data();
-    const char* end = p + text.size();
-    while (p < end) {
-        const gunichar c = g_utf8_get_char_validated(p, end - p);
-        if (c == static_cast<gunichar>(-1) || c == static_cast<gunichar>(-2) || c == 0) {
-            escapeByte(out, static_cast<unsigned char>(*p++));
+    for (std::size_t at = 0; at < text.size();) {
+        const Utf8Char c = readUtf8(text, at);
+        if (c.length == 0 || c.code == 0) {
+            escapeByte(out, static_cast<unsigned char>(text[at++]));
             continue;
         }
-        const char* next = g_utf8_next_char(p);
-        if (c < 0x20 || c == '\\' || (c >= 0x7F && c <= 0x9F)) {
-            for (const char* b = p; b < next; ++b) escapeByte(out, static_cast<unsigned char>(*b));
+        if (c.code < 0x20 || c.code == '\\' || (c.code >= 0x7F && c.code <= 0x9F)) {
+            for (std::size_t b = at; b < at + c.length; ++b) escapeByte(out, static_cast<unsigned char>(text[b]));
         } else {
-            out.append(p, next);
+            out.append(text.substr(at, c.length));
         }
-        p = next;
+        at += c.length;
     }
     return out;
 }

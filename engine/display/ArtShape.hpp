@@ -16,10 +16,12 @@ public:
 
     Rect contentBounds() const override { return art_ ? art_->bounds() : Rect{}; }
     bool hitContent(Point local) const override { return art_ && art_->contains(local); }
-    void paintContent(cairo_t* cr, const Matrix& device) const override {
-        if (art_) art_->paint(cr, device);
+    void paintContent(cairo_t* cr, const Matrix& device, RasterBudget& budget) const override {
+        if (art_) art_->paint(budget, cr, device);
     }
-    bool prepareContent(const Matrix& device) const override { return art_ && art_->prepare(device); }
+    bool prepareContent(const Matrix& device, RasterBudget& budget) const override {
+        return art_ && art_->prepare(budget, device);
+    }
 
 private:
     std::shared_ptr<const VectorArt> art_;

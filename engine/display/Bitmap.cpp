@@ -4,7 +4,7 @@
 
 namespace engine {
 
-void Bitmap::paintContent(cairo_t* cr, const Matrix& device) const {
+void Bitmap::paintContent(cairo_t* cr, const Matrix& device, RasterBudget&) const {
     if (!data_) return;
     cairo_save(cr);
     cairo_matrix_t m{device.a, device.b, device.c, device.d, device.tx, device.ty};

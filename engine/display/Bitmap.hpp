@@ -19,7 +19,7 @@ public:
         return data_ ? Rect::of(0, 0, data_->width(), data_->height()) : Rect{};
     }
     bool hitContent(Point local) const override { return contentBounds().contains(local); }
-    void paintContent(cairo_t* cr, const Matrix& device) const override;
+    void paintContent(cairo_t* cr, const Matrix& device, RasterBudget&) const override;
 
 private:
     std::shared_ptr<BitmapData> data_;

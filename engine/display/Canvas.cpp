@@ -113,7 +113,7 @@ cairo_surface_t* Canvas::masked(cairo_surface_t* source, const Masking& how) con
     return masked_;
 }
 
-void Canvas::paintContent(cairo_t* cr, const Matrix& device) const {
+void Canvas::paintContent(cairo_t* cr, const Matrix& device, RasterBudget&) const {
     if (painted_.empty) return;
     cairo_save(cr);
     cairo_matrix_t m{device.a, device.b, device.c, device.d, device.tx, device.ty};

@@ -33,7 +33,7 @@ public:
     // The box of what has been painted, inside the area.
     Rect contentBounds() const override { return painted_; }
     bool hitContent(Point local) const override;
-    void paintContent(cairo_t* cr, const Matrix& device) const override;
+    void paintContent(cairo_t* cr, const Matrix& device, RasterBudget&) const override;
     // The pixels themselves and the device pixel they go to, when `device`
     // maps them one to one onto whole device pixels; else nullptr.
     cairo_surface_t* raster(const Matrix& device, int& x, int& y) const;

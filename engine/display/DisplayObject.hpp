@@ -15,6 +15,7 @@ namespace engine {
 
 class Container;
 class Stage;
+class RasterBudget;
 
 // Anything on the display list. Positions are in the parent's coordinates;
 // rotation is in degrees.
@@ -106,11 +107,12 @@ public:
     // Own drawing (children excluded), in local coordinates.
     virtual Rect contentBounds() const { return {}; }
     virtual bool hitContent(Point) const { return false; }
-    // Paints own content; `device` maps local coordinates to device pixels.
-    virtual void paintContent(cairo_t*, const Matrix& /*device*/) const {}
+    // Paints own content; `device` maps local coordinates to device pixels,
+    // and kept rasters stay within the target's `budget`.
+    virtual void paintContent(cairo_t*, const Matrix& /*device*/, RasterBudget& /*budget*/) const {}
     // Gets ready to paint its content at `device` before it shows (its kept
     // raster drawn); true when that took any work.
-    virtual bool prepareContent(const Matrix& /*device*/) const { return false; }
+    virtual bool prepareContent(const Matrix& /*device*/, RasterBudget& /*budget*/) const { return false; }
     // Clips and the stage receive touches; drawn leaves pass them to their clip.
     virtual bool interactive() const { return false; }
     virtual bool isContainer() const { return false; }

@@ -13,7 +13,7 @@ public:
 
     Rect contentBounds() const override { return graphics_.bounds(); }
     bool hitContent(Point local) const override { return graphics_.contains(local); }
-    void paintContent(cairo_t* cr, const Matrix& device) const override { graphics_.paint(cr, device); }
+    void paintContent(cairo_t* cr, const Matrix& device, RasterBudget&) const override { graphics_.paint(cr, device); }
 
 private:
     Graphics graphics_;

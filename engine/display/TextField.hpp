@@ -3,29 +3,16 @@
 #include <memory>
 #include <string>
 
-#include "engine/core/Color.hpp"
 #include "engine/display/DisplayObject.hpp"
 #include "engine/raster/RasterCache.hpp"
+#include "engine/text/TextStyle.hpp"
 
 namespace engine {
 
 class DebugLog;
 
-struct TextStyle {
-    std::string font = "sans";
-    double size = 32;
-    bool bold = false;
-    Color color{0x000000};
-    std::string align = "left";  // left, center, right
-    double width = 400;          // lines wrap at this width and align inside it
-    double lineSpacing = 1.0;
-    // Above 0, the height of the box the lines stand centred in, top to
-    // bottom; at 0 the first line's top is the field's top.
-    double height = 0;
-};
-
-// Text shaped and drawn with pango, so every script shows with a font that
-// has its glyphs. The language code picks the right forms for Han text.
+// Text shaped and drawn by the build's text engine (TextLayout), so every
+// script shows with a font that has its glyphs.
 class TextField : public DisplayObject {
 public:
     TextField() = default;
@@ -42,7 +29,7 @@ public:
 
     Rect contentBounds() const override;
     bool hitContent(Point local) const override { return contentBounds().contains(local); }
-    void paintContent(cairo_t* cr, const Matrix& device) const override;
+    void paintContent(cairo_t* cr, const Matrix& device, RasterBudget& budget) const override;
     bool interactive() const override { return true; }
     // A raster of the text at exactly this pose is kept (RasterCache::holds).
     bool holdsRaster(const Matrix& device) const { return cache_.holds(device); }

@@ -4,9 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
-#include <map>
 #include <mutex>
-#include <set>
 
 #include "engine/raster/BandPainter.hpp"
 
@@ -16,12 +14,6 @@ namespace {
 constexpr double kMaxPixels = 4096.0 * 4096.0;
 // Pixels one drawing may keep in more than its first three rasters.
 constexpr long kPixelBudget = 512L * 512L;
-// Pixels all drawings together may keep, in screens of the target's size
-// (27 MB in a 1280x800 window): a book has many full-screen backgrounds,
-// and those of pages left behind must not pile up; the busiest pages show
-// some five full-screen layers and their characters at once. Counted in
-// screens, a larger window does not make every frame draw them again.
-constexpr double kScreensKept = 6.65;
 // Rasters drawn ahead of their showing fill only what the rasters shown
 // leave free, short of a little that a new pose may take at once...
 constexpr double kPreparedShare = 7.0 / 8;
@@ -39,26 +31,6 @@ constexpr size_t kSightings = 16;
 // A pose shown this many frames in a row is still (the turning point of a
 // swing lasts a frame or two).
 constexpr int kStillFrames = 3;
-
-// Every cache, so that the one raster unused for longest anywhere goes first
-// when the drawings together hold too much.
-struct Registry {
-    std::mutex mutex;
-    std::set<RasterCache*> caches;
-    // Every kept raster by its last use, oldest first, with the cache that
-    // holds it: making room looks only at the rasters it drops.
-    std::map<unsigned long, RasterCache*> byUse;
-    long pixels = 0;
-    unsigned long clock = 0;
-    unsigned long frame = 0;
-    long screenPixels = 1280L * 800L;
-    long budget() const { return static_cast<long>(kScreensKept * double(screenPixels)); }
-};
-
-Registry& registry() {
-    static Registry r;
-    return r;
-}
 
 // The largest and smallest stretch of a linear map.
 std::pair<double, double> stretches(const Matrix& m) {
@@ -103,56 +75,72 @@ Rect PlacedRaster::deviceBox() const {
         Rect::of(0, 0, cairo_image_surface_get_width(surface), cairo_image_surface_get_height(surface)));
 }
 
-RasterCache::RasterCache(size_t capacity, bool inBands) : capacity_(capacity), inBands_(inBands) {
-    std::lock_guard lock(registry().mutex);
-    registry().caches.insert(this);
-}
+RasterCache::RasterCache(size_t capacity, bool inBands) : capacity_(capacity), inBands_(inBands) {}
 
 RasterCache::~RasterCache() {
     clear();
-    std::lock_guard lock(registry().mutex);
-    registry().caches.erase(this);
+    if (!budget_) return;
+    std::lock_guard lock(budget_->mutex_);
+    budget_->caches_.erase(this);
 }
 
-void RasterCache::nextFrame(int width, int height) {
-    std::lock_guard lock(registry().mutex);
-    ++registry().frame;
-    if (width > 0 && height > 0) registry().screenPixels = long(width) * long(height);
+void RasterCache::under(RasterBudget& budget) {
+    if (budget_ == &budget) return;
+    if (budget_) {
+        clear();
+        std::lock_guard lock(budget_->mutex_);
+        budget_->caches_.erase(this);
+    }
+    budget_ = &budget;
+    std::lock_guard lock(budget.mutex_);
+    budget.caches_.insert(this);
+}
+
+void RasterCache::letGo() {
+    for (auto& e : entries_) cairo_surface_destroy(e.surface);
+    entries_.clear();
+    sightings_.clear();
+    pixels_ = 0;
+    budget_ = nullptr;
 }
 
 void RasterCache::clear() {
-    std::lock_guard lock(registry().mutex);
+    sightings_.clear();
+    if (!budget_) return;
+    std::lock_guard lock(budget_->mutex_);
     for (auto& e : entries_) {
-        registry().byUse.erase(e.lastUse);
+        budget_->byUse_.erase(e.lastUse);
         cairo_surface_destroy(e.surface);
     }
     entries_.clear();
-    sightings_.clear();
-    registry().pixels -= pixels_;
+    budget_->pixels_ -= pixels_;
     pixels_ = 0;
 }
 
 void RasterCache::dropEntry(std::vector<Entry>::iterator victim) {
     pixels_ -= victim->pixels;
-    registry().pixels -= victim->pixels;
-    registry().byUse.erase(victim->lastUse);
+    budget_->pixels_ -= victim->pixels;
+    budget_->byUse_.erase(victim->lastUse);
     cairo_surface_destroy(victim->surface);
     entries_.erase(victim);
 }
 
 bool RasterCache::makeRoomUnder(double share, long pixels, unsigned long unshownFor) {
-    auto& r = registry();
-    std::lock_guard lock(r.mutex);
-    auto next = r.byUse.begin();
-    while (r.pixels + pixels > static_cast<long>(share * double(r.budget()))) {
-        if (next == r.byUse.end()) return false;
-        auto [use, owner] = *next++;
+    auto& r = *budget_;
+    std::lock_guard lock(r.mutex_);
+    auto next = r.byUse_.begin();
+    while (r.pixels_ + pixels > static_cast<long>(share * double(r.limit()))) {
+        if (next == r.byUse_.end()) return false;
+        // Plain names: clang 14 cannot capture a structured binding in a lambda.
+        const auto use = next->first;
+        RasterCache* owner = next->second;
+        ++next;
         auto victim = std::find_if(owner->entries_.begin(), owner->entries_.end(),
                                    [use](const Entry& e) { return e.lastUse == use; });
         if (unshownFor > 0) {
             // Older uses were in older frames: once one is too recent, all
             // that follow are.
-            if (r.frame - victim->lastFrame <= unshownFor) return false;
+            if (r.frame_ - victim->lastFrame <= unshownFor) return false;
             if (victim->uses == 0) continue;  // drawn ahead and not shown yet
         }
         owner->dropEntry(victim);
@@ -171,23 +159,23 @@ void RasterCache::makeRoom(long pixels) {
             bool once = it->uses <= 1, victimOnce = victim->uses <= 1;
             if (once != victimOnce ? once : it->lastUse < victim->lastUse) victim = it;
         }
-        std::lock_guard lock(registry().mutex);
+        std::lock_guard lock(budget_->mutex_);
         dropEntry(victim);
     }
 }
 
-unsigned long RasterCache::frameNow() {
-    std::lock_guard lock(registry().mutex);
-    return registry().frame;
+unsigned long RasterCache::frameNow() const {
+    std::lock_guard lock(budget_->mutex_);
+    return budget_->frame_;
 }
 
 void RasterCache::stamp(Entry& e) {
-    auto& r = registry();
-    std::lock_guard lock(r.mutex);
-    r.byUse.erase(e.lastUse);
-    e.lastUse = ++r.clock;
-    e.lastFrame = r.frame;
-    r.byUse.emplace(e.lastUse, this);
+    auto& r = *budget_;
+    std::lock_guard lock(r.mutex_);
+    r.byUse_.erase(e.lastUse);
+    e.lastUse = ++r.clock_;
+    e.lastFrame = r.frame_;
+    r.byUse_.emplace(e.lastUse, this);
 }
 
 RasterCache::Entry* RasterCache::entryFor(const Matrix& linear) {
@@ -249,8 +237,8 @@ RasterCache::Entry* RasterCache::draw(const Matrix& linear, const Rect& box, con
     }
     pixels_ += e.pixels;
     {
-        std::lock_guard lock(registry().mutex);
-        registry().pixels += e.pixels;
+        std::lock_guard lock(budget_->mutex_);
+        budget_->pixels_ += e.pixels;
     }
     entries_.push_back(e);
     stamp(entries_.back());
@@ -278,8 +266,9 @@ RasterCache::Entry* RasterCache::bandRaster(const Matrix& linear, const Rect& bo
     return draw(band, box, paint);
 }
 
-PlacedRaster RasterCache::raster(const Matrix& device, const Rect& bounds, const Draw& paint) {
+PlacedRaster RasterCache::raster(RasterBudget& budget, const Matrix& device, const Rect& bounds, const Draw& paint) {
     if (bounds.empty) return {};
+    under(budget);
     Matrix linear = linearPart(device);
     Rect box = pixelBox(linear, bounds);
     if (box.width <= 0 || box.height <= 0 || box.width * box.height > kMaxPixels) return {};
@@ -311,8 +300,9 @@ PlacedRaster RasterCache::raster(const Matrix& device, const Rect& bounds, const
     return placed;
 }
 
-bool RasterCache::prepare(const Matrix& device, const Rect& bounds, const Draw& paint) {
+bool RasterCache::prepare(RasterBudget& budget, const Matrix& device, const Rect& bounds, const Draw& paint) {
     if (bounds.empty) return false;
+    under(budget);
     Matrix linear = linearPart(device);
     if (entryFor(linear)) return false;
     Rect box = pixelBox(linear, bounds);
@@ -324,8 +314,9 @@ bool RasterCache::prepare(const Matrix& device, const Rect& bounds, const Draw& 
     return true;
 }
 
-void RasterCache::paint(cairo_t* cr, const Matrix& device, const Rect& bounds, const Draw& draw) {
-    PlacedRaster placed = raster(device, bounds, draw);
+void RasterCache::paint(RasterBudget& budget, cairo_t* cr, const Matrix& device, const Rect& bounds,
+                        const Draw& draw) {
+    PlacedRaster placed = raster(budget, device, bounds, draw);
     cairo_save(cr);
     if (placed) {
         cairo_identity_matrix(cr);

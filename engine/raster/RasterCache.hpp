@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/core/Geometry.hpp"
+#include "engine/raster/RasterBudget.hpp"
 
 typedef struct _cairo cairo_t;
 typedef struct _cairo_surface cairo_surface_t;
@@ -42,7 +43,8 @@ public:
     using Draw = std::function<void(cairo_t*)>;
 
     // At most `capacity` rasters, and beyond three no more than a budget of
-    // pixels; all caches together keep no more than a budget of their own.
+    // pixels; all caches painted under one RasterBudget keep no more than it
+    // allows together.
     // `inBands`: the drawing may be drawn on several threads at once, and
     // a large raster of it is (BandPainter).
     explicit RasterCache(size_t capacity = 3, bool inBands = false);
@@ -52,11 +54,11 @@ public:
 
     // Paints the drawing onto `cr` (whose matrix is the identity, in device
     // pixels). `draw` paints in local coordinates; `bounds` is its local box.
-    void paint(cairo_t* cr, const Matrix& device, const Rect& bounds, const Draw& draw);
+    void paint(RasterBudget& budget, cairo_t* cr, const Matrix& device, const Rect& bounds, const Draw& draw);
     // The raster for `device`, drawn if need be; empty when there is none for
     // it (nothing drawn, or too big to keep), so the drawing is painted
     // directly instead.
-    PlacedRaster raster(const Matrix& device, const Rect& bounds, const Draw& draw);
+    PlacedRaster raster(RasterBudget& budget, const Matrix& device, const Rect& bounds, const Draw& draw);
     void clear();
     // True when a raster of exactly this pose is kept (nothing is drawn or
     // counted as used): the drawing shows from it, not mapped from another.
@@ -64,14 +66,10 @@ public:
     // Draws the raster for `device` ahead of its first showing, when there
     // is none for it yet and room for it, made if need be by dropping
     // rasters no frame has shown for a while; true when it drew one.
-    bool prepare(const Matrix& device, const Rect& bounds, const Draw& draw);
-
-    // A new frame is being drawn, onto a target of this size: poses asked
-    // for in the previous one are still poses, and all caches together keep
-    // what a few screens of it hold.
-    static void nextFrame(int width = 0, int height = 0);
+    bool prepare(RasterBudget& budget, const Matrix& device, const Rect& bounds, const Draw& draw);
 
 private:
+    friend class RasterBudget;
     struct Entry {
         Matrix linear;
         cairo_surface_t* surface = nullptr;
@@ -87,12 +85,17 @@ private:
         unsigned long frame = 0;  // the last one it was asked for in
         int frames = 0;           // frames in a row it was asked for
     };
+    // Keeps its rasters under `budget` from now on: those kept under
+    // another one are dropped.
+    void under(RasterBudget& budget);
+    // Drops every raster without counting them off: the budget is going.
+    void letGo();
     Entry* draw(const Matrix& linear, const Rect& box, const Draw& draw);
     // The raster kept for exactly this pose, if any.
     Entry* entryFor(const Matrix& linear);
     // Marks a raster used now.
     void stamp(Entry& e);
-    static unsigned long frameNow();
+    unsigned long frameNow() const;
     bool hasRoomFor(long pixels) const;
     bool stillPose(const Matrix& linear);
     // Counts a frame with a pose that had no raster of its own; true when
@@ -103,13 +106,14 @@ private:
     // A new raster for the band of scales `linear` falls in.
     Entry* bandRaster(const Matrix& linear, const Rect& bounds, const Draw& draw);
     void makeRoom(long pixels);
-    // Drops the rasters unused for longest in any cache until `pixels` more
-    // fit in `share` of what all caches may keep; false when they do not.
+    // Drops the rasters unused for longest in any cache under the budget
+    // until `pixels` more fit in `share` of it; false when they do not.
     // With `unshownFor`, only rasters that were shown once and no frame has
     // shown for that many frames may go.
-    static bool makeRoomUnder(double share, long pixels, unsigned long unshownFor = 0);
+    bool makeRoomUnder(double share, long pixels, unsigned long unshownFor = 0);
     void dropEntry(std::vector<Entry>::iterator victim);
 
+    RasterBudget* budget_ = nullptr;
     std::vector<Entry> entries_;
     std::vector<Sighting> sightings_;
     size_t capacity_;

@@ -172,16 +172,16 @@ void VectorArt::paintPaths(cairo_t* cr) const {
     cairo_new_path(cr);
 }
 
-void VectorArt::paint(cairo_t* cr, const Matrix& device) const {
-    cache_.paint(cr, device, bounds_, [this](cairo_t* c) { paintPaths(c); });
+void VectorArt::paint(RasterBudget& budget, cairo_t* cr, const Matrix& device) const {
+    cache_.paint(budget, cr, device, bounds_, [this](cairo_t* c) { paintPaths(c); });
 }
 
-bool VectorArt::prepare(const Matrix& device) const {
-    return cache_.prepare(device, bounds_, [this](cairo_t* c) { paintPaths(c); });
+bool VectorArt::prepare(RasterBudget& budget, const Matrix& device) const {
+    return cache_.prepare(budget, device, bounds_, [this](cairo_t* c) { paintPaths(c); });
 }
 
-PlacedRaster VectorArt::raster(const Matrix& device) const {
-    return cache_.raster(device, bounds_, [this](cairo_t* c) { paintPaths(c); });
+PlacedRaster VectorArt::raster(RasterBudget& budget, const Matrix& device) const {
+    return cache_.raster(budget, device, bounds_, [this](cairo_t* c) { paintPaths(c); });
 }
 
 }  // namespace engine

@@ -63,15 +63,16 @@ public:
 
     // Paints the paths directly with cairo (no cache).
     void paintPaths(cairo_t* cr) const;
-    // Paints through the raster cache: `device` maps local coordinates to pixels.
-    void paint(cairo_t* cr, const Matrix& device) const;
+    // Paints through the raster cache, under `budget`: `device` maps local
+    // coordinates to pixels.
+    void paint(RasterBudget& budget, cairo_t* cr, const Matrix& device) const;
     // The cached raster for `device` and its place; empty when the drawing
     // is painted directly instead.
-    PlacedRaster raster(const Matrix& device) const;
+    PlacedRaster raster(RasterBudget& budget, const Matrix& device) const;
     // A raster of exactly this pose is kept (RasterCache::holds).
     bool holdsRaster(const Matrix& device) const { return cache_.holds(device); }
     // Draws the raster for `device` ahead of its first showing (RasterCache::prepare).
-    bool prepare(const Matrix& device) const;
+    bool prepare(RasterBudget& budget, const Matrix& device) const;
 
 private:
     std::vector<VectorPath> paths_;

@@ -19,13 +19,13 @@ constexpr int kDepth = 4;
 
 class Preparation {
 public:
-    explicit Preparation(double until) : until_(until) {}
+    Preparation(RasterBudget& budget, double until) : budget_(budget), until_(until) {}
 
     // False once the time is up.
     bool under(const DisplayObject& o, const Matrix& device, bool hidden) {
         if (o.isMask()) return true;
         hidden = hidden || !o.visible() || o.alpha() <= 0;
-        if (hidden && o.prepareContent(device) && timeUp()) return false;
+        if (hidden && o.prepareContent(device, budget_) && timeUp()) return false;
         if (o.isContainer())
             for (const auto& c : static_cast<const Container&>(o).children())
                 if (!under(*c, device * c->localMatrix(), hidden)) return false;
@@ -66,7 +66,7 @@ private:
         const SymbolDef* def = context.library().find(key.symbol);
         if (!def) return true;
         const Matrix device = parent * Matrix::compose(key.x, key.y, key.scaleX, key.scaleY, key.rotation);
-        if (def->kind == SymbolDef::Kind::Art) return !(def->art && def->art->prepare(device) && timeUp());
+        if (def->kind == SymbolDef::Kind::Art) return !(def->art && def->art->prepare(budget_, device) && timeUp());
         if (def->kind != SymbolDef::Kind::Clip) return true;
         for (const auto& layer : def->layers)
             if (const Span* span = layer.spanAt(1); span && !span->keys.empty())
@@ -74,6 +74,7 @@ private:
         return true;
     }
 
+    RasterBudget& budget_;
     double until_;
 };
 
@@ -82,7 +83,7 @@ private:
 bool Renderer::prepareAhead(const Stage& stage, int width, int height, double budgetMs) {
     if (width <= 0 || height <= 0) return true;
     const Matrix m = stageToTarget(stage, width, height);
-    Preparation preparation(threadCpuMs() + budgetMs);
+    Preparation preparation(budget_, threadCpuMs() + budgetMs);
     for (const auto& c : stage.children())
         if (!preparation.under(*c, m * c->localMatrix(), false)) return false;
     return true;

@@ -26,12 +26,13 @@ namespace {
 struct Frame {
     const DisplayObject* root;
     Matrix rootDevice;
+    RasterBudget& budget;
 };
 
 void paintObject(cairo_t* cr, const DisplayObject& o, const Matrix& device, const Frame& frame, bool isRoot);
 
 void paintOwn(cairo_t* cr, const DisplayObject& o, const Matrix& device, const Frame& frame) {
-    o.paintContent(cr, device);
+    o.paintContent(cr, device, frame.budget);
     if (!o.isContainer()) return;
     for (const auto& c : static_cast<const Container&>(o).children())
         paintObject(cr, *c, device * c->localMatrix(), frame, false);
@@ -64,11 +65,11 @@ bool groupBox(cairo_t* cr, const DisplayObject& o, const Matrix& device, const F
 
 // The raster a childless drawing is painted from, if it is painted from one:
 // a group then takes it as it is instead of copying it into a layer first.
-PlacedRaster rasterOf(const DisplayObject& o, const Matrix& device) {
+PlacedRaster rasterOf(const DisplayObject& o, const Matrix& device, RasterBudget& budget) {
     PlacedRaster r;
     if (o.isContainer()) return r;
     if (auto* art = dynamic_cast<const ArtShape*>(&o)) {
-        if (art->art()) r = art->art()->raster(device);
+        if (art->art()) r = art->art()->raster(budget, device);
     } else if (auto* shape = dynamic_cast<const Shape*>(&o)) {
         int x = 0, y = 0;
         r.surface = shape->graphics().raster(device, x, y);
@@ -113,7 +114,7 @@ void paintObject(cairo_t* cr, const DisplayObject& o, const Matrix& device, cons
     if (!group) {
         if (auto* kept = keptPictureOf(o)) {
             const bool painted = kept->paint(cr, o, device, [&](cairo_t* c, const Matrix& offset) {
-                paintOwn(c, o, offset * device, Frame{frame.root, offset * frame.rootDevice});
+                paintOwn(c, o, offset * device, Frame{frame.root, offset * frame.rootDevice, frame.budget});
             });
             if (painted) return;
         }
@@ -132,7 +133,7 @@ void paintObject(cairo_t* cr, const DisplayObject& o, const Matrix& device, cons
     // What the object draws becomes the source: its own raster when it has
     // one, else a layer it is painted into.
     std::optional<Layer> content;
-    PlacedRaster own = rasterOf(o, device);
+    PlacedRaster own = rasterOf(o, device, frame.budget);
     bool tintAsSource = o.tint() && !o.mask() && own.surface;
     if (tintAsSource) {
         // Every drawn pixel takes the colour and keeps its alpha.
@@ -159,7 +160,7 @@ void paintObject(cairo_t* cr, const DisplayObject& o, const Matrix& device, cons
     } else {
         const DisplayObject& maskObject = *o.mask();
         PlacedRaster mask =
-            alpha < 1 ? PlacedRaster{} : rasterOf(maskObject, frame.rootDevice * maskObject.matrixTo(frame.root));
+            alpha < 1 ? PlacedRaster{} : rasterOf(maskObject, frame.rootDevice * maskObject.matrixTo(frame.root), frame.budget);
         auto* canvas = dynamic_cast<const Canvas*>(&maskObject);
         if (mask.surface && canvas && own.surface && own.aligned() && mask.aligned() && !o.tint()) {
             // A trail painted into a canvas over a kept drawing: kept as it is seen.
@@ -187,6 +188,8 @@ void paintObject(cairo_t* cr, const DisplayObject& o, const Matrix& device, cons
     cairo_restore(cr);
 }
 
+}  // namespace
+
 // What lies under the topmost child of the stage (a question raised over a
 // screen, with its veil), kept as one picture while it paints the same from
 // frame to frame: a still screen under a veil then costs one copy a frame
@@ -206,7 +209,7 @@ struct Backdrop {
     ~Backdrop() { drop(); }
 };
 
-thread_local Backdrop t_backdrop;
+namespace {
 
 std::optional<std::uint64_t> backdropSignature(const Stage& stage, const Matrix& m, int width, int height,
                                                size_t count) {
@@ -224,19 +227,19 @@ std::optional<std::uint64_t> backdropSignature(const Stage& stage, const Matrix&
     return h;
 }
 
-void paintBelowTop(cairo_t* cr, const Stage& stage, const Matrix& m, size_t count) {
+void paintBelowTop(cairo_t* cr, const Stage& stage, const Matrix& m, size_t count, RasterBudget& budget) {
     cairo_set_source_rgb(cr, stage.background().red(), stage.background().green(), stage.background().blue());
     cairo_paint(cr);
     const auto& children = stage.children();
     for (size_t i = 0; i < count; ++i)
-        paintObject(cr, *children[i], m * children[i]->localMatrix(), Frame{&stage, m}, false);
+        paintObject(cr, *children[i], m * children[i]->localMatrix(), Frame{&stage, m, budget}, false);
 }
 
 // Paints the background and the children under the top one, from the kept
 // picture when they paint as they did the frame before; false when there is
 // no kept picture for them, and nothing was painted.
-bool paintBackdrop(cairo_t* cr, const Stage& stage, const Matrix& m, int width, int height, const Rect& area) {
-    Backdrop& b = t_backdrop;
+bool paintBackdrop(Backdrop& b, RasterBudget& budget, cairo_t* cr, const Stage& stage, const Matrix& m,
+                   int width, int height, const Rect& area) {
     size_t count = stage.numChildren() >= 2 ? stage.numChildren() - 1 : 0;
     auto signature = count ? backdropSignature(stage, m, width, height, count) : std::nullopt;
     if (!signature) {
@@ -257,7 +260,7 @@ bool paintBackdrop(cairo_t* cr, const Stage& stage, const Matrix& m, int width, 
         cairo_t* pc = cairo_create(b.picture);
         cairo_rectangle(pc, area.x, area.y, area.width, area.height);
         cairo_clip(pc);
-        paintBelowTop(pc, stage, m, count);
+        paintBelowTop(pc, stage, m, count, budget);
         cairo_destroy(pc);
     }
     cairo_set_operator(cr, CAIRO_OPERATOR_SOURCE);
@@ -269,13 +272,17 @@ bool paintBackdrop(cairo_t* cr, const Stage& stage, const Matrix& m, int width, 
 
 }  // namespace
 
+Renderer::Renderer() : backdrop_(std::make_unique<Backdrop>()) {}
+
+Renderer::~Renderer() = default;
+
 void Renderer::paintTree(cairo_t* cr, const DisplayObject& root, const Matrix& device) {
-    paintObject(cr, root, device, Frame{&root, device}, true);
+    paintObject(cr, root, device, Frame{&root, device, budget_}, true);
 }
 
 void Renderer::draw(BitmapData& picture, const DisplayObject& object, const Matrix& matrix) {
     cairo_t* cr = cairo_create(picture.surface());
-    paintTree(cr, object, matrix);
+    Renderer().paintTree(cr, object, matrix);
     cairo_destroy(cr);
     cairo_surface_flush(picture.surface());
 }
@@ -292,7 +299,7 @@ void Renderer::renderStage(cairo_t* cr, const Stage& stage, int width, int heigh
 }
 
 void Renderer::renderStage(cairo_t* cr, const Stage& stage, int width, int height, const std::vector<Rect>& only) {
-    RasterCache::nextFrame(width, height);
+    budget_.nextFrame(width, height);
     cairo_save(cr);
     cairo_identity_matrix(cr);
     for (const Rect& r : only) cairo_rectangle(cr, r.x, r.y, r.width, r.height);
@@ -307,9 +314,9 @@ void Renderer::renderStage(cairo_t* cr, const Stage& stage, int width, int heigh
     }
     cairo_rectangle(cr, area.x, area.y, area.width, area.height);
     cairo_clip(cr);
-    if (paintBackdrop(cr, stage, m, width, height, area)) {
+    if (paintBackdrop(*backdrop_, budget_, cr, stage, m, width, height, area)) {
         const DisplayObject& top = *stage.children().back();
-        paintObject(cr, top, m * top.localMatrix(), Frame{&stage, m}, false);
+        paintObject(cr, top, m * top.localMatrix(), Frame{&stage, m, budget_}, false);
     } else {
         cairo_set_source_rgb(cr, stage.background().red(), stage.background().green(), stage.background().blue());
         cairo_paint(cr);

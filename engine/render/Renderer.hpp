@@ -1,25 +1,37 @@
 #pragma once
 
+#include <memory>
 #include <vector>
 
 #include "engine/core/Geometry.hpp"
+#include "engine/raster/RasterBudget.hpp"
 
 typedef struct _cairo cairo_t;
 
 namespace engine {
 
+struct Backdrop;
 class BitmapData;
 class DisplayObject;
 class Stage;
 
-// Paints display trees with cairo, at the device's own resolution.
+// Paints display trees with cairo, at the device's own resolution. One
+// renderer draws the frames of one target (a window, a run's frames): it
+// owns what the drawings keep for it from frame to frame.
 class Renderer {
 public:
+    Renderer();
+    ~Renderer();
+    Renderer(const Renderer&) = delete;
+    Renderer& operator=(const Renderer&) = delete;
+
     // Paints `root` and all it holds; `device` maps root's local coordinates
     // to the pixels of `cr`'s target.
-    static void paintTree(cairo_t* cr, const DisplayObject& root, const Matrix& device);
+    void paintTree(cairo_t* cr, const DisplayObject& root, const Matrix& device);
     // Draws an object and everything under it into a picture, mapped by
     // `matrix` from the object's own coordinates to the picture's pixels.
+    // The picture is a target of its own: what its drawings keep for it
+    // goes when it is drawn.
     static void draw(BitmapData& picture, const DisplayObject& object, const Matrix& matrix);
 
     // The matrix that maps the stage onto a target of this size: stretched in
@@ -27,10 +39,10 @@ public:
     static Matrix stageToTarget(const Stage& stage, int width, int height);
 
     // Clears to the stage's background and paints the whole stage.
-    static void renderStage(cairo_t* cr, const Stage& stage, int width, int height);
+    void renderStage(cairo_t* cr, const Stage& stage, int width, int height);
     // The same, painting only inside `only` (pixel boxes, FrameDamage): the
     // rest of the target keeps what it showed.
-    static void renderStage(cairo_t* cr, const Stage& stage, int width, int height, const std::vector<Rect>& only);
+    void renderStage(cairo_t* cr, const Stage& stage, int width, int height, const std::vector<Rect>& only);
 
     // Time between frames put to use: the rasters of what the stage may
     // show next are drawn at the size they would show at, so that the frame
@@ -39,9 +51,13 @@ public:
     // frames of their timelines (a clip sent to its second frame, a star
     // that plays, the next page). For at most `budgetMs` of this thread's
     // time; true when nothing was left to prepare.
-    static bool prepareAhead(const Stage& stage, int width, int height, double budgetMs);
+    bool prepareAhead(const Stage& stage, int width, int height, double budgetMs);
     // What a frame of a window leaves for prepareAhead at most.
     static constexpr double kIdleBudgetMs = 2.0;
+
+private:
+    RasterBudget budget_;
+    std::unique_ptr<Backdrop> backdrop_;
 };
 
 }  // namespace engine

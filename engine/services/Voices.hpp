@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <tuple>
 #include <vector>
 
 namespace engine {
@@ -30,7 +31,9 @@ public:
     struct Key {
         std::string shelf;
         std::string name;
-        auto operator<=>(const Key&) const = default;
+        bool operator==(const Key&) const = default;
+        // Spelt out: libc++ before 15 has no three-way comparison of strings.
+        bool operator<(const Key& other) const { return std::tie(shelf, name) < std::tie(other.shelf, other.name); }
     };
     // Every recording that can be played.
     virtual std::vector<Key> keys() const = 0;

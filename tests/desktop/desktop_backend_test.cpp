@@ -221,7 +221,7 @@ TEST_F(DesktopTest, AWindowDrawnWhereItChangedShowsTheWholeStage) {
             auto frame = backend.lastCapture();
             engine::BitmapData whole(frame->width(), frame->height(), 0xFF000000);
             cairo_t* cr = cairo_create(whole.surface());
-            engine::Renderer::renderStage(cr, stage, frame->width(), frame->height());
+            engine::Renderer().renderStage(cr, stage, frame->width(), frame->height());
             cairo_destroy(cr);
             cairo_surface_flush(whole.surface());
             int differ = 0;

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "backends/desktop/DesktopServices.hpp"
-#include "backends/desktop/TouchPointIds.hpp"
+#include "backends/common/LanguageCode.hpp"
+#include "backends/common/TouchPointIds.hpp"
 
 namespace {
 
@@ -15,13 +15,15 @@ TEST(LanguageCode, FromLocaleParts) {
         {"fr", "FR", "fr"},      {"en", "", "en"},        {"DE", "AT", "de"},     {"zh", "CN", "zh-CN"},
         {"zh", "", "zh-CN"},     {"zh", "TW", "zh-TW"},   {"zh", "HK", "zh-TW"},  {"zh-Hant", "", "zh-TW"},
         {"zh_Hans", "", "zh-CN"}, {"zh", "Hant_TW", "zh-TW"}, {"pt-BR", "", "pt"}, {"", "", "en"},
+        // as browsers tag languages
+        {"ja-JP", "", "ja"},     {"zh-Hant-HK", "", "zh-TW"}, {"zh-CN", "", "zh-CN"},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(desktop::languageCode(c.language, c.country), c.code) << c.language << " / " << c.country;
+        EXPECT_EQ(backends::languageCode(c.language, c.country), c.code) << c.language << " / " << c.country;
 }
 
 TEST(TouchPointIds, SmallestFreeIdPerFinger) {
-    desktop::TouchPointIds ids;
+    backends::TouchPointIds ids;
     EXPECT_EQ(ids.begin({7, 100}), 1);
     EXPECT_EQ(ids.begin({7, 200}), 2);
     EXPECT_EQ(ids.begin({7, 100}), 1);  // a finger already down keeps its id

@@ -50,12 +50,13 @@ struct Scene {
 struct Kept {
     BitmapData picture{kWidth, kHeight, 0xFF000000};
     FrameDamage damage;
+    Renderer renderer;
     std::vector<Rect> last;
 
     void draw(const Stage& stage) {
         last = damage.update(stage, kWidth, kHeight);
         cairo_t* cr = cairo_create(picture.surface());
-        Renderer::renderStage(cr, stage, kWidth, kHeight, last);
+        renderer.renderStage(cr, stage, kWidth, kHeight, last);
         cairo_destroy(cr);
         cairo_surface_flush(picture.surface());
     }

@@ -45,6 +45,7 @@ struct Scene {
     std::shared_ptr<SymbolContext> context = std::make_shared<SymbolContext>(library, registry, &backend.runtime());
     std::shared_ptr<Clip> face = std::dynamic_pointer_cast<Clip>(context->instantiate("face"));
     Matrix toStage;
+    Renderer renderer;
 
     Scene() {
         face->setPosition({100, 100});
@@ -58,10 +59,10 @@ struct Scene {
     }
     bool prepareAhead(double budgetMs = 1000) {
         const Stage& stage = backend.stage();
-        return Renderer::prepareAhead(stage, int(stage.stageWidth()), int(stage.stageHeight()), budgetMs);
+        return renderer.prepareAhead(stage, int(stage.stageWidth()), int(stage.stageHeight()), budgetMs);
     }
-    // True when the art had no raster yet for this matrix (and now has one).
-    bool drawnNow(const char* art, const Matrix& device) { return library->find(art)->art->prepare(device); }
+    // True when the art has no raster yet for this matrix.
+    bool drawnNow(const char* art, const Matrix& device) { return !library->find(art)->art->holdsRaster(device); }
 };
 
 }  // namespace

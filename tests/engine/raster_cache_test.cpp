@@ -59,6 +59,7 @@ double shareApart(cairo_surface_t* a, cairo_surface_t* b, int by) {
 }  // namespace
 
 TEST(RasterCache, AnAnimatedPoseIsMappedFromAKeptRasterNotDrawnAgain) {
+    RasterBudget budget;
     RasterCache cache(32);
     int drawn = 0;
     auto draw = [&](cairo_t* cr) {
@@ -69,12 +70,12 @@ TEST(RasterCache, AnAnimatedPoseIsMappedFromAKeptRasterNotDrawnAgain) {
     double worstShare = 0;
     // A swing and a bounce: a new scale and rotation every frame, 90 frames.
     for (int frame = 0; frame < 90; ++frame) {
-        RasterCache::nextFrame();
+        budget.nextFrame();
         double t = frame / 90.0;
         Matrix pose = Matrix::compose(100, 100, 1 + 0.15 * std::sin(t * 9), 1 + 0.15 * std::sin(t * 9), 25 * std::sin(t * 7));
         cairo_surface_t* cached = white();
         cairo_t* cr = cairo_create(cached);
-        cache.paint(cr, pose, kBounds, draw);
+        cache.paint(budget, cr, pose, kBounds, draw);
         cairo_destroy(cr);
         cairo_surface_t* exact = white();
         cr = cairo_create(exact);
@@ -93,18 +94,19 @@ TEST(RasterCache, AnAnimatedPoseIsMappedFromAKeptRasterNotDrawnAgain) {
 }
 
 TEST(RasterCache, AHeldPoseIsDrawnExactly) {
+    RasterBudget budget;
     RasterCache cache(32);
     auto draw = [](cairo_t* cr) { ring(cr); };
     Matrix held = Matrix::compose(100, 100, 1.07, 1.07, 13);
     cairo_surface_t* shown = nullptr;
     // Animated first, then held: from the third frame held it is exact.
     for (int frame = 0; frame < 8; ++frame) {
-        RasterCache::nextFrame();
+        budget.nextFrame();
         Matrix pose = frame < 4 ? Matrix::compose(100, 100, 1, 1, frame * 3) : held;
         if (shown) cairo_surface_destroy(shown);
         shown = white();
         cairo_t* cr = cairo_create(shown);
-        cache.paint(cr, pose, kBounds, draw);
+        cache.paint(budget, cr, pose, kBounds, draw);
         cairo_destroy(cr);
     }
     cairo_surface_t* exact = white();
@@ -128,18 +130,35 @@ TEST(RasterCache, AWindowTwiceAsLargeKeepsTwiceAsMany) {
         bool firstKept;
     };
     for (const Case& c : {Case{1280, 800, false}, Case{2560, 1600, true}}) {
+        RasterBudget budget;
         std::vector<std::unique_ptr<RasterCache>> drawings;
         int drawn = 0;
         auto draw = [&drawn](cairo_t*) { ++drawn; };
-        RasterCache::nextFrame(c.width, c.height);
+        budget.nextFrame(c.width, c.height);
         for (int i = 0; i < 40; ++i) {
             drawings.push_back(std::make_unique<RasterCache>());
-            drawings.back()->raster(Matrix{}, box, draw);
+            drawings.back()->raster(budget, Matrix{}, box, draw);
         }
         drawn = 0;
-        RasterCache::nextFrame(c.width, c.height);
-        drawings.front()->raster(Matrix{}, box, draw);
+        budget.nextFrame(c.width, c.height);
+        drawings.front()->raster(budget, Matrix{}, box, draw);
         EXPECT_EQ(drawn == 0, c.firstKept) << c.width << "x" << c.height;
     }
-    RasterCache::nextFrame(1280, 800);
+}
+
+TEST(RasterCache, ARasterIsKeptForTheTargetItWasLastPaintedFor) {
+    RasterCache cache;
+    int drawn = 0;
+    auto draw = [&drawn](cairo_t*) { ++drawn; };
+    {
+        RasterBudget gone;
+        cache.raster(gone, Matrix{}, kBounds, draw);
+    }
+    RasterBudget window, picture;
+    cache.raster(window, Matrix{}, kBounds, draw);
+    cache.raster(window, Matrix{}, kBounds, draw);
+    EXPECT_EQ(drawn, 2) << "drawn again once its budget went, then kept";
+    cache.raster(picture, Matrix{}, kBounds, draw);
+    cache.raster(window, Matrix{}, kBounds, draw);
+    EXPECT_EQ(drawn, 4) << "drawn again for each target it moves to";
 }

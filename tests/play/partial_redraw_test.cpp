@@ -59,12 +59,13 @@ std::vector<std::uint64_t> frames(bool partial) {
     play::Session s(setup, nullptr);
     auto kept = std::make_shared<engine::BitmapData>(kWidth, kHeight, 0xFF000000);
     engine::FrameDamage damage;
+    engine::Renderer renderer;
     std::vector<std::uint64_t> shown;
     s.setFrameWatcher([&](double) {
         const engine::Stage& stage = s.backend().stage();
         if (partial) {
             cairo_t* cr = cairo_create(kept->surface());
-            engine::Renderer::renderStage(cr, stage, kWidth, kHeight, damage.update(stage, kWidth, kHeight));
+            renderer.renderStage(cr, stage, kWidth, kHeight, damage.update(stage, kWidth, kHeight));
             cairo_destroy(cr);
             cairo_surface_flush(kept->surface());
             shown.push_back(fingerprint(*kept));

@@ -40,9 +40,9 @@ public:
     cairo_t* cr() const { return cr_; }
 
     // Draws the stage where it changed, and presents that.
-    void draw(const engine::Stage& stage) {
+    void draw(engine::Renderer& renderer, const engine::Stage& stage) {
         const auto boxes = damage_.update(stage, width(), height());
-        engine::Renderer::renderStage(cr_, stage, width(), height(), boxes);
+        renderer.renderStage(cr_, stage, width(), height(), boxes);
         cairo_surface_flush(frame_);
         const unsigned char* from = cairo_image_surface_get_data(frame_);
         unsigned char* to = cairo_image_surface_get_data(window_);
@@ -79,13 +79,14 @@ FrameCosts::FrameCosts(Kind kind, int width, int height) : kind_(kind), width_(w
 
 FrameCosts::~FrameCosts() = default;
 
-double FrameCosts::frame(engine::Runtime& rt, double workMs) {
-    const engine::Stage& stage = rt.stage();
+double FrameCosts::frame(Session& session, double workMs) {
+    const engine::Stage& stage = session.runtime().stage();
+    engine::Renderer& renderer = session.backend().renderer();
     int w = width_ > 0 ? width_ : int(stage.stageWidth()), h = height_ > 0 ? height_ : int(stage.stageHeight());
     if (!target_ || target_->width() != w || target_->height() != h) target_ = std::make_unique<Target>(w, h);
     double t0 = engine::threadCpuMs();
-    target_->draw(stage);
-    engine::Renderer::prepareAhead(stage, w, h, engine::Renderer::kIdleBudgetMs);
+    target_->draw(renderer, stage);
+    renderer.prepareAhead(stage, w, h, engine::Renderer::kIdleBudgetMs);
     return workMs + engine::threadCpuMs() - t0;
 }
 
@@ -95,7 +96,7 @@ void FrameCosts::watch(Session& session, std::function<std::string()> screen) {
     shown_.clear();
     cameFrom_ = "start";
     session.setFrameWatcher([this, &session, screen = std::move(screen)](double workMs) {
-        double ms = frame(session.runtime(), workMs);
+        double ms = frame(session, workMs);
         std::string now = screen();
         if (now != shown_) {
             closeVisit();
@@ -129,8 +130,7 @@ std::vector<FrameCosts::Visit> FrameCosts::visits() const {
     return all;
 }
 
-bool FrameCosts::measure(engine::Runtime& runtime, const std::string& name,
-                         const std::function<std::string()>& screen) {
+bool FrameCosts::measure(Session& session, const std::string& name, const std::function<std::string()>& screen) {
     if (kind_ != Kind::Steady) return true;
     std::string unique = name;
     for (int n = 2; std::any_of(screens_.begin(), screens_.end(), [&](const Screen& s) { return s.name == unique; });
@@ -148,6 +148,7 @@ bool FrameCosts::measure(engine::Runtime& runtime, const std::string& name,
     if (pid == 0) {
         // In the copy: plays the frames and writes "median worst frames".
         close(pipeFds[0]);
+        engine::Runtime& runtime = session.runtime();
         const std::string shown = screen();
         std::vector<double> ms;
         for (int i = 0; i < kWarmUpFrames + kFrames && !runtime.exitRequested(); ++i) {
@@ -155,7 +156,7 @@ bool FrameCosts::measure(engine::Runtime& runtime, const std::string& name,
             runtime.advanceTo(runtime.nextFrameMicros());
             double update = engine::threadCpuMs() - t0;
             if (screen() != shown) break;
-            double cost = frame(runtime, update);
+            double cost = frame(session, update);
             if (i >= kWarmUpFrames) ms.push_back(cost);
         }
         char line[64] = "";

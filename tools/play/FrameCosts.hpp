@@ -7,10 +7,6 @@
 #include <string>
 #include <vector>
 
-namespace engine {
-class Runtime;
-}
-
 namespace play {
 
 class Session;
@@ -72,7 +68,7 @@ public:
     // with a number when it is already taken); `screen` names the screen
     // shown, to see when it changes. False when no copy could be forked or
     // it did not report back; true without measuring for every frame.
-    bool measure(engine::Runtime& runtime, const std::string& name, const std::function<std::string()>& screen);
+    bool measure(Session& session, const std::string& name, const std::function<std::string()>& screen);
 
     const std::vector<Screen>& screens() const { return screens_; }
     // The stays of watched sessions so far, the current one included.
@@ -85,7 +81,7 @@ public:
 private:
     class Target;
     // One frame after its update: render, present and draw-ahead, timed.
-    double frame(engine::Runtime& runtime, double workMs);
+    double frame(Session& session, double workMs);
     static Visit summary(const std::string& from, const std::string& to, const std::vector<double>& ms);
     void closeVisit();
 

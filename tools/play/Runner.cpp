@@ -76,7 +76,7 @@ public:
             break;
         case K::Wait:
             if (options_.frameCosts && session_->runtime().input().activeTouches() > 0)
-                options_.frameCosts->measure(session_->runtime(), screenName(*session_) + "-held", shownScreen());
+                options_.frameCosts->measure(*session_, screenName(*session_) + "-held", shownScreen());
             session_->advanceMs(s.ms);
             break;
         case K::Until: until(s); break;
@@ -112,7 +112,7 @@ public:
             if (!session_->backend().screenshot(file, int(s.count), int(s.count2)))
                 throw StepError("cannot write " + file.string());
             if (options_.frameCosts)
-                options_.frameCosts->measure(session_->runtime(), file.stem().string(), shownScreen());
+                options_.frameCosts->measure(*session_, file.stem().string(), shownScreen());
             break;
         }
         case K::Tour: {

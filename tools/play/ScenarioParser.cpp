@@ -4,10 +4,12 @@
 #include <charconv>
 #include <cmath>
 #include <fstream>
+#include <optional>
 #include <set>
 #include <sstream>
 #include <string_view>
 
+#include "engine/core/DecimalNumber.hpp"
 #include "tools/play/ScenarioError.hpp"
 #include "tools/play/Token.hpp"
 
@@ -29,11 +31,9 @@ long parseInt(const std::string& word, const char* what) {
 }
 
 double parseNumber(const std::string& word, const char* what) {
-    double v = 0;
-    auto [ptr, ec] = std::from_chars(word.data(), word.data() + word.size(), v);
-    if (ec != std::errc() || ptr != word.data() + word.size() || word.empty() || !std::isfinite(v))
-        throw StepError(std::string(what) + " must be a number, not \"" + word + "\"");
-    return v;
+    std::optional<double> v = engine::parseDecimal(word);
+    if (!v || !std::isfinite(*v)) throw StepError(std::string(what) + " must be a number, not \"" + word + "\"");
+    return *v;
 }
 
 // Reads tokens left to right, with messages that say what was wanted.
@@ -125,9 +125,7 @@ Place parsePlace(Reader& r) {
         // Bare: a point when it reads as X,Y, else a path.
         std::string w = r.word("a place: X,Y or an object path");
         auto comma = w.find(',');
-        double n = 0;
-        bool numeric = comma != std::string::npos &&
-                       std::from_chars(w.data(), w.data() + comma, n).ptr == w.data() + comma;
+        bool numeric = comma != std::string::npos && engine::parseDecimal(std::string_view(w).substr(0, comma));
         if (numeric) {
             p.point = parsePoint(w);
         } else {

@@ -58,7 +58,7 @@ int tourStarted(Session& session, const std::filesystem::path& outDir, FrameCost
     tour::Extras extras;
     if (costs) {
         extras.pictured = [&](const std::string& name) {
-            costs->measure(session.runtime(), name, [&] { return screenShown(session); });
+            costs->measure(session, name, [&] { return screenShown(session); });
         };
         extras.pictureWidth = costs->width();
         extras.pictureHeight = costs->height();

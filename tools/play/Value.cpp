@@ -1,7 +1,9 @@
 #include "tools/play/Value.hpp"
 
-#include <charconv>
 #include <cstdio>
+#include <optional>
+
+#include "engine/core/DecimalNumber.hpp"
 
 namespace play {
 
@@ -60,11 +62,8 @@ std::string Value::show() const {
 Value literal(const std::string& word) {
     if (word == "true") return Value::of(true);
     if (word == "false") return Value::of(false);
-    double n = 0;
-    const char* end = word.data() + word.size();
-    auto [ptr, ec] = std::from_chars(word.data(), end, n);
-    if (ec == std::errc() && ptr == end && !word.empty()) {
-        Value v = Value::of(n);
+    if (std::optional<double> n = engine::parseDecimal(word)) {
+        Value v = Value::of(*n);
         v.text = word;
         return v;
     }

@@ -5,7 +5,7 @@
 #include <optional>
 #include <utility>
 
-namespace desktop {
+namespace backends {
 
 // Gives each finger (and the mouse) that is down a small touch point id of
 // its own, the smallest one free, and takes it back when it lifts.
@@ -44,4 +44,4 @@ private:
     std::map<Key, int> ids_;
 };
 
-}  // namespace desktop
+}  // namespace backends

@@ -1,0 +1,54 @@
+#pragma once
+
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/services/Sound.hpp"
+
+namespace web {
+
+// Sound through the page's Web Audio: the browser fetches each file and
+// decodes its MP3 itself, and plays every channel on its own source node.
+// What the browser reports (a file decoded, a channel at its end) reaches
+// the book on the runtime's next turn.
+class WebSound : public engine::SoundService {
+public:
+    explicit WebSound(std::string urlRoot);
+    ~WebSound() override;
+    WebSound(const WebSound&) = delete;
+    WebSound& operator=(const WebSound&) = delete;
+
+    std::shared_ptr<engine::Sound> load(const std::string& path) override;
+    std::shared_ptr<engine::SoundChannel> play(const std::shared_ptr<engine::Sound>& sound, double volume,
+                                               int loops) override;
+    // At full volume; the other channels are not softened yet.
+    std::shared_ptr<engine::SoundChannel> playVoice(const std::shared_ptr<engine::Sound>& sound) override;
+    void forget(const std::string& path) override;
+    void stopAll() override;
+
+    // Called by the page's script.
+    void loaded(int soundId, double lengthMs);
+    void failed(int soundId);
+    void ended(int channelId);
+
+    static WebSound* instance();
+
+private:
+    class Channel;
+    struct Loaded {
+        std::shared_ptr<engine::Sound> sound;
+        std::vector<std::weak_ptr<Channel>> waiting;  // asked to play before the file was decoded
+    };
+    void start(Channel& channel);
+
+    std::string urlRoot_;
+    std::map<std::string, int> idsByPath_;
+    std::map<int, Loaded> sounds_;
+    std::map<int, std::weak_ptr<Channel>> channels_;
+    int nextSound_ = 1;
+    int nextChannel_ = 1;
+};
+
+}  // namespace web

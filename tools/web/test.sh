@@ -1,0 +1,12 @@
+#!/usr/bin/env bash
+# Plays the web book built in BUILD_DIR (tools/web/build.sh) in headless
+# Chromium, driven by playwright-core from the npm registry, installed into
+# BUILD_DIR/node. Usage: tools/web/test.sh BUILD_DIR
+set -euo pipefail
+root=$(realpath "$(dirname "$0")/../..")
+build=$(realpath -m "$1")
+mkdir -p "$build/node"
+cp "$root/tests/web/package.json" "$root/tests/web/package-lock.json" "$build/node/"
+(cd "$build/node" && npm ci --no-audit --no-fund --loglevel=error >/dev/null)
+LUMO_WEB_SITE=$build/site LUMO_WEB_OUT=$build/test-output NODE_PATH=$build/node/node_modules \
+  node --test --test-timeout=120000 "$root/tests/web/"
