@@ -432,7 +432,7 @@ using K = Step::Kind;
 constexpr Command kCommands[] = {
     {"scene", K::Scene, [](Reader& r, Step& s) { s.text = r.word("a scene name (book or demo)"); }},
     {"language", K::Language, [](Reader& r, Step& s) { s.text = r.word("a language code"); }},
-    {"seed", K::Seed, [](Reader& r, Step& s) { s.count = parseCount(r, "the seed"); }},
+    {"seed", K::Seed, [](Reader& r, Step& s) { s.count = parseCount(r, "a number for the random source"); }},
     {"flag", K::Flag, readFlag},
     {"photos", K::Photos, readPhotos},
     {"http", K::Http, readHttp},
