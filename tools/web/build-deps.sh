@@ -55,7 +55,12 @@ PC
 # font backend. Its config.sub predates emscripten: pixman's knows it.
 # Debian's patches leave its autotools files older than their inputs: make
 # would remake them, with an automake this machine lacks.
+# WebAssembly traps a call through a pointer of another function type:
+# cairo-function-types.patch gives the few functions cairo calls that way
+# (a spline's points handed to a line's function, the null surface's
+# drawing calls) the type they are called through.
 cairo() {
+  patch -p1 <"$here/cairo-function-types.patch"
   cp "$build/src/pixman/config.sub" build/config.sub
   touch aclocal.m4 && touch configure config.h.in && find . -name Makefile.in -exec touch {} +
   ax_cv_c_float_words_bigendian=no emconfigure ./configure "${autotools[@]}" --disable-ft --disable-fc \
@@ -73,8 +78,10 @@ mkdir -p "$prefix/share/cmake"
 cp -r /usr/include/nlohmann "$prefix/include/"
 cp -r /usr/share/cmake/nlohmann_json "$prefix/share/cmake/"
 
+# A stamp holds the recipe's checksum: a changed recipe or patch rebuilds.
+recipe=$(cat "$here/build-deps.sh" "$here"/*.patch | sha256sum | cut -c1-16)
 for package in $(grep -v '^#' "$here/sources.txt"); do
-  [ -e "$prefix/.built-$package" ] && continue
+  [ "$(cat "$prefix/.built-$package" 2>/dev/null)" = "$recipe" ] && continue
   echo "building $package"
   start=$SECONDS
   rm -rf "$build/work/$package"
@@ -88,6 +95,6 @@ for package in $(grep -v '^#' "$here/sources.txt"); do
     echo "$package failed: $build/logs/$package.log" >&2
     exit 1
   fi
-  touch "$prefix/.built-$package"
+  echo "$recipe" >"$prefix/.built-$package"
   echo "built $package in $((SECONDS - start)) s"
 done
