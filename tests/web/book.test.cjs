@@ -1,70 +1,25 @@
-// The web book in headless Chromium, served from its site folder on
-// loopback: it starts, touches reach it, each language shows its text,
-// Escape asks whether to leave, and a snapshot downloads.
-// LUMO_WEB_SITE names the site folder (default build-web/site), CHROMIUM
-// the browser (default: chromium on PATH); screenshots go to LUMO_WEB_OUT.
-// With LUMO_DESKTOP_TOUR naming the desktop's headless tour (lumobook
-// --tour DIR, in English), the web book's screens are compared with it.
+// The web book in headless Chromium (book-page.cjs): it starts, touches
+// reach it, each language shows its text, Escape asks whether to leave, and
+// a snapshot downloads. With LUMO_DESKTOP_TOUR naming the desktop's
+// headless tour (lumobook --tour DIR, in English), the web book's screens
+// are compared with it.
 const test = require("node:test");
 const assert = require("node:assert");
 const fs = require("node:fs");
 const path = require("node:path");
-const { execFileSync } = require("node:child_process");
-const { chromium } = require("playwright-core");
-const { serve } = require("./serve.cjs");
+const { out, screens, startBrowser, openBook: open, patchColour, waitForScreen } = require("./book-page.cjs");
 
-const root = path.resolve(__dirname, "../..");
-const site = process.env.LUMO_WEB_SITE || path.join(root, "build-web/site");
-const out = process.env.LUMO_WEB_OUT || path.join(root, "build-web/test-output");
-const browserPath = process.env.CHROMIUM || execFileSync("sh", ["-c", "command -v chromium"]).toString().trim();
-
-// A screen is told by the colour of a flat patch of its art (stage units,
-// 40 x 20 from the corner given): the menu's sky, the first page's wall.
-const screens = {
-  menu: { at: [100, 250], colour: [190, 224, 233] },
-  story1page1: { at: [700, 200], colour: [91, 90, 168] },
-  quitQuestion: { at: [800, 420], colour: [255, 248, 230] },
-  bonus: { at: [600, 140], colour: [255, 255, 255] },
-};
-
-let server, browser, url;
+let session;
 
 test.before(async () => {
-  fs.mkdirSync(out, { recursive: true });
-  server = await serve(site);
-  url = `http://127.0.0.1:${server.address().port}/`;
-  // Sound is allowed from the start, as after a first touch.
-  browser = await chromium.launch({
-    executablePath: browserPath,
-    args: ["--disable-gpu", "--no-first-run", "--disable-background-networking", "--disable-component-update",
-           "--disable-sync", "--autoplay-policy=no-user-gesture-required"],
-  });
+  session = await startBrowser();
 });
 
 test.after(async () => {
-  await browser?.close();
-  server?.close();
+  await session?.close();
 });
 
-// A page of the book at the stage's own size, so stage units are CSS pixels.
-async function openBook(locale, prepare = async () => {}) {
-  const context = await browser.newContext({ viewport: { width: 1280, height: 800 }, locale, hasTouch: true });
-  await prepare(context);
-  const page = await context.newPage();
-  const errors = [];
-  page.on("pageerror", (e) => errors.push(e.message));
-  await page.goto(url);
-  return { page, errors, close: () => context.close() };
-}
-
-async function patchColour(page, [x, y]) {
-  return page.evaluate(([px, py]) => {
-    const d = document.getElementById("canvas").getContext("2d").getImageData(px, py, 40, 20).data;
-    const sum = [0, 0, 0];
-    for (let i = 0; i < d.length; i += 4) for (let c = 0; c < 3; ++c) sum[c] += d[i + c];
-    return sum.map((v) => v / (d.length / 4));
-  }, [x, y]);
-}
+const openBook = (locale, prepare) => open(session, locale, { prepare });
 
 // Whether a notice of the page (#touch, #left) shows.
 function showing(page, id) {
@@ -78,18 +33,6 @@ async function waitForNotice(page, id, timeoutMs = 15000) {
     await page.waitForTimeout(100);
   }
   assert.fail(`the notice #${id} did not show`);
-}
-
-async function waitForScreen(page, name, timeoutMs = 15000) {
-  const { at, colour } = screens[name];
-  const end = Date.now() + timeoutMs;
-  let seen;
-  while (Date.now() < end) {
-    seen = await patchColour(page, at);
-    if (seen.every((v, c) => Math.abs(v - colour[c]) < 20)) return;
-    await page.waitForTimeout(100);
-  }
-  assert.fail(`the ${name} screen did not show: its patch is ${seen.map(Math.round)}, not ${colour}`);
 }
 
 // The first story's first page, reached by a touch on its card in the menu.
