@@ -52,6 +52,6 @@ fi
 if command -v emcc >/dev/null && command -v chromium >/dev/null && command -v npm >/dev/null; then
   LUMO_WERROR=ON tools/web/build.sh build-web "$jobs"
   build/app/lumobook --tour build-web/desktop-tour >/dev/null
-  LUMO_DESKTOP_TOUR=build-web/desktop-tour tools/web/test.sh build-web
+  LUMO_DESKTOP_TOUR=build-web/desktop-tour LUMO_PLAY=build/tools/play/lumobook-play tools/web/test.sh build-web
 fi
 echo "All tests passed (optimised, sanitized and release builds, the package, with clang the libc++ build and the fuzz targets, and the web book where its tools are)."

@@ -32,7 +32,7 @@ function storyScenario(story) {
 
 // Plays scenario text headless and returns its trace, one event an entry.
 function traceScenario(text, name, out) {
-  const runner = process.env.LUMO_PLAY;
+  const runner = path.resolve(process.env.LUMO_PLAY);
   const scenario = path.join(out, `${name}.scn`);
   const trace = path.join(out, `${name}.jsonl`);
   fs.writeFileSync(scenario, text);
