@@ -51,7 +51,10 @@ fi
 # is built and played in headless Chromium (docs/web.md).
 if command -v emcc >/dev/null && command -v chromium >/dev/null && command -v npm >/dev/null; then
   LUMO_WERROR=ON tools/web/build.sh build-web "$jobs"
-  build/app/lumobook --tour build-web/desktop-tour >/dev/null
+  # The desktop's headless tour in every language, to compare the web book's screens with.
+  rm -rf build-web/desktop-tour
+  printf '%s\n' fr en de es it ja ko zh-CN |
+    xargs -P "$jobs" -I{} build/tools/play/lumobook-play --tour build-web/desktop-tour/{} --language {} >/dev/null
   LUMO_DESKTOP_TOUR=build-web/desktop-tour LUMO_PLAY=build/tools/play/lumobook-play tools/web/test.sh build-web
 fi
 echo "All tests passed (optimised, sanitized and release builds, the package, with clang the libc++ build and the fuzz targets, and the web book where its tools are)."

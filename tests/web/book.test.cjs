@@ -1,8 +1,6 @@
 // The web book in headless Chromium (book-page.cjs): it starts, touches
 // reach it, each language shows its text, Escape asks whether to leave, and
-// a snapshot downloads. With LUMO_DESKTOP_TOUR naming the desktop's
-// headless tour (lumobook --tour DIR, in English), the web book's screens
-// are compared with it.
+// a snapshot downloads.
 const test = require("node:test");
 const assert = require("node:assert");
 const fs = require("node:fs");
@@ -142,50 +140,5 @@ test("a colouring snapshot comes as a PNG download of the screen", async () => {
   assert.deepStrictEqual(pixels.line, [0xff, 0x33, 0x00]);
   assert.deepStrictEqual(pixels.paper, [0xff, 0xff, 0xff]);
   assert.deepStrictEqual(book.errors, []);
-  await book.close();
-});
-
-test("the menu and a page look as on the desktop", async (t) => {
-  const tour = process.env.LUMO_DESKTOP_TOUR;
-  if (!tour) {
-    t.skip("LUMO_DESKTOP_TOUR names no desktop tour");
-    return;
-  }
-  // The tour numbers its pictures in the order it takes them.
-  const tourPicture = (screen) => fs.readdirSync(tour).find((name) => name.replace(/^\d+-/, "") === `${screen}.png`);
-  const book = await openBook("en-US");
-  const compare = async (reference) => {
-    const shot = await book.page.screenshot();
-    fs.writeFileSync(path.join(out, `web-${reference}.png`), shot);
-    // The share of pixels off by more than antialiasing (20 a channel).
-    return book.page.evaluate(async ([desktop, web]) => {
-      const pixels = async (data) => {
-        const picture = new Image();
-        picture.src = "data:image/png;base64," + data;
-        await picture.decode();
-        const canvas = new OffscreenCanvas(1280, 800);
-        const context = canvas.getContext("2d");
-        context.drawImage(picture, 0, 0);
-        return context.getImageData(0, 0, 1280, 800).data;
-      };
-      const [a, b] = [await pixels(desktop), await pixels(web)];
-      let off = 0;
-      for (let i = 0; i < a.length; i += 4)
-        if (Math.abs(a[i] - b[i]) > 20 || Math.abs(a[i + 1] - b[i + 1]) > 20 || Math.abs(a[i + 2] - b[i + 2]) > 20) ++off;
-      return off / (a.length / 4);
-    }, [fs.readFileSync(path.join(tour, tourPicture(reference))).toString("base64"), shot.toString("base64")]);
-  };
-  await waitForScreen(book.page, "menu");
-  await book.page.waitForTimeout(1000);  // the menu's entrance settles
-  const menu = await compare("mainMenu");
-  await book.page.touchscreen.tap(140, 640);
-  await waitForScreen(book.page, "story1page1");
-  await book.page.waitForTimeout(1000);
-  const page1 = await compare("histoire001-p01-page01");
-  t.diagnostic(`differing from the desktop: menu ${(menu * 100).toFixed(2)}%, first page ${(page1 * 100).toFixed(2)}%`);
-  // The menu's characters and sun move: caught at another moment, they
-  // stand a little elsewhere.
-  assert.ok(menu < 0.05, `${(menu * 100).toFixed(2)}% of the menu differs from the desktop's`);
-  assert.ok(page1 < 0.02, `${(page1 * 100).toFixed(2)}% of the first page differs from the desktop's`);
   await book.close();
 });
