@@ -21,6 +21,20 @@ build() {
   ctest --test-dir "$dir" --output-on-failure -j "$jobs" --timeout 600
 }
 
+# With the web tools installed (tools/web/debian-packages.txt), the web book
+# is built and played in headless Chromium (docs/web.md). Its libraries
+# build meanwhile, in a session of their own: their configure scripts keep
+# about one core busy.
+web=false
+if command -v emcc >/dev/null && command -v chromium >/dev/null && command -v npm >/dev/null; then
+  web=true
+  mkdir -p build-web
+  setsid bash -c "tools/web/fetch-sources.sh build-web && tools/web/build-deps.sh build-web $jobs" \
+    >build-web/libraries.log 2>&1 &
+  libraries=$!
+  trap 'kill -- -$libraries 2>/dev/null || true' EXIT
+fi
+
 build build -DCMAKE_BUILD_TYPE=RelWithDebInfo
 build build-asan -DCMAKE_BUILD_TYPE=Debug -DLUMO_SANITIZE=ON -DLUMO_BUILD_BENCH=OFF
 build build-release -DCMAKE_BUILD_TYPE=Release -DLUMO_BUILD_BENCH=OFF
@@ -47,9 +61,11 @@ if command -v clang++ >/dev/null; then
     rm -rf "$found"
   done
 fi
-# With the web tools installed (tools/web/debian-packages.txt), the web book
-# is built and played in headless Chromium (docs/web.md).
-if command -v emcc >/dev/null && command -v chromium >/dev/null && command -v npm >/dev/null; then
+if $web; then
+  if ! wait "$libraries"; then
+    tail -30 build-web/libraries.log >&2
+    exit 1
+  fi
   LUMO_WERROR=ON tools/web/build.sh build-web "$jobs"
   # The desktop's headless tour in every language, to compare the web book's screens with.
   rm -rf build-web/desktop-tour

@@ -80,10 +80,10 @@ cp -r /usr/share/cmake/nlohmann_json "$prefix/share/cmake/"
 
 # A stamp holds the recipe's checksum: a changed recipe or patch rebuilds.
 recipe=$(cat "$here/build-deps.sh" "$here"/*.patch | sha256sum | cut -c1-16)
-for package in $(grep -v '^#' "$here/sources.txt"); do
-  [ "$(cat "$prefix/.built-$package" 2>/dev/null)" = "$recipe" ] && continue
+library() {
+  local package=$1 start=$SECONDS failed
+  [ "$(cat "$prefix/.built-$package" 2>/dev/null)" = "$recipe" ] && return 0
   echo "building $package"
-  start=$SECONDS
   rm -rf "$build/work/$package"
   cp -a "$build/src/$package" "$build/work/$package"
   set +e
@@ -93,8 +93,21 @@ for package in $(grep -v '^#' "$here/sources.txt"); do
   if [ $failed != 0 ]; then
     tail -20 "$build/logs/$package.log" >&2
     echo "$package failed: $build/logs/$package.log" >&2
-    exit 1
+    return 1
   fi
   echo "$recipe" >"$prefix/.built-$package"
   echo "built $package in $((SECONDS - start)) s"
+}
+
+# The libraries of one line build side by side: their configure scripts
+# run on one core each.
+grep -v '^#' "$here/sources.txt" | while read -r line; do
+  pids=()
+  for package in $line; do
+    library "$package" &
+    pids+=($!)
+  done
+  failed=0
+  for pid in "${pids[@]}"; do wait "$pid" || failed=1; done
+  [ $failed = 0 ] || exit 1
 done
