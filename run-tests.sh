@@ -22,17 +22,16 @@ build() {
 }
 
 # With the web tools installed (tools/web/debian-packages.txt), the web book
-# is built and played in headless Chromium (docs/web.md). Its libraries
-# build meanwhile, in a session of their own: their configure scripts keep
-# about one core busy.
+# is built and played in headless Chromium (docs/web.md). It builds
+# meanwhile, in a session of its own and on half the cores: its libraries'
+# configure scripts keep about one core busy for minutes.
 web=false
 if command -v emcc >/dev/null && command -v chromium >/dev/null && command -v npm >/dev/null; then
   web=true
   mkdir -p build-web
-  setsid bash -c "tools/web/fetch-sources.sh build-web && tools/web/build-deps.sh build-web $jobs" \
-    >build-web/libraries.log 2>&1 &
-  libraries=$!
-  trap 'kill -- -$libraries 2>/dev/null || true' EXIT
+  LUMO_WERROR=ON setsid tools/web/build.sh build-web $(((jobs + 1) / 2)) >build-web/build.log 2>&1 &
+  webBuild=$!
+  trap 'kill -- -$webBuild 2>/dev/null || true' EXIT
 fi
 
 build build -DCMAKE_BUILD_TYPE=RelWithDebInfo
@@ -62,11 +61,11 @@ if command -v clang++ >/dev/null; then
   done
 fi
 if $web; then
-  if ! wait "$libraries"; then
-    tail -30 build-web/libraries.log >&2
+  if ! wait "$webBuild"; then
+    tail -30 build-web/build.log >&2
     exit 1
   fi
-  LUMO_WERROR=ON tools/web/build.sh build-web "$jobs"
+  cat build-web/timings.txt build-web/site-size.txt
   # The desktop's headless tour in every language, to compare the web book's screens with.
   rm -rf build-web/desktop-tour
   printf '%s\n' fr en de es it ja ko zh-CN |
