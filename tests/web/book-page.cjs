@@ -43,6 +43,18 @@ async function startBrowser() {
   };
 }
 
+// The browser of a test file: started before its tests (then what the file
+// prepares with it), closed after them.
+function browserFor(test, prepare = async () => {}) {
+  const session = {};
+  test.before(async () => {
+    Object.assign(session, await startBrowser());
+    await prepare(session);
+  });
+  test.after(async () => session.close?.());
+  return session;
+}
+
 // A page of the book, by default at the stage's own size so that stage
 // units are CSS pixels; the address may give the random source's seed. Its
 // debug lines gather in logs, uncaught errors in errors.
@@ -84,4 +96,10 @@ async function waitForScreen(page, name, timeoutMs = 15000) {
   assert.fail(`the ${name} screen did not show: its patch is ${seen.map(Math.round)}, not ${colour}`);
 }
 
-module.exports = { out, screens, startBrowser, openBook, patchColour, waitForScreen };
+// A page's text banner, as bytes of its pixels (at the stage's own size).
+async function banner(page) {
+  return page.evaluate(() =>
+    Array.from(document.getElementById("canvas").getContext("2d").getImageData(300, 30, 680, 110).data));
+}
+
+module.exports = { out, screens, startBrowser, browserFor, openBook, patchColour, waitForScreen, banner };

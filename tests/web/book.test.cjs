@@ -5,17 +5,9 @@ const test = require("node:test");
 const assert = require("node:assert");
 const fs = require("node:fs");
 const path = require("node:path");
-const { out, screens, startBrowser, openBook: open, patchColour, waitForScreen } = require("./book-page.cjs");
+const { out, screens, browserFor, openBook: open, patchColour, waitForScreen, banner } = require("./book-page.cjs");
 
-let session;
-
-test.before(async () => {
-  session = await startBrowser();
-});
-
-test.after(async () => {
-  await session?.close();
-});
+const session = browserFor(test);
 
 const openBook = (locale, prepare) => open(session, locale, { prepare });
 
@@ -40,12 +32,6 @@ async function firstPage(locale) {
   await book.page.touchscreen.tap(140, 640);
   await waitForScreen(book.page, "story1page1");
   return book;
-}
-
-// The text banner of a page, as bytes of its pixels.
-async function banner(page) {
-  return page.evaluate(() =>
-    Array.from(document.getElementById("canvas").getContext("2d").getImageData(300, 30, 680, 110).data));
 }
 
 test("the book starts on its menu, and a touch opens a story", async () => {

@@ -9,12 +9,11 @@ const { describe, test } = require("node:test");
 const assert = require("node:assert");
 const fs = require("node:fs");
 const path = require("node:path");
-const { out, startBrowser, openBook, waitForScreen } = require("./book-page.cjs");
-const { traceScenario } = require("./walkthrough.cjs");
+const { out, browserFor, openBook, waitForScreen } = require("./book-page.cjs");
+const { noRunner, traceScenario } = require("./walkthrough.cjs");
 
 const tours = process.env.LUMO_DESKTOP_TOUR;
-const skip = (!tours && "LUMO_DESKTOP_TOUR names no desktop tours") ||
-             (!process.env.LUMO_PLAY && "LUMO_PLAY names no scenario runner");
+const skip = (!tours && "LUMO_DESKTOP_TOUR names no desktop tours") || noRunner;
 const languages = { fr: "fr-FR", en: "en-US", de: "de-DE", es: "es-ES", it: "it-IT", ja: "ja-JP", ko: "ko-KR",
                     "zh-CN": "zh-CN" };
 const stories = [1, 2, 3, 4, 5];
@@ -123,19 +122,13 @@ function lab() {
   };
 }
 
-let session, lab_, where;
+let lab_, where;
 const textPlaces = {};
-
-test.before(async () => {
+const session = browserFor(test, async ({ browser }) => {
   if (skip) return;
-  session = await startBrowser();
-  lab_ = await session.browser.newPage();
+  lab_ = await browser.newPage();
   await lab_.evaluate(lab);
   where = places();
-});
-
-test.after(async () => {
-  await session?.close();
 });
 
 async function shoot(book, screen, language, shots) {

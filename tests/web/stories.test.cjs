@@ -6,21 +6,12 @@
 const { describe, test } = require("node:test");
 const assert = require("node:assert");
 const path = require("node:path");
-const { out, startBrowser, openBook, waitForScreen } = require("./book-page.cjs");
-const { seed, storyScenario, traceScenario, replay } = require("./walkthrough.cjs");
+const { out, browserFor, openBook, waitForScreen } = require("./book-page.cjs");
+const { noRunner: skip, seed, storyScenario, traceScenario, replay } = require("./walkthrough.cjs");
 
 const viewport = { width: 1000, height: 700 };
-const skip = !process.env.LUMO_PLAY && "LUMO_PLAY names no scenario runner";
 
-let session;
-
-test.before(async () => {
-  session = await startBrowser();
-});
-
-test.after(async () => {
-  await session?.close();
-});
+const session = browserFor(test);
 
 // The stories play side by side, each in its own page: the pace of each
 // follows its book's debug lines.

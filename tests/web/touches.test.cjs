@@ -5,25 +5,10 @@ const test = require("node:test");
 const assert = require("node:assert");
 const fs = require("node:fs");
 const path = require("node:path");
-const { out, startBrowser, openBook, waitForScreen } = require("./book-page.cjs");
-const { seed, traceScenario, replay } = require("./walkthrough.cjs");
+const { out, browserFor, openBook, waitForScreen, banner } = require("./book-page.cjs");
+const { noRunner: skip, seed, traceScenario, replay } = require("./walkthrough.cjs");
 
-const skip = !process.env.LUMO_PLAY && "LUMO_PLAY names no scenario runner";
-let session;
-
-test.before(async () => {
-  session = await startBrowser();
-});
-
-test.after(async () => {
-  await session?.close();
-});
-
-// The first page's text banner, as bytes of its pixels.
-function banner(page) {
-  return page.evaluate(() =>
-    Array.from(document.getElementById("canvas").getContext("2d").getImageData(300, 30, 680, 110).data));
-}
+const session = browserFor(test);
 
 const differing = (a, b) => a.filter((v, i) => i % 4 === 0 && v !== b[i]).length;
 

@@ -14,6 +14,8 @@ const stage = { width: 1280, height: 800 };
 // The runner's random source starts from 1 unless a scenario says: a page
 // opened with this seed draws what the runner drew.
 const seed = 1;
+// Why a test that needs the runner is skipped, if it is.
+const noRunner = !process.env.LUMO_PLAY && "LUMO_PLAY names no scenario runner";
 const solutions = path.resolve(__dirname, "../../tools/play/solutions");
 
 // A story from the menu: its card, then each page's walkthrough in the
@@ -134,4 +136,4 @@ async function replay(book, events, lineWaitMs = 20000) {
   await cdp.detach();
 }
 
-module.exports = { seed, storyScenario, traceScenario, replay, Fingers };
+module.exports = { noRunner, seed, storyScenario, traceScenario, replay, Fingers };
