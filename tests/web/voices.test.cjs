@@ -53,8 +53,8 @@ test.before(async () => {
   fs.writeFileSync(recording, wavOf(fs.readFileSync(path.join(root, "tests/voices/lecture.raw"))));
   server = await serve(site);
   url = `http://127.0.0.1:${server.address().port}/`;
-  browser = await launch(["--use-fake-ui-for-media-stream", "--use-fake-device-for-media-stream",
-                          `--use-file-for-fake-audio-capture=${recording}%noloop`]);
+  // The microphone is the reader's to allow: each test's page says.
+  browser = await launch(["--use-fake-device-for-media-stream", `--use-file-for-fake-audio-capture=${recording}%noloop`]);
 });
 
 test.after(async () => {
@@ -110,7 +110,7 @@ function voiceHeard(page) {
 }
 
 test("a reading recorded in the parents' place is kept across visits and read on its page", async () => {
-  const book = await openBook(browser, url, "fr-FR");
+  const book = await openBook(browser, url, "fr-FR", (context) => context.grantPermissions(["microphone"]));
   const { page } = book;
   await waitForScreen(page, "menu");
   await enterParentsPlace(page);
@@ -146,6 +146,22 @@ test("a reading recorded in the parents' place is kept across visits and read on
   await eventually("the other sounds back at full volume after the reading", () =>
     page.evaluate(() => !Object.values(Module.lumoSound.sources).some((s) => s.lumoVoice) &&
                         Math.abs(Module.lumoSound.others.gain.value - 1) < 0.02));
+  assert.deepStrictEqual(book.errors, []);
+  await book.close();
+});
+
+test("a microphone the reader refuses ends the take, and the next finds none; nothing is kept", async () => {
+  const book = await openBook(browser, url, "en-US");
+  const { page } = book;
+  await waitForScreen(page, "menu");
+  await enterParentsPlace(page);
+  await page.touchscreen.tap(...at.record);
+  await eventually("the take ended", () => book.log.includes("the microphone went away in the middle of a take"));
+  await page.touchscreen.tap(...at.record);
+  await eventually("no microphone said", () => book.log.some((l) => l.startsWith("no take: no microphone: NotAllowedError")));
+  await page.screenshot({ path: path.join(out, "voices-refused.png") });
+  assert.strictEqual(await marked(page), false);
+  assert.deepStrictEqual((await storedFiles(page)).filter((f) => f.endsWith(".ogg")), []);
   assert.deepStrictEqual(book.errors, []);
   await book.close();
 });
