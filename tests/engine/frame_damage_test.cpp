@@ -146,26 +146,28 @@ TEST(FrameDamage, WhatAnOpaqueDrawingHidesIsNotPainted) {
     struct Case {
         const char* what;
         std::vector<VectorPath> paths;
-        Matrix place;
+        double x, rotation;
         bool hides;
     };
+    const Paint blue = solid(0x3366AA);
     const Case cases[] = {
-        {"an opaque rectangle over the stage", {rectangle(0, 0, 200, 100, solid(0x3366AA))}, {}, true},
-        {"under other paths", {rectangle(-10, -10, 220, 120, solid(0x3366AA)), rectangle(50, 20, 40, 40, solid(0xFF0000, 0.3))}, {}, true},
-        {"drawn the other way round", {outline({{0, 100}, {200, 100}, {200, 0}, {0, 0}}, solid(0x3366AA))}, {}, true},
-        {"see-through", {rectangle(0, 0, 200, 100, solid(0x3366AA, 0.9))}, {}, false},
-        {"short of the stage's edge", {rectangle(0, 0, 199, 100, solid(0x3366AA))}, {}, false},
-        {"half a pixel off", {rectangle(0, 0, 200, 100, solid(0x3366AA))}, Matrix::translation(0.25, 0), false},
-        {"turned", {rectangle(-50, -50, 300, 200, solid(0x3366AA))}, Matrix::compose(0, 0, 1, 1, 3), false},
-        {"not a rectangle", {outline({{0, 0}, {200, 0}, {200, 100}, {100, 120}, {0, 100}}, solid(0x3366AA))}, {}, false},
+        {"an opaque rectangle over the stage", {rectangle(0, 0, 200, 100, blue)}, 0, 0, true},
+        {"under other paths", {rectangle(-10, -10, 220, 120, blue), rectangle(50, 20, 40, 40, solid(0xFF0000, 0.3))},
+         0, 0, true},
+        {"drawn the other way round", {outline({{0, 100}, {200, 100}, {200, 0}, {0, 0}}, blue)}, 0, 0, true},
+        {"see-through", {rectangle(0, 0, 200, 100, solid(0x3366AA, 0.9))}, 0, 0, false},
+        {"short of the stage's edge", {rectangle(0, 0, 199, 100, blue)}, 0, 0, false},
+        {"half a pixel off", {rectangle(0, 0, 200, 100, blue)}, 0.25, 0, false},
+        {"turned", {rectangle(-50, -50, 300, 200, blue)}, 0, 3, false},
+        {"not a rectangle", {outline({{0, 0}, {200, 0}, {200, 100}, {100, 120}, {0, 100}}, blue)}, 0, 0, false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         Scene kept, fresh;
         for (Scene* s : {&kept, &fresh}) {
             auto cover = artOf(c.paths);
-            cover->setPosition({c.place.tx, c.place.ty});
-            if (c.place.b != 0) cover->setRotation(3);
+            cover->setX(c.x);
+            cover->setRotation(c.rotation);
             s->backend.stage().addChild(cover);
         }
         Kept target;
@@ -174,7 +176,10 @@ TEST(FrameDamage, WhatAnOpaqueDrawingHidesIsNotPainted) {
         target.draw(kept.backend.stage());
         EXPECT_EQ(target.last.empty(), c.hides);
         EXPECT_EQ(differingPixels(target.picture, *fresh.backend.render(kWidth, kHeight)), 0);
-        for (Scene* s : {&kept, &fresh}) s->backend.stage().removeChild(s->backend.stage().children().back().get());
+        for (Scene* s : {&kept, &fresh}) {
+            Stage& stage = s->backend.stage();
+            stage.removeChild(stage.children().back().get());
+        }
         target.draw(kept.backend.stage());
         EXPECT_EQ(differingPixels(target.picture, *fresh.backend.render(kWidth, kHeight)), 0);
     }
