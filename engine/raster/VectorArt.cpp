@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/raster/ProbeContext.hpp"
+
 namespace engine {
 
 void appendPath(cairo_t* cr, const std::vector<PathCommand>& commands) {
@@ -21,12 +23,6 @@ void appendPath(cairo_t* cr, const std::vector<PathCommand>& commands) {
 }
 
 namespace {
-// A throwaway context for geometry queries (bounds, insideness); drawings
-// are read on several threads at once.
-cairo_t* probeContext() {
-    static cairo_surface_t* const probe = cairo_image_surface_create(CAIRO_FORMAT_A8, 1, 1);
-    return cairo_create(probe);
-}
 
 void setPaint(cairo_t* cr, const Paint& p) {
     switch (p.kind) {
