@@ -3,15 +3,11 @@
 #include <cairo.h>
 
 #include <cmath>
-#include <cstring>
 
-#include "engine/display/ArtShape.hpp"
 #include "engine/display/Container.hpp"
 #include "engine/display/Stage.hpp"
-#include "engine/display/TextField.hpp"
 #include "engine/render/PaintSignature.hpp"
 #include "engine/render/Renderer.hpp"
-#include "engine/raster/VectorArt.hpp"
 
 namespace engine {
 
@@ -23,12 +19,6 @@ constexpr double kMostOfTarget = 0.6;
 std::uint64_t mix(std::uint64_t h, std::uint64_t v) {
     for (int i = 0; i < 8; ++i, v >>= 8) h = (h ^ (v & 0xFF)) * 0x100000001B3ULL;
     return h;
-}
-
-std::uint64_t mix(std::uint64_t h, double v) {
-    std::uint64_t bits;
-    std::memcpy(&bits, &v, sizeof bits);
-    return mix(h, bits);
 }
 
 bool paintedAsGroup(const DisplayObject& o) {
@@ -43,19 +33,8 @@ void FrameDamage::item(const DisplayObject& o, const Matrix& device, std::uint64
     Rect box = o.treeBounds(device);
     if (box.empty) return;
     box = box.grown(2);
-    std::uint64_t key = mix(mix(paints, previous_), std::uint64_t(reinterpret_cast<std::uintptr_t>(&o)));
-    for (double v : {device.a, device.b, device.c, device.d, device.tx, device.ty}) key = mix(key, v);
-    // A drawing shown mapped from another pose's raster is shown again once
-    // its own is drawn (a pose come to rest is drawn exactly).
-    if (auto* art = dynamic_cast<const ArtShape*>(&o); art && art->art())
-        key = mix(key, std::uint64_t(art->art()->holdsRaster(device)));
-    else if (auto* text = dynamic_cast<const TextField*>(&o))
-        key = mix(key, std::uint64_t(text->holdsRaster(device)));
-    if (o.mask()) {
-        // A mask may sit anywhere in the tree: where it stands counts too.
-        const Matrix at = o.mask()->matrixToStage();
-        for (double v : {at.a, at.b, at.c, at.d, at.tx, at.ty}) key = mix(key, v);
-    }
+    const std::uint64_t key = mix(mix(shownSignature(o, device, paints), previous_),
+                                  std::uint64_t(reinterpret_cast<std::uintptr_t>(&o)));
     previous_ = std::uint64_t(reinterpret_cast<std::uintptr_t>(&o));
     auto [it, fresh] = seen_.try_emplace(key, Seen{box, true});
     if (fresh) changed.push_back(box);

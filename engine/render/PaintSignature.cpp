@@ -9,6 +9,7 @@
 #include "engine/timeline/Clip.hpp"
 #include "engine/display/Shape.hpp"
 #include "engine/display/TextField.hpp"
+#include "engine/raster/VectorArt.hpp"
 
 namespace engine {
 
@@ -96,6 +97,22 @@ std::optional<std::uint64_t> paintSignature(const DisplayObject& root, std::vect
     drawings.clear();
     Fingerprint f(&drawings);
     if (!f.addTree(root, Matrix{})) return std::nullopt;
+    return f.value();
+}
+
+std::uint64_t shownSignature(const DisplayObject& o, const Matrix& device, std::uint64_t paints) {
+    Fingerprint f;
+    f.add(paints);
+    for (double v : {device.a, device.b, device.c, device.d, device.tx, device.ty}) f.add(v);
+    if (auto* art = dynamic_cast<const ArtShape*>(&o); art && art->art())
+        f.add(std::uint64_t(art->art()->holdsRaster(device)));
+    else if (auto* text = dynamic_cast<const TextField*>(&o))
+        f.add(std::uint64_t(text->holdsRaster(device)));
+    if (o.mask()) {
+        // A mask may sit anywhere in the tree: where it stands counts too.
+        const Matrix at = o.mask()->matrixToStage();
+        for (double v : {at.a, at.b, at.c, at.d, at.tx, at.ty}) f.add(v);
+    }
     return f.value();
 }
 
