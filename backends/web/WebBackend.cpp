@@ -44,6 +44,14 @@ EM_JS(void, lumo_canvas_box, (double* box), {
     HEAPF64.set([r.left, r.top, r.width, r.height], box >> 3);
 });
 
+// An address ending in "?seed=N" starts the random source from N, as the
+// desktop's scenario runner does: a walkthrough played in the page then
+// finds things where it found them headless.
+EM_JS(double, lumo_address_seed, (), {
+    const seed = Number(new URLSearchParams(location.search).get("seed"));
+    return Number.isSafeInteger(seed) && seed > 0 ? seed : 0;
+});
+
 EM_JS(void, lumo_left, (), {
     if (Module.onBookLeft) Module.onBookLeft();
 });
@@ -75,7 +83,9 @@ WebBackend::WebBackend(WebOptions options, const std::function<void(engine::Runt
     platform.log = std::make_shared<ConsoleLog>();
     platform.microphone = std::make_shared<NoMicrophone>();
     platform.recordings = std::make_shared<EmptyShelf>();
-    platform.random = std::make_shared<engine::SeededRandom>(std::uint64_t(emscripten_get_now() * 1000));
+    const double seed = lumo_address_seed();
+    platform.random = std::make_shared<engine::SeededRandom>(seed > 0 ? std::uint64_t(seed)
+                                                                      : std::uint64_t(emscripten_get_now() * 1000));
     runtime_ = std::make_unique<engine::Runtime>(options_.config, std::move(platform));
     if (start) start(*runtime_);
 
