@@ -7,6 +7,7 @@
 #include <mutex>
 
 #include "engine/raster/BandPainter.hpp"
+#include "engine/raster/KeptSurface.hpp"
 
 namespace engine {
 
@@ -218,8 +219,7 @@ RasterCache::Entry* RasterCache::draw(const Matrix& linear, const Rect& box, con
     e.originX = static_cast<int>(box.x);
     e.originY = static_cast<int>(box.y);
     e.pixels = pixels;
-    e.surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, static_cast<int>(box.width),
-                                           static_cast<int>(box.height));
+    e.surface = createKeptSurface(static_cast<int>(box.width), static_cast<int>(box.height));
     Matrix toPixels = linear;
     toPixels.tx = -double(e.originX);
     toPixels.ty = -double(e.originY);

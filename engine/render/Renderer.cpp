@@ -14,6 +14,7 @@
 #include "engine/display/Shape.hpp"
 #include "engine/display/Stage.hpp"
 #include "engine/raster/BitmapData.hpp"
+#include "engine/raster/KeptSurface.hpp"
 #include "engine/raster/Layer.hpp"
 #include "engine/raster/RasterCache.hpp"
 #include "engine/render/KeptPicture.hpp"
@@ -312,7 +313,7 @@ void paintItems(cairo_t* cr, const Stage& stage, const Matrix& m, RasterBudget& 
 size_t paintBackdrop(Backdrop& b, RasterBudget& budget, cairo_t* cr, const Stage& stage, const Matrix& m,
                      const Rect& area) {
     if (!b.picture) {
-        b.picture = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, b.width, b.height);
+        b.picture = createKeptSurface(b.width, b.height);
         // All of the stage's area, even when this frame paints only some of it.
         cairo_t* pc = cairo_create(b.picture);
         cairo_rectangle(pc, area.x, area.y, area.width, area.height);
