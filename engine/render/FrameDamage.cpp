@@ -6,6 +6,7 @@
 
 #include "engine/display/Container.hpp"
 #include "engine/display/Stage.hpp"
+#include "engine/render/PaintOrder.hpp"
 #include "engine/render/PaintSignature.hpp"
 #include "engine/render/Renderer.hpp"
 
@@ -19,11 +20,6 @@ constexpr double kMostOfTarget = 0.6;
 std::uint64_t mix(std::uint64_t h, std::uint64_t v) {
     for (int i = 0; i < 8; ++i, v >>= 8) h = (h ^ (v & 0xFF)) * 0x100000001B3ULL;
     return h;
-}
-
-bool paintedAsGroup(const DisplayObject& o) {
-    if (o.alpha() < 1 || o.tint() || o.mask() || o.blend() != DisplayObject::Blend::Normal) return true;
-    return o.isContainer() && static_cast<const Container&>(o).keptPicture();
 }
 
 }  // namespace
@@ -44,7 +40,11 @@ void FrameDamage::item(const DisplayObject& o, const Matrix& device, std::uint64
 void FrameDamage::walk(const DisplayObject& o, const Matrix& device, std::vector<Rect>& changed) {
     if (!o.visible() || o.alpha() <= 0 || o.isMask()) return;
     if (paintedAsGroup(o) || !o.isContainer()) {
-        auto paints = paintSignature(o);
+        if (hiddenUntil_) {
+            if (&o != hiddenUntil_) return;
+            hiddenUntil_ = nullptr;
+        }
+        auto paints = contentSignature(o);
         item(o, device, paints ? *paints : mix(0, ++unknown_), changed);
         return;
     }
@@ -63,6 +63,7 @@ std::vector<Rect> FrameDamage::update(const Stage& stage, int width, int height)
     std::vector<Rect> changed;
     previous_ = 0;
     const Matrix m = Renderer::stageToTarget(stage, width, height);
+    hiddenUntil_ = hidingDrawing(stage, m, Renderer::stageArea(stage, m));
     for (const auto& c : stage.children()) walk(*c, m * c->localMatrix(), changed);
     for (auto it = seen_.begin(); it != seen_.end();) {
         if (!it->second.seenNow) {

@@ -1,11 +1,13 @@
 #include "engine/render/PaintSignature.hpp"
 
+#include <cmath>
 #include <cstring>
 #include <string_view>
 #include <typeinfo>
 #include <utility>
 
 #include "engine/display/ArtShape.hpp"
+#include "engine/display/Canvas.hpp"
 #include "engine/timeline/Clip.hpp"
 #include "engine/display/Shape.hpp"
 #include "engine/display/TextField.hpp"
@@ -35,12 +37,15 @@ public:
     std::uint64_t value() const { return hash_; }
 
     // False when something in the tree cannot be fingerprinted.
-    bool addTree(const DisplayObject& o, const Matrix& toRoot) {
+    bool addTree(const DisplayObject& o, const Matrix& toRoot, bool placed = true) {
         add(&o);
         add(static_cast<std::uint64_t>(o.visible()));
         if (!o.visible()) return true;
-        Matrix m = o.localMatrix();
-        for (double v : {m.a, m.b, m.c, m.d, m.tx, m.ty, o.alpha()}) add(v);
+        if (placed) {
+            Matrix m = o.localMatrix();
+            for (double v : {m.a, m.b, m.c, m.d, m.tx, m.ty}) add(v);
+        }
+        add(o.alpha());
         add(static_cast<std::uint64_t>(o.tint() ? o.tint()->rgb + 1 : 0));
         add(static_cast<std::uint64_t>(o.blend()));
         if (o.mask()) {
@@ -65,6 +70,9 @@ public:
             add(&shape->graphics());
             if (drawings_) drawings_->push_back({&shape->graphics(), shape->graphics().version(), toRoot});
             else add(shape->graphics().version());
+        } else if (auto* canvas = dynamic_cast<const Canvas*>(&o)) {
+            add(canvas);
+            add(static_cast<std::uint64_t>(canvas->version()));
         } else if (auto* text = dynamic_cast<const TextField*>(&o)) {
             const TextStyle& s = text->style();
             add(text->text());
@@ -93,6 +101,12 @@ std::optional<std::uint64_t> paintSignature(const DisplayObject& root) {
     return f.value();
 }
 
+std::optional<std::uint64_t> contentSignature(const DisplayObject& root) {
+    Fingerprint f;
+    if (!f.addTree(root, Matrix{}, false)) return std::nullopt;
+    return f.value();
+}
+
 std::optional<std::uint64_t> paintSignature(const DisplayObject& root, std::vector<DrawingInTree>& drawings) {
     drawings.clear();
     Fingerprint f(&drawings);
@@ -103,11 +117,14 @@ std::optional<std::uint64_t> paintSignature(const DisplayObject& root, std::vect
 std::uint64_t shownSignature(const DisplayObject& o, const Matrix& device, std::uint64_t paints) {
     Fingerprint f;
     f.add(paints);
-    for (double v : {device.a, device.b, device.c, device.d, device.tx, device.ty}) f.add(v);
-    if (auto* art = dynamic_cast<const ArtShape*>(&o); art && art->art())
-        f.add(std::uint64_t(art->art()->holdsRaster(device)));
-    else if (auto* text = dynamic_cast<const TextField*>(&o))
-        f.add(std::uint64_t(text->holdsRaster(device)));
+    // A raster of its own pose is blitted at whole pixels: a drift of a
+    // fraction of one (a breath) shows only once it rounds to another pixel.
+    bool ownRaster = false;
+    if (auto* art = dynamic_cast<const ArtShape*>(&o); art && art->art()) ownRaster = art->art()->holdsRaster(device);
+    else if (auto* text = dynamic_cast<const TextField*>(&o)) ownRaster = text->holdsRaster(device);
+    f.add(std::uint64_t(ownRaster));
+    const double tx = ownRaster ? std::round(device.tx) : device.tx, ty = ownRaster ? std::round(device.ty) : device.ty;
+    for (double v : {device.a, device.b, device.c, device.d, tx, ty}) f.add(v);
     if (o.mask()) {
         // A mask may sit anywhere in the tree: where it stands counts too.
         const Matrix at = o.mask()->matrixToStage();

@@ -18,6 +18,7 @@
 #include "engine/raster/Layer.hpp"
 #include "engine/raster/RasterCache.hpp"
 #include "engine/render/KeptPicture.hpp"
+#include "engine/render/PaintOrder.hpp"
 #include "engine/render/PaintSignature.hpp"
 
 namespace engine {
@@ -40,17 +41,14 @@ struct Frame {
     const DisplayObject* root;
     Matrix rootDevice;
     RasterBudget& budget;
+    // While it points to a drawing, what is painted before that drawing is
+    // hidden by it and left out; it is cleared once the drawing is reached.
+    const DisplayObject** hiddenUntil = nullptr;
     ItemRange* items = nullptr;  // all of them when null
 };
 
-bool paintedAsGroup(const DisplayObject& o) {
-    return o.alpha() < 1 || o.tint() || o.mask() || o.blend() != DisplayObject::Blend::Normal;
-}
-
-// Painted as one item: a drawing, a group, a container kept as a picture.
-bool paintedWhole(const DisplayObject& o) {
-    return !o.isContainer() || paintedAsGroup(o) || static_cast<const Container&>(o).keptAsPicture();
-}
+// Painted as one item: a drawing, or a group (PaintOrder).
+bool paintedWhole(const DisplayObject& o) { return !o.isContainer() || paintedAsGroup(o); }
 
 void paintObject(cairo_t* cr, const DisplayObject& o, const Matrix& device, const Frame& frame, bool isRoot);
 
@@ -140,10 +138,15 @@ void paintObject(cairo_t* cr, const DisplayObject& o, const Matrix& device, cons
     if (!isRoot && o.isMask()) return;
     if (!isRoot && frame.items && paintedWhole(o)) {
         // Counted as one item: what it holds is painted with it, uncounted.
-        if (frame.items->wanted()) paintObject(cr, o, device, Frame{frame.root, frame.rootDevice, frame.budget}, false);
+        if (frame.items->wanted())
+            paintObject(cr, o, device, Frame{frame.root, frame.rootDevice, frame.budget, frame.hiddenUntil}, false);
         return;
     }
-    const bool group = paintedAsGroup(o);
+    if (frame.hiddenUntil && *frame.hiddenUntil && paintedWhole(o)) {
+        if (&o != *frame.hiddenUntil) return;
+        *frame.hiddenUntil = nullptr;
+    }
+    const bool group = o.alpha() < 1 || o.tint() || o.mask() || o.blend() != DisplayObject::Blend::Normal;
     // A drawing outside what this frame paints would change no pixel: its
     // raster is only asked for, so that the caches keep and drop what they
     // would for a whole frame, and not composited.
@@ -153,7 +156,7 @@ void paintObject(cairo_t* cr, const DisplayObject& o, const Matrix& device, cons
     if (!group) {
         if (auto* kept = keptPictureOf(o)) {
             const bool painted = kept->paint(cr, o, device, [&](cairo_t* c, const Matrix& offset) {
-                paintOwn(c, o, offset * device, Frame{frame.root, offset * frame.rootDevice, frame.budget});
+                paintOwn(c, o, offset * device, Frame{frame.root, offset * frame.rootDevice, frame.budget, frame.hiddenUntil});
             });
             if (painted) return;
         }
@@ -244,7 +247,8 @@ struct Backdrop {
     // frames before it had shown the same.
     std::vector<std::uint64_t> shown;
     std::vector<int> ages;
-    size_t held = 0;  // items the picture holds
+    size_t held = 0;                 // items the picture holds
+    size_t hidingItem = SIZE_MAX;    // the item that hides all before it, if any
     cairo_surface_t* picture = nullptr;
 
     void drop() {
@@ -263,16 +267,18 @@ namespace {
 constexpr int kStillFrames = 2;
 constexpr int kStillFramesToGrow = 30;
 
-void collectShown(const DisplayObject& o, const Matrix& device, std::vector<std::uint64_t>& shown) {
+void collectShown(const DisplayObject& o, const Matrix& device, const DisplayObject* hiding,
+                  std::vector<std::uint64_t>& shown, size_t& hidingItem) {
     if (!o.visible() || o.alpha() <= 0 || o.isMask()) return;
     if (paintedWhole(o)) {
-        const auto paints = paintSignature(o);
+        if (&o == hiding) hidingItem = shown.size();
+        const auto paints = contentSignature(o);
         // What cannot be fingerprinted counts as changed: it ends the still run.
         shown.push_back(paints ? shownSignature(o, device, *paints) : 0);
         return;
     }
     for (const auto& c : static_cast<const Container&>(o).children())
-        collectShown(*c, device * c->localMatrix(), shown);
+        collectShown(*c, device * c->localMatrix(), hiding, shown, hidingItem);
 }
 
 // Items at the back that have shown the same for `frames` frames.
@@ -282,11 +288,14 @@ size_t stillRun(const Backdrop& b, int frames) {
     return n;
 }
 
-// Follows what each item shows; true when there is a picture of the still
-// items at the back, or they are to be kept as one now.
-bool followStage(Backdrop& b, const Stage& stage, const Matrix& m, int width, int height) {
+// Follows what each item shows, and where `hiding` (hidingDrawing) is among
+// them; true when there is a picture of the still items at the back, or
+// they are to be kept as one now.
+bool followStage(Backdrop& b, const Stage& stage, const Matrix& m, int width, int height,
+                 const DisplayObject* hiding) {
     std::vector<std::uint64_t> shown;
-    for (const auto& c : stage.children()) collectShown(*c, m * c->localMatrix(), shown);
+    b.hidingItem = SIZE_MAX;
+    for (const auto& c : stage.children()) collectShown(*c, m * c->localMatrix(), hiding, shown, b.hidingItem);
     std::vector<int> ages(shown.size(), 0);
     if (b.stage == &stage && b.width == width && b.height == height && b.background == stage.background().rgb)
         for (size_t i = 0; i < shown.size() && i < b.shown.size(); ++i)
@@ -302,10 +311,11 @@ bool followStage(Backdrop& b, const Stage& stage, const Matrix& m, int width, in
     return b.held > 0;
 }
 
-void paintItems(cairo_t* cr, const Stage& stage, const Matrix& m, RasterBudget& budget, ItemRange range) {
+void paintItems(cairo_t* cr, const Stage& stage, const Matrix& m, RasterBudget& budget, ItemRange range,
+                const DisplayObject** hiddenUntil = nullptr) {
     const auto& children = stage.children();
     for (const auto& c : children)
-        paintObject(cr, *c, m * c->localMatrix(), Frame{&stage, m, budget, &range}, false);
+        paintObject(cr, *c, m * c->localMatrix(), Frame{&stage, m, budget, hiddenUntil, &range}, false);
 }
 
 // Paints the background and the still items at the back from the kept
@@ -357,6 +367,10 @@ Matrix Renderer::stageToTarget(const Stage& stage, int width, int height) {
     return Matrix{s, 0, 0, s, (width - s * stage.stageWidth()) / 2, (height - s * stage.stageHeight()) / 2};
 }
 
+Rect Renderer::stageArea(const Stage& stage, const Matrix& m) {
+    return Rect::of(m.tx, m.ty, stage.stageWidth() * m.a, stage.stageHeight() * m.d);
+}
+
 void Renderer::renderStage(cairo_t* cr, const Stage& stage, int width, int height) {
     renderStage(cr, stage, width, height, {Rect::of(0, 0, width, height)});
 }
@@ -368,7 +382,7 @@ void Renderer::renderStage(cairo_t* cr, const Stage& stage, int width, int heigh
     for (const Rect& r : only) cairo_rectangle(cr, r.x, r.y, r.width, r.height);
     cairo_clip(cr);
     Matrix m = stageToTarget(stage, width, height);
-    Rect area = Rect::of(m.tx, m.ty, stage.stageWidth() * m.a, stage.stageHeight() * m.d);
+    Rect area = stageArea(stage, m);
     // Letterbox bars only where the stage leaves some of the target uncovered.
     const double e = 1e-6;
     if (area.x > e || area.y > e || area.right() < width - e || area.bottom() < height - e) {
@@ -377,13 +391,17 @@ void Renderer::renderStage(cairo_t* cr, const Stage& stage, int width, int heigh
     }
     cairo_rectangle(cr, area.x, area.y, area.width, area.height);
     cairo_clip(cr);
-    if (followStage(*backdrop_, stage, m, width, height)) {
+    const DisplayObject* hiddenUntil = hidingDrawing(stage, m, area);
+    if (followStage(*backdrop_, stage, m, width, height, hiddenUntil)) {
+        // The backdrop is kept whole, whatever hides it, as it may be shown
+        // again once nothing does; only a drawing in front of it hides any more.
         const size_t behind = paintBackdrop(*backdrop_, budget_, cr, stage, m, area);
-        paintItems(cr, stage, m, budget_, ItemRange{behind});
+        if (backdrop_->hidingItem < behind) hiddenUntil = nullptr;
+        paintItems(cr, stage, m, budget_, ItemRange{behind}, &hiddenUntil);
     } else {
         cairo_set_source_rgb(cr, stage.background().red(), stage.background().green(), stage.background().blue());
         cairo_paint(cr);
-        paintTree(cr, stage, m);
+        paintObject(cr, stage, m, Frame{&stage, m, budget_, &hiddenUntil}, true);
     }
     cairo_restore(cr);
 }

@@ -24,6 +24,22 @@ libpng1.6() {
   emmake make -j "$jobs" install
 }
 
+# The family's readings are kept as Ogg Vorbis, as on the desktop. Their
+# config.sub predates emscripten: pixman's knows it.
+libogg() {
+  cp "$build/src/pixman/config.sub" config.sub
+  emconfigure ./configure "${autotools[@]}"
+  emmake make -j "$jobs" install
+}
+
+libvorbis() {
+  cp "$build/src/pixman/config.sub" config.sub
+  emconfigure ./configure "${autotools[@]}" --disable-docs --disable-examples --disable-oggtest
+  emmake make -j "$jobs" -C lib install
+  emmake make -C include install
+  emmake make install-pkgconfigDATA
+}
+
 pixman() {
   emconfigure ./configure "${autotools[@]}" --disable-openmp --disable-gtk --disable-libpng --disable-mmx \
     --disable-sse2 --disable-ssse3 --disable-vmx --disable-arm-simd --disable-arm-neon --disable-arm-iwmmxt \
