@@ -3,10 +3,12 @@
 #include <cairo.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <mutex>
 
 #include "engine/raster/BandPainter.hpp"
+#include "engine/raster/WorkerPool.hpp"
 
 namespace engine {
 
@@ -53,7 +55,38 @@ Rect pixelBox(const Matrix& linear, const Rect& bounds) {
     double x = std::floor(box.x), y = std::floor(box.y);
     return Rect::of(x, y, std::ceil(box.right()) - x, std::ceil(box.bottom()) - y);
 }
+
+void paintInto(cairo_surface_t* surface, const Matrix& toPixels, const RasterCache::Draw& paint, bool inBands) {
+    if (inBands) {
+        BandPainter::paint(surface, toPixels, paint);
+        return;
+    }
+    cairo_t* c = cairo_create(surface);
+    cairo_matrix_t m{toPixels.a, toPixels.b, toPixels.c, toPixels.d, toPixels.tx, toPixels.ty};
+    cairo_set_matrix(c, &m);
+    paint(c);
+    cairo_destroy(c);
+}
 }  // namespace
+
+// A raster drawn ahead: whoever takes it first draws it (a worker, or the
+// frame that needs it before a worker came to it); the other waits or
+// leaves it.
+struct RasterCache::Ahead {
+    cairo_surface_t* surface;
+    Matrix toPixels;
+    Draw paint;
+    bool inBands;
+    std::atomic<bool> taken{false};
+    std::atomic<bool> done{false};
+
+    bool take() { return !taken.exchange(true); }
+    void draw() {
+        paintInto(surface, toPixels, paint, inBands);
+        done = true;
+        done.notify_all();
+    }
+};
 
 bool PlacedRaster::aligned() const {
     return place.a == 1 && place.b == 0 && place.c == 0 && place.d == 1 && place.tx == std::floor(place.tx) &&
@@ -97,7 +130,10 @@ void RasterCache::under(RasterBudget& budget) {
 }
 
 void RasterCache::letGo() {
-    for (auto& e : entries_) cairo_surface_destroy(e.surface);
+    for (auto& e : entries_) {
+        abandon(e);
+        cairo_surface_destroy(e.surface);
+    }
     entries_.clear();
     sightings_.clear();
     pixels_ = 0;
@@ -109,6 +145,7 @@ void RasterCache::clear() {
     if (!budget_) return;
     std::lock_guard lock(budget_->mutex_);
     for (auto& e : entries_) {
+        abandon(e);
         budget_->byUse_.erase(e.lastUse);
         cairo_surface_destroy(e.surface);
     }
@@ -121,8 +158,22 @@ void RasterCache::dropEntry(std::vector<Entry>::iterator victim) {
     pixels_ -= victim->pixels;
     budget_->pixels_ -= victim->pixels;
     budget_->byUse_.erase(victim->lastUse);
+    abandon(*victim);
     cairo_surface_destroy(victim->surface);
     entries_.erase(victim);
+}
+
+void RasterCache::finish(Entry& e) {
+    if (!e.ahead) return;
+    if (e.ahead->take()) e.ahead->draw();
+    else e.ahead->done.wait(false);
+    e.ahead.reset();
+}
+
+void RasterCache::abandon(Entry& e) {
+    if (!e.ahead) return;
+    if (!e.ahead->take()) e.ahead->done.wait(false);
+    e.ahead.reset();
 }
 
 bool RasterCache::makeRoomUnder(double share, long pixels, unsigned long unshownFor) {
@@ -212,7 +263,7 @@ bool RasterCache::animated() {
     return missedFrames_ >= 2;
 }
 
-RasterCache::Entry* RasterCache::draw(const Matrix& linear, const Rect& box, const Draw& paint) {
+RasterCache::Entry* RasterCache::draw(const Matrix& linear, const Rect& box, const Draw& paint, bool ahead) {
     auto pixels = static_cast<long>(box.width * box.height);
     makeRoom(pixels);
     makeRoomUnder(1.0, pixels);
@@ -226,14 +277,15 @@ RasterCache::Entry* RasterCache::draw(const Matrix& linear, const Rect& box, con
     Matrix toPixels = linear;
     toPixels.tx = -double(e.originX);
     toPixels.ty = -double(e.originY);
-    if (inBands_) {
-        BandPainter::paint(e.surface, toPixels, paint);
+    WorkerPool& pool = WorkerPool::spare();
+    if (ahead && pool.threads() > 0) {
+        e.ahead = std::make_shared<Ahead>(e.surface, toPixels, paint, inBands_);
+        // The drawing outlives the job: dropping the raster waits for it.
+        pool.post([job = e.ahead] {
+            if (job->take()) job->draw();
+        });
     } else {
-        cairo_t* c = cairo_create(e.surface);
-        cairo_matrix_t m{toPixels.a, toPixels.b, toPixels.c, toPixels.d, toPixels.tx, toPixels.ty};
-        cairo_set_matrix(c, &m);
-        paint(c);
-        cairo_destroy(c);
+        paintInto(e.surface, toPixels, paint, inBands_);
     }
     pixels_ += e.pixels;
     {
@@ -288,6 +340,7 @@ PlacedRaster RasterCache::raster(RasterBudget& budget, const Matrix& device, con
         mapped = hit != nullptr;
         if (!hit) hit = draw(linear, box, paint);
     }
+    finish(*hit);
     stamp(*hit);
     hit->uses++;
     PlacedRaster placed;
@@ -310,7 +363,7 @@ bool RasterCache::prepare(RasterBudget& budget, const Matrix& device, const Rect
     if (box.width <= 0 || box.height <= 0 || box.width * box.height > kMaxPixels || !hasRoomFor(pixels) ||
         !makeRoomUnder(kPreparedShare, pixels, kStaleFrames))
         return false;
-    draw(linear, box, paint);
+    draw(linear, box, paint, true);
     return true;
 }
 
