@@ -19,7 +19,9 @@ constexpr long kPixelBudget = 512L * 512L;
 // Rasters drawn ahead of their showing fill only what the rasters shown
 // leave free, short of a little that a new pose may take at once...
 constexpr double kPreparedShare = 7.0 / 8;
-// ...and push out only rasters no frame has shown for this many frames.
+// ...and push out only rasters no frame has shown for this many frames,
+// those drawn ahead and not shown since among them: a guess that did not
+// come true yields to the next one (the page after this one).
 constexpr unsigned long kStaleFrames = 30;
 // Rasters drawn to serve a band of poses are drawn at scales one step
 // apart, rounded up, so that a pose is never enlarged from one (which would
@@ -192,7 +194,6 @@ bool RasterCache::makeRoomUnder(double share, long pixels, unsigned long unshown
             // Older uses were in older frames: once one is too recent, all
             // that follow are.
             if (r.frame_ - victim->lastFrame <= unshownFor) return false;
-            if (victim->uses == 0) continue;  // drawn ahead and not shown yet
         }
         owner->dropEntry(victim);
     }
