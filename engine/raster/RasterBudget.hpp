@@ -16,6 +16,10 @@ class RasterCache;
 class RasterBudget {
 public:
     RasterBudget() = default;
+    // `keeps` false: a budget under which nothing is kept, for a picture
+    // drawn once; its drawings are painted straight from what they are made
+    // of, and the rasters other targets keep of them stay as they are.
+    explicit RasterBudget(bool keeps) : keeps_(keeps) {}
     ~RasterBudget();
     RasterBudget(const RasterBudget&) = delete;
     RasterBudget& operator=(const RasterBudget&) = delete;
@@ -24,6 +28,7 @@ public:
     // for in the previous one are still poses, and the caches together keep
     // what a few screens of it hold.
     void nextFrame(int width = 0, int height = 0);
+    bool keeps() const { return keeps_; }
 
 private:
     friend class RasterCache;
@@ -40,6 +45,7 @@ private:
     unsigned long clock_ = 0;
     unsigned long frame_ = 0;
     long screenPixels_ = 1280L * 800L;
+    bool keeps_ = true;
 };
 
 }  // namespace engine

@@ -320,7 +320,7 @@ RasterCache::Entry* RasterCache::bandRaster(const Matrix& linear, const Rect& bo
 }
 
 PlacedRaster RasterCache::raster(RasterBudget& budget, const Matrix& device, const Rect& bounds, const Draw& paint) {
-    if (bounds.empty) return {};
+    if (bounds.empty || !budget.keeps()) return {};
     under(budget);
     Matrix linear = linearPart(device);
     Rect box = pixelBox(linear, bounds);
@@ -355,7 +355,7 @@ PlacedRaster RasterCache::raster(RasterBudget& budget, const Matrix& device, con
 }
 
 bool RasterCache::prepare(RasterBudget& budget, const Matrix& device, const Rect& bounds, const Draw& paint) {
-    if (bounds.empty) return false;
+    if (bounds.empty || !budget.keeps()) return false;
     under(budget);
     Matrix linear = linearPart(device);
     if (entryFor(linear)) return false;

@@ -112,7 +112,7 @@ void paintObject(cairo_t* cr, const DisplayObject& o, const Matrix& device, cons
     if (!isRoot && o.isMask()) return;
     bool group = o.alpha() < 1 || o.tint() || o.mask() || o.blend() != DisplayObject::Blend::Normal;
     if (!group) {
-        if (auto* kept = keptPictureOf(o)) {
+        if (auto* kept = frame.budget.keeps() ? keptPictureOf(o) : nullptr) {
             const bool painted = kept->paint(cr, o, device, [&](cairo_t* c, const Matrix& offset) {
                 paintOwn(c, o, offset * device, Frame{frame.root, offset * frame.rootDevice, frame.budget});
             });
@@ -272,7 +272,9 @@ bool paintBackdrop(Backdrop& b, RasterBudget& budget, cairo_t* cr, const Stage& 
 
 }  // namespace
 
-Renderer::Renderer() : backdrop_(std::make_unique<Backdrop>()) {}
+Renderer::Renderer() : Renderer(true) {}
+
+Renderer::Renderer(bool keeps) : budget_(keeps), backdrop_(std::make_unique<Backdrop>()) {}
 
 Renderer::~Renderer() = default;
 
@@ -282,9 +284,10 @@ void Renderer::paintTree(cairo_t* cr, const DisplayObject& root, const Matrix& d
 
 void Renderer::draw(BitmapData& picture, const DisplayObject& object, const Matrix& matrix) {
     cairo_t* cr = cairo_create(picture.surface());
-    Renderer().paintTree(cr, object, matrix);
+    Renderer(false).paintTree(cr, object, matrix);
     cairo_destroy(cr);
     cairo_surface_flush(picture.surface());
+    picture.changed();
 }
 
 Matrix Renderer::stageToTarget(const Stage& stage, int width, int height) {

@@ -162,3 +162,44 @@ TEST(RasterCache, ARasterIsKeptForTheTargetItWasLastPaintedFor) {
     cache.raster(window, Matrix{}, kBounds, draw);
     EXPECT_EQ(drawn, 4) << "drawn again for each target it moves to";
 }
+
+TEST(RasterCache, APictureDrawnOnceKeepsNothingAndTakesNothingFromTheWindow) {
+    RasterCache cache;
+    int drawn = 0;
+    auto draw = [&drawn](cairo_t* cr) {
+        ++drawn;
+        ring(cr);
+    };
+    RasterBudget window, once(false);
+    cache.raster(window, Matrix{}, kBounds, draw);
+    EXPECT_FALSE(cache.raster(once, Matrix::scaling(2, 2), kBounds, draw)) << "painted straight, not kept";
+    EXPECT_FALSE(cache.prepare(once, Matrix::scaling(2, 2), kBounds, draw));
+    cache.raster(window, Matrix{}, kBounds, draw);
+    EXPECT_EQ(drawn, 1) << "the window's raster stayed";
+}
+
+// Drawn ahead, a raster is drawn on a spare thread while the caller goes on;
+// the frame that shows it gets the same pixels as one drawn on the spot, and
+// a drawing dropped before or while it is drawn ahead leaves nothing behind.
+TEST(RasterCache, ARasterDrawnAheadIsTheRasterDrawnOnTheSpot) {
+    const Matrix pose = Matrix::compose(0, 0, 1.7, 1.3, 20);
+    RasterBudget budget;
+    RasterCache ahead, onTheSpot;
+    ASSERT_TRUE(ahead.prepare(budget, pose, kBounds, ring));
+    EXPECT_TRUE(ahead.holds(pose));
+    EXPECT_FALSE(ahead.prepare(budget, pose, kBounds, ring)) << "begun once";
+    cairo_surface_t* a = white();
+    cairo_surface_t* b = white();
+    for (auto [cache, target] : {std::pair{&ahead, a}, std::pair{&onTheSpot, b}}) {
+        cairo_t* cr = cairo_create(target);
+        cache->paint(budget, cr, Matrix::translation(100, 100) * pose, kBounds, ring);
+        cairo_destroy(cr);
+    }
+    EXPECT_EQ(largestDifference(a, b), 0);
+    cairo_surface_destroy(a);
+    cairo_surface_destroy(b);
+    for (int i = 0; i < 50; ++i) {
+        RasterCache dropped;
+        dropped.prepare(budget, Matrix::scaling(3 + i % 5, 3), kBounds, ring);
+    }
+}

@@ -247,3 +247,18 @@ TEST(Render, TheStageDrawnIntoABitmapCanBeReadBackAndSaved) {
     EXPECT_EQ(copy->pixel32(100, 50), 0u);
     EXPECT_EQ(BitmapData::decodePng({'n', 'o', 't', ' ', 'p', 'n', 'g'}), nullptr);
 }
+
+TEST(Render, AScaledPictureShowsItsPixelsAsTheyAreNow) {
+    Scene s;
+    auto data = std::make_shared<BitmapData>(40, 40, 0xFF0000FF);
+    auto bitmap = make<Bitmap>(data);
+    bitmap->setPosition({20, 20});
+    bitmap->setScale(0.5);
+    s.stage.addChild(bitmap);
+    expectPixels(*s.backend.render(), {{30, 30, kBlue}});
+    data->fill(0xFF00FF00);
+    expectPixels(*s.backend.render(), {{30, 30, kGreen}});
+    auto square = filledRect(40, 40, kRed);
+    Renderer::draw(*data, *square, Matrix{});
+    expectPixels(*s.backend.render(), {{30, 30, kRed}});
+}
