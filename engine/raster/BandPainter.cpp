@@ -31,17 +31,23 @@ void paintBand(cairo_surface_t* target, int top, int rows, const Matrix& m,
 
 int BandPainter::bands(int width, int height) {
     if (long(width) * height < kMinPixels) return 1;
-    return std::clamp(height / kMinRows, 1, WorkerPool::spare().threads() + 1);
+    return std::clamp(height / kMinRows, 1, WorkerPool::spare().helpers() + 1);
 }
 
-void BandPainter::paint(cairo_surface_t* target, const Matrix& m, const std::function<void(cairo_t*)>& draw) {
+void BandPainter::paint(cairo_surface_t* target, const Matrix& m, const std::function<void(cairo_t*)>& draw,
+                        bool alone) {
     const int height = cairo_image_surface_get_height(target);
     const int n = bands(cairo_image_surface_get_width(target), height);
     cairo_surface_flush(target);
-    WorkerPool::spare().forEach(n, [&](int i) {
+    auto band = [&](int i) {
         const int top = height * i / n;
         paintBand(target, top, height * (i + 1) / n - top, m, draw);
-    });
+    };
+    if (alone) {
+        for (int i = 0; i < n; ++i) band(i);
+    } else {
+        WorkerPool::spare().forEach(n, band);
+    }
     cairo_surface_mark_dirty(target);
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <atomic>
 #include <map>
 #include <mutex>
 #include <set>
@@ -45,6 +46,11 @@ private:
     unsigned long clock_ = 0;
     unsigned long frame_ = 0;
     long screenPixels_ = 1280L * 800L;
+    // Pixels being drawn ahead and not done yet: at most about a screen's
+    // worth is begun at once, so that drawing ahead does not run far before
+    // what it draws for (on a screen whose rasters do not all fit, it would
+    // push out those shown).
+    std::atomic<long> aheadPixels_{0};
     bool keeps_ = true;
 };
 

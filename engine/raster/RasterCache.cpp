@@ -1,6 +1,7 @@
 #include "engine/raster/RasterCache.hpp"
 
 #include <cairo.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <atomic>
@@ -58,9 +59,10 @@ Rect pixelBox(const Matrix& linear, const Rect& bounds) {
     return Rect::of(x, y, std::ceil(box.right()) - x, std::ceil(box.bottom()) - y);
 }
 
-void paintInto(cairo_surface_t* surface, const Matrix& toPixels, const RasterCache::Draw& paint, bool inBands) {
+void paintInto(cairo_surface_t* surface, const Matrix& toPixels, const RasterCache::Draw& paint, bool inBands,
+               bool alone = false) {
     if (inBands) {
-        BandPainter::paint(surface, toPixels, paint);
+        BandPainter::paint(surface, toPixels, paint, alone);
         return;
     }
     cairo_t* c = cairo_create(surface);
@@ -79,12 +81,25 @@ struct RasterCache::Ahead {
     Matrix toPixels;
     Draw paint;
     bool inBands;
+    std::atomic<long>* pending;  // the budget's pixels being drawn ahead
+    long pixels;
     std::atomic<bool> taken{false};
     std::atomic<bool> done{false};
+    std::atomic<pid_t> process{getpid()};  // that of the thread that took it
 
-    bool take() { return !taken.exchange(true); }
-    void draw() {
-        paintInto(surface, toPixels, paint, inBands);
+    // Whoever takes it draws it, or leaves it undrawn (it is dropped).
+    bool take() {
+        if (taken.exchange(true)) return false;
+        process = getpid();
+        *pending -= pixels;
+        return true;
+    }
+    // Taken by a thread that is not in this process: it was being drawn
+    // when the process was copied by fork, and the copy has no such thread.
+    bool orphaned() const { return !done && process != getpid(); }
+    // `alone`: on a worker, leaving the others to the frame.
+    void draw(bool alone) {
+        paintInto(surface, toPixels, paint, inBands, alone);
         done = true;
         done.notify_all();
     }
@@ -167,14 +182,24 @@ void RasterCache::dropEntry(std::vector<Entry>::iterator victim) {
 
 void RasterCache::finish(Entry& e) {
     if (!e.ahead) return;
-    if (e.ahead->take()) e.ahead->draw();
-    else e.ahead->done.wait(false);
+    if (e.ahead->take()) {
+        e.ahead->draw(false);
+    } else if (e.ahead->orphaned()) {
+        // Half drawn: cleared and drawn again here.
+        cairo_t* c = cairo_create(e.surface);
+        cairo_set_operator(c, CAIRO_OPERATOR_CLEAR);
+        cairo_paint(c);
+        cairo_destroy(c);
+        e.ahead->draw(false);
+    } else {
+        e.ahead->done.wait(false);
+    }
     e.ahead.reset();
 }
 
 void RasterCache::abandon(Entry& e) {
     if (!e.ahead) return;
-    if (!e.ahead->take()) e.ahead->done.wait(false);
+    if (!e.ahead->take() && !e.ahead->orphaned()) e.ahead->done.wait(false);
     e.ahead.reset();
 }
 
@@ -279,11 +304,12 @@ RasterCache::Entry* RasterCache::draw(const Matrix& linear, const Rect& box, con
     toPixels.tx = -double(e.originX);
     toPixels.ty = -double(e.originY);
     WorkerPool& pool = WorkerPool::spare();
-    if (ahead && pool.threads() > 0) {
-        e.ahead = std::make_shared<Ahead>(e.surface, toPixels, paint, inBands_);
+    if (ahead && pool.helpers() > 0) {
+        e.ahead = std::make_shared<Ahead>(e.surface, toPixels, paint, inBands_, &budget_->aheadPixels_, pixels);
+        budget_->aheadPixels_ += pixels;
         // The drawing outlives the job: dropping the raster waits for it.
         pool.post([job = e.ahead] {
-            if (job->take()) job->draw();
+            if (job->take()) job->draw(true);
         });
     } else {
         paintInto(e.surface, toPixels, paint, inBands_);
@@ -361,7 +387,9 @@ bool RasterCache::prepare(RasterBudget& budget, const Matrix& device, const Rect
     if (entryFor(linear)) return false;
     Rect box = pixelBox(linear, bounds);
     const auto pixels = static_cast<long>(box.width * box.height);
-    if (box.width <= 0 || box.height <= 0 || box.width * box.height > kMaxPixels || !hasRoomFor(pixels) ||
+    const long begun = budget.aheadPixels_;
+    if (box.width <= 0 || box.height <= 0 || box.width * box.height > kMaxPixels ||
+        (begun > 0 && begun + pixels > budget.screenPixels_) || !hasRoomFor(pixels) ||
         !makeRoomUnder(kPreparedShare, pixels, kStaleFrames))
         return false;
     draw(linear, box, paint, true);

@@ -1,5 +1,7 @@
 #include "engine/raster/WorkerPool.hpp"
 
+#include <unistd.h>
+
 #include <algorithm>
 #include <atomic>
 #include <memory>
@@ -7,63 +9,71 @@
 namespace engine {
 
 namespace {
-constexpr int kMaxThreads = 3;
+constexpr int kMaxHelpers = 3;
 
-// One call of forEach: the workers and the caller take the next index until
-// none is left.
+// One call of forEach, each index run by one thread.
 struct Batch {
     const std::function<void(int)>* task = nullptr;
     int n = 0;
-    std::atomic<int> next{0};
     std::atomic<int> finished{0};
 
-    void runSome() {
-        for (int i = next++; i < n; i = next++) {
-            (*task)(i);
-            if (++finished == n) finished.notify_all();
-        }
+    void run(int i) {
+        (*task)(i);
+        if (++finished == n) finished.notify_all();
     }
 };
 }  // namespace
 
-WorkerPool::WorkerPool(int threads) {
-    for (int i = 0; i < threads; ++i) threads_.emplace_back([this](std::stop_token stop) { work(stop); });
+WorkerPool::WorkerPool(int helpers) {
+    for (int i = 0; i < helpers; ++i)
+        helpers_.emplace_back([this](std::stop_token stop) { work(stop, shares_); });
+    if (helpers > 0) ahead_ = std::jthread([this](std::stop_token stop) { work(stop, posted_); });
 }
 
 WorkerPool::~WorkerPool() {
-    for (auto& t : threads_) t.request_stop();
+    for (auto& t : helpers_) t.request_stop();
+    ahead_.request_stop();
     wake_.notify_all();
-    threads_.clear();
+    helpers_.clear();
+    if (ahead_.joinable()) ahead_.join();
 }
 
 WorkerPool& WorkerPool::spare() {
-    static WorkerPool pool(std::clamp(int(std::thread::hardware_concurrency()) - 2, 0, kMaxThreads));
-    return pool;
+    // A copy of the process made by fork (a benchmark measuring in a copy)
+    // has none of the threads: it starts its own pool, and leaves the one it
+    // inherited as it is (its locks may be held by threads that are gone).
+    static pid_t owner = 0;
+    static WorkerPool* pool = nullptr;
+    if (owner != getpid()) {
+        owner = getpid();
+        pool = new WorkerPool(std::clamp(int(std::thread::hardware_concurrency()) - 2, 0, kMaxHelpers));
+    }
+    return *pool;
 }
 
-void WorkerPool::work(std::stop_token stop) {
+void WorkerPool::work(std::stop_token stop, Queue& queue) {
     for (;;) {
         std::function<void()> task;
         {
             std::unique_lock lock(mutex_);
-            if (!wake_.wait(lock, stop, [this] { return !tasks_.empty(); })) return;
-            task = std::move(tasks_.front());
-            tasks_.pop_front();
+            if (!wake_.wait(lock, stop, [&] { return !queue.empty(); })) return;
+            task = std::move(queue.front());
+            queue.pop_front();
         }
         task();
     }
 }
 
 void WorkerPool::post(std::function<void()> task) {
-    if (threads_.empty()) {
+    if (!ahead_.joinable()) {
         task();
         return;
     }
     {
         std::lock_guard lock(mutex_);
-        tasks_.push_back(std::move(task));
+        posted_.push_back(std::move(task));
     }
-    wake_.notify_one();
+    wake_.notify_all();
 }
 
 void WorkerPool::forEach(int n, const std::function<void(int)>& task) {
@@ -71,16 +81,16 @@ void WorkerPool::forEach(int n, const std::function<void(int)>& task) {
     auto batch = std::make_shared<Batch>();
     batch->task = &task;
     batch->n = n;
-    const int helpers = std::min(n - 1, threads());
-    if (helpers > 0) {
-        {
-            std::lock_guard lock(mutex_);
-            // Ahead of posted work: the caller is waiting for these.
-            for (int i = 0; i < helpers; ++i) tasks_.push_front([batch] { batch->runSome(); });
-        }
-        helpers == 1 ? wake_.notify_one() : wake_.notify_all();
+    if (helpers_.empty()) {
+        for (int i = 0; i < n; ++i) task(i);
+        return;
     }
-    batch->runSome();
+    {
+        std::lock_guard lock(mutex_);
+        for (int i = 1; i < n; ++i) shares_.push_back([batch, i] { batch->run(i); });
+    }
+    wake_.notify_all();
+    batch->run(0);
     for (int done = batch->finished; done < n; done = batch->finished) batch->finished.wait(done);
 }
 

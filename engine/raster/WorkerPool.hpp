@@ -9,17 +9,20 @@
 
 namespace engine {
 
-// The threads the machine spares for drawing, started once and kept: large
-// rasters drawn in bands, and rasters drawn ahead of their showing while the
-// frame's thread goes on. A phone has a few cores, and the book leaves one
-// to the rest of the device, so there are at most three.
+// The threads the machine spares for drawing, started once and kept: a few
+// that take shares of a large raster drawn in bands, and one that draws
+// rasters ahead of their showing while the frame's thread goes on, so that
+// work ahead never takes a thread from a frame. A phone has a few cores,
+// and the book leaves one to the rest of the device, so there are at most
+// three helpers.
 //
 //     WorkerPool& pool = WorkerPool::spare();
 //     pool.forEach(4, [&](int band) { paintBand(band); });  // returns when all four are done
-//     pool.post([job] { job->run(); });                     // runs later, on a worker
+//     pool.post([job] { job->run(); });                     // runs later, on the thread for work ahead
 class WorkerPool {
 public:
-    explicit WorkerPool(int threads);
+    // `helpers` threads take shares; with any, one more runs posted work.
+    explicit WorkerPool(int helpers);
     ~WorkerPool();
     WorkerPool(const WorkerPool&) = delete;
     WorkerPool& operator=(const WorkerPool&) = delete;
@@ -28,22 +31,25 @@ public:
     // of two).
     static WorkerPool& spare();
 
-    int threads() const { return int(threads_.size()); }
-    // Runs `task(0)` ... `task(n - 1)` on the workers and the calling
-    // thread, which takes its share and returns once all have run. Safe to
-    // call from a worker: a task nobody has begun is never waited for.
+    int helpers() const { return int(helpers_.size()); }
+    // Runs `task(0)` on the calling thread and `task(1)` ... `task(n - 1)`
+    // on the helpers, and returns once all have run. Not from inside such a
+    // task: the helpers never wait for one another.
     void forEach(int n, const std::function<void(int)>& task);
-    // Runs `task` later on a worker; at once on the calling thread when the
-    // pool has none.
+    // Runs `task` later, after the tasks posted before it; at once on the
+    // calling thread when the pool has no threads.
     void post(std::function<void()> task);
 
 private:
-    void work(std::stop_token stop);
+    using Queue = std::deque<std::function<void()>>;
+    void work(std::stop_token stop, Queue& queue);
 
     std::mutex mutex_;
     std::condition_variable_any wake_;
-    std::deque<std::function<void()>> tasks_;
-    std::vector<std::jthread> threads_;
+    Queue shares_;  // of forEach calls
+    Queue posted_;
+    std::vector<std::jthread> helpers_;
+    std::jthread ahead_;
 };
 
 }  // namespace engine
