@@ -21,6 +21,19 @@ build() {
   ctest --test-dir "$dir" --output-on-failure -j "$jobs" --timeout 600
 }
 
+# With the web tools installed (tools/web/debian-packages.txt), the web book
+# is built and played in headless Chromium (docs/web.md). It builds
+# meanwhile, in a session of its own and on half the cores: its libraries'
+# configure scripts keep about one core busy for minutes.
+web=false
+if command -v emcc >/dev/null && command -v chromium >/dev/null && command -v npm >/dev/null; then
+  web=true
+  mkdir -p build-web
+  LUMO_WERROR=ON setsid tools/web/build.sh build-web $(((jobs + 1) / 2)) >build-web/build.log 2>&1 &
+  webBuild=$!
+  trap 'kill -- -$webBuild 2>/dev/null || true' EXIT
+fi
+
 build build -DCMAKE_BUILD_TYPE=RelWithDebInfo
 build build-asan -DCMAKE_BUILD_TYPE=Debug -DLUMO_SANITIZE=ON -DLUMO_BUILD_BENCH=OFF
 build build-release -DCMAKE_BUILD_TYPE=Release -DLUMO_BUILD_BENCH=OFF
@@ -47,11 +60,16 @@ if command -v clang++ >/dev/null; then
     rm -rf "$found"
   done
 fi
-# With the web tools installed (tools/web/debian-packages.txt), the web book
-# is built and played in headless Chromium (docs/web.md).
-if command -v emcc >/dev/null && command -v chromium >/dev/null && command -v npm >/dev/null; then
-  LUMO_WERROR=ON tools/web/build.sh build-web "$jobs"
-  build/app/lumobook --tour build-web/desktop-tour >/dev/null
-  LUMO_DESKTOP_TOUR=build-web/desktop-tour tools/web/test.sh build-web
+if $web; then
+  if ! wait "$webBuild"; then
+    tail -30 build-web/build.log >&2
+    exit 1
+  fi
+  cat build-web/timings.txt build-web/site-size.txt
+  # The desktop's headless tour in every language, to compare the web book's screens with.
+  rm -rf build-web/desktop-tour
+  printf '%s\n' fr en de es it ja ko zh-CN |
+    xargs -P "$jobs" -I{} build/tools/play/lumobook-play --tour build-web/desktop-tour/{} --language {} >/dev/null
+  LUMO_DESKTOP_TOUR=build-web/desktop-tour LUMO_PLAY=build/tools/play/lumobook-play tools/web/test.sh build-web
 fi
 echo "All tests passed (optimised, sanitized and release builds, the package, with clang the libc++ build and the fuzz targets, and the web book where its tools are)."

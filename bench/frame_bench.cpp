@@ -95,14 +95,14 @@ Outcome measureAt(Size size, const std::string& language) {
         std::printf("%-72s %6d %6.2f ms %6.2f ms   %s\n", (v.from + " -> " + v.to).c_str(), v.frames,
                     v.worstChangeMs, v.medianMs, ok ? "ok" : "OVER");
     }
-    std::printf("\n%-52s %9s %9s %8s   goal: median <= %.0f ms, worst <= %.0f ms\n", "steady screens, 120 frames",
-                "median", "worst", "x comp.", kMedianGoalMs, worstGoal);
+    std::printf("\n%-52s %9s %9s %8s %8s   goal: median <= %.0f ms, worst <= %.0f ms\n",
+                "steady screens, 120 frames", "median", "worst", "x comp.", "painted", kMedianGoalMs, worstGoal);
     for (const auto& s : costs.screens()) {
         bool ok = s.medianMs <= kMedianGoalMs && s.worstMs <= worstGoal;
         o.over += ok ? 0 : 1;
         o.highestMedian = std::max(o.highestMedian, s.medianMs);
-        std::printf("%-52s %6.2f ms %6.2f ms %7.1fx   %s", s.name.c_str(), s.medianMs, s.worstMs,
-                    s.medianMs / composite, ok ? "ok" : "OVER");
+        std::printf("%-52s %6.2f ms %6.2f ms %7.1fx %7.1f%%   %s", s.name.c_str(), s.medianMs, s.worstMs,
+                    s.medianMs / composite, 100 * s.paintedShare, ok ? "ok" : "OVER");
         if (s.frames < play::FrameCosts::kFrames) std::printf("  (%d frames, then the screen moved on)", s.frames);
         std::printf("\n");
     }

@@ -7,7 +7,6 @@
 #include <cstdlib>
 #include <ctime>
 
-#include "backends/common/Mp3Length.hpp"
 
 namespace backends {
 
@@ -148,11 +147,6 @@ std::optional<VorbisSamples> decodeVorbis(const std::filesystem::path& file) {
         }
     }
     return out;
-}
-
-std::optional<double> soundLengthMs(const std::filesystem::path& file) {
-    if (file.extension() == ".ogg") return vorbisLengthMs(file);
-    return mp3LengthMs(file);
 }
 
 }  // namespace backends

@@ -23,7 +23,4 @@ struct VorbisSamples {
 };
 std::optional<VorbisSamples> decodeVorbis(const std::filesystem::path& file);
 
-// The playing time of a sound file, by its kind (".ogg" or MP3).
-std::optional<double> soundLengthMs(const std::filesystem::path& file);
-
 }  // namespace backends

@@ -7,7 +7,7 @@
 #include <cmath>
 #include <cstdio>
 
-#include "backends/common/VorbisFile.hpp"
+#include "backends/common/SoundLength.hpp"
 #include "backends/desktop/Mp3Chunk.hpp"
 #include "backends/desktop/VorbisChunk.hpp"
 #include "engine/core/FreeMemory.hpp"

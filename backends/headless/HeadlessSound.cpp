@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "backends/common/VorbisFile.hpp"
+#include "backends/common/SoundLength.hpp"
 #include "engine/runtime/Runtime.hpp"
 
 namespace headless {

@@ -7,7 +7,9 @@
 #include <cstring>
 
 #include "backends/common/FileSceneLoader.hpp"
-#include "backends/common/OfflineNetwork.hpp"
+#include "backends/web/WebMicrophone.hpp"
+#include "backends/web/WebNetwork.hpp"
+#include "backends/web/WebReadings.hpp"
 #include "backends/web/WebServices.hpp"
 #include "engine/render/Renderer.hpp"
 #include "engine/services/SeededRandom.hpp"
@@ -44,6 +46,14 @@ EM_JS(void, lumo_canvas_box, (double* box), {
     HEAPF64.set([r.left, r.top, r.width, r.height], box >> 3);
 });
 
+// An address ending in "?seed=N" starts the random source from N, as the
+// desktop's scenario runner does: a walkthrough played in the page then
+// finds things where it found them headless.
+EM_JS(double, lumo_address_seed, (), {
+    const seed = Number(new URLSearchParams(location.search).get("seed"));
+    return Number.isSafeInteger(seed) && seed > 0 ? seed : 0;
+});
+
 EM_JS(void, lumo_left, (), {
     if (Module.onBookLeft) Module.onBookLeft();
 });
@@ -66,16 +76,20 @@ WebBackend::WebBackend(WebOptions options, const std::function<void(engine::Runt
     engine::Platform platform;
     platform.sound = sound_;
     platform.scenes = std::make_shared<backends::FileSceneLoader>(options_.assetRoot);
-    // This build parks the promotion page and fetches nothing.
-    platform.http = std::make_shared<backends::OfflineHttp>();
-    platform.images = std::make_shared<backends::OfflineImages>();
+    auto http = std::make_shared<WebHttp>();
+    platform.http = http;
+    platform.images = std::make_shared<WebImages>(http);
     platform.browser = std::make_shared<WebBrowser>();
     platform.photos = std::make_shared<DownloadPhotos>(options_.photoPrefix);
     platform.device = std::make_shared<WebDevice>([this] { leave(); });
     platform.log = std::make_shared<ConsoleLog>();
-    platform.microphone = std::make_shared<NoMicrophone>();
-    platform.recordings = std::make_shared<EmptyShelf>();
-    platform.random = std::make_shared<engine::SeededRandom>(std::uint64_t(emscripten_get_now() * 1000));
+    platform.microphone = std::make_shared<WebMicrophone>();
+    platform.recordings = std::make_shared<WebReadings>(WebReadings::storedFolder(), [this](const std::string& line) {
+        if (runtime_) runtime_->log(line);
+    });
+    const double seed = lumo_address_seed();
+    platform.random = std::make_shared<engine::SeededRandom>(seed > 0 ? std::uint64_t(seed)
+                                                                      : std::uint64_t(emscripten_get_now() * 1000));
     runtime_ = std::make_unique<engine::Runtime>(options_.config, std::move(platform));
     if (start) start(*runtime_);
 

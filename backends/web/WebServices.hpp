@@ -5,7 +5,6 @@
 
 #include "engine/services/Network.hpp"
 #include "engine/services/Platform.hpp"
-#include "engine/services/Voices.hpp"
 
 namespace web {
 
@@ -36,33 +35,6 @@ public:
 private:
     std::string prefix_;
     int taken_ = 0;
-};
-
-// Family voices are not recorded in the web book yet: no microphone, and a
-// shelf that keeps nothing, so every page plays its own voices.
-class NoMicrophone : public engine::Microphone {
-public:
-    bool start(std::string& error) override {
-        error = "the web book records no voices yet";
-        return false;
-    }
-    std::vector<float> collect() override { return {}; }
-    bool lost() const override { return false; }
-    void stop() override {}
-    int sampleRate() const override { return 0; }
-};
-
-class EmptyShelf : public engine::RecordingShelf {
-public:
-    std::vector<Key> keys() const override { return {}; }
-    bool has(const Key&) const override { return false; }
-    bool keep(const Key&, const std::vector<float>&, int, std::string& error) override {
-        error = "the web book keeps no recordings yet";
-        return false;
-    }
-    bool remove(const Key&) override { return false; }
-    void removeAll() override {}
-    std::string soundPath(const Key&) const override { return {}; }
 };
 
 // Debug lines go to the browser's console.

@@ -2,16 +2,32 @@
 
 #include <emscripten.h>
 
+#include "backends/common/VorbisFile.hpp"
 #include "engine/runtime/Runtime.hpp"
 
 // The page's side: one AudioContext, decoded buffers and playing sources by
 // id. The context starts suspended until the reader's first touch (the page
-// resumes it then); files decode meanwhile.
-EM_JS(void, lumo_sound_init, (), {
+// resumes it then); files decode meanwhile. Every channel but a voice plays
+// through `others`, which is softer while a voice speaks.
+EM_JS(void, lumo_sound_init, (double ducking), {
+    const context = new (window.AudioContext || window.webkitAudioContext)();
+    const others = context.createGain();
+    others.connect(context.destination);
     Module.lumoSound = {
-        context: new (window.AudioContext || window.webkitAudioContext)(),
+        context,
+        others,
+        voices: 0,
         buffers: {},
-        sources: {}
+        sources: {},
+        voiceEnded(source) {
+            if (!source.lumoVoice) return;
+            source.lumoVoice = false;
+            if (--this.voices == 0) others.gain.setTargetAtTime(1, context.currentTime, 0.02);
+        },
+        voiceStarted(source) {
+            source.lumoVoice = true;
+            if (this.voices++ == 0) others.gain.setTargetAtTime(ducking, context.currentTime, 0.02);
+        }
     };
 });
 
@@ -24,16 +40,31 @@ EM_JS(void, lumo_sound_load, (int id, const char* url), {
               () => Module._lumo_sound_failed(id));
 });
 
-EM_JS(void, lumo_sound_play, (int soundId, int channelId, double volume, int loops), {
+// Mono samples the book has decoded itself.
+EM_JS(void, lumo_sound_samples, (int id, const float* samples, int count, int rate), {
+    const sound = Module.lumoSound;
+    const buffer = sound.context.createBuffer(1, count, rate);
+    buffer.copyToChannel(HEAPF32.subarray(samples >> 2, (samples >> 2) + count), 0);
+    sound.buffers[id] = buffer;
+    Module._lumo_sound_loaded(id, buffer.duration * 1000);
+});
+
+EM_JS(void, lumo_sound_drop, (int id), {
+    delete Module.lumoSound.buffers[id];
+});
+
+EM_JS(void, lumo_sound_play, (int soundId, int channelId, double volume, int loops, int voice), {
     const sound = Module.lumoSound;
     const buffer = sound.buffers[soundId];
     const source = sound.context.createBufferSource();
     const gain = sound.context.createGain();
     source.buffer = buffer;
     gain.gain.value = volume;
-    source.connect(gain).connect(sound.context.destination);
+    source.connect(gain).connect(voice ? sound.context.destination : sound.others);
+    if (voice) sound.voiceStarted(source);
     if (loops != 0) source.loop = true;
     source.onended = () => {
+        sound.voiceEnded(source);
         if (!(channelId in sound.sources)) return;
         delete sound.sources[channelId];
         Module._lumo_sound_ended(channelId);
@@ -48,8 +79,12 @@ EM_JS(void, lumo_sound_stop, (int channelId), {
     const source = sound.sources[channelId];
     if (!source) return;
     delete sound.sources[channelId];
+    sound.voiceEnded(source);
     source.stop();
 });
+
+// What the page reports, below.
+extern "C" void lumo_sound_failed(int id);
 
 namespace web {
 
@@ -59,8 +94,14 @@ WebSound* current = nullptr;
 
 class WebSound::Channel : public engine::SoundChannel {
 public:
-    Channel(WebSound& owner, int id, int soundId, std::string path, double volume, int loops)
-        : SoundChannel(std::move(path)), owner_(owner), id_(id), soundId_(soundId), volume_(volume), loops_(loops) {}
+    Channel(WebSound& owner, int id, int soundId, std::string path, double volume, int loops, bool voice)
+        : SoundChannel(std::move(path)),
+          owner_(owner),
+          id_(id),
+          soundId_(soundId),
+          volume_(volume),
+          loops_(loops),
+          voice_(voice) {}
     void stop() override {
         if (state_ == State::Playing) lumo_sound_stop(id_);
         state_ = State::Ended;
@@ -73,11 +114,12 @@ public:
     int id_, soundId_;
     double volume_;
     int loops_;
+    bool voice_;
     State state_ = State::Waiting;
 };
 
 WebSound::WebSound(std::string urlRoot) : urlRoot_(std::move(urlRoot)) {
-    lumo_sound_init();
+    lumo_sound_init(engine::kVoiceDucking);
     current = this;
 }
 
@@ -94,15 +136,30 @@ std::shared_ptr<engine::Sound> WebSound::load(const std::string& path) {
     idsByPath_[path] = id;
     auto sound = std::make_shared<engine::Sound>(path);
     sounds_[id].sound = sound;
-    lumo_sound_load(id, (urlRoot_ + path).c_str());
+    if (!path.starts_with('/')) {
+        lumo_sound_load(id, (urlRoot_ + path).c_str());
+        return sound;
+    }
+    // A file of the page's own (a family's reading), decoded here: every
+    // browser plays what it gets.
+    auto decoded = backends::decodeVorbis(path);
+    if (decoded && !decoded->samples.empty())
+        lumo_sound_samples(id, decoded->samples.data(), int(decoded->samples.size()), decoded->sampleRate);
+    else
+        lumo_sound_failed(id);
     return sound;
 }
 
 std::shared_ptr<engine::SoundChannel> WebSound::play(const std::shared_ptr<engine::Sound>& sound, double volume,
                                                       int loops) {
+    return play(sound, volume, loops, false);
+}
+
+std::shared_ptr<engine::SoundChannel> WebSound::play(const std::shared_ptr<engine::Sound>& sound, double volume,
+                                                      int loops, bool voice) {
     auto known = idsByPath_.find(sound->path());
     const int soundId = known == idsByPath_.end() ? 0 : known->second;
-    auto channel = std::make_shared<Channel>(*this, nextChannel_++, soundId, sound->path(), volume, loops);
+    auto channel = std::make_shared<Channel>(*this, nextChannel_++, soundId, sound->path(), volume, loops, voice);
     if (sound->state() == engine::Sound::State::Failed || soundId == 0) {
         channel->state_ = Channel::State::Ended;
         return channel;
@@ -114,14 +171,20 @@ std::shared_ptr<engine::SoundChannel> WebSound::play(const std::shared_ptr<engin
 }
 
 std::shared_ptr<engine::SoundChannel> WebSound::playVoice(const std::shared_ptr<engine::Sound>& sound) {
-    return play(sound, 1.0, 0);
+    return play(sound, 1.0, 0, true);
 }
 
-void WebSound::forget(const std::string& path) { idsByPath_.erase(path); }
+void WebSound::forget(const std::string& path) {
+    auto known = idsByPath_.find(path);
+    if (known == idsByPath_.end()) return;
+    sounds_.erase(known->second);
+    lumo_sound_drop(known->second);
+    idsByPath_.erase(known);
+}
 
 void WebSound::start(Channel& channel) {
     channel.state_ = Channel::State::Playing;
-    lumo_sound_play(channel.soundId_, channel.id_, channel.volume_, channel.loops_);
+    lumo_sound_play(channel.soundId_, channel.id_, channel.volume_, channel.loops_, channel.voice_);
 }
 
 void WebSound::stopAll() {

@@ -11,6 +11,9 @@ namespace web {
 
 // Sound through the page's Web Audio: the browser fetches each file and
 // decodes its MP3 itself, and plays every channel on its own source node.
+// Files of the page's own file system (absolute paths: the family's Ogg
+// Vorbis readings) are decoded by the book. While a voice plays, every other
+// channel plays at kVoiceDucking.
 // What the browser reports (a file decoded, a channel at its end) reaches
 // the book on the runtime's next turn.
 class WebSound : public engine::SoundService {
@@ -23,7 +26,6 @@ public:
     std::shared_ptr<engine::Sound> load(const std::string& path) override;
     std::shared_ptr<engine::SoundChannel> play(const std::shared_ptr<engine::Sound>& sound, double volume,
                                                int loops) override;
-    // At full volume; the other channels are not softened yet.
     std::shared_ptr<engine::SoundChannel> playVoice(const std::shared_ptr<engine::Sound>& sound) override;
     void forget(const std::string& path) override;
     void stopAll() override;
@@ -41,6 +43,8 @@ private:
         std::shared_ptr<engine::Sound> sound;
         std::vector<std::weak_ptr<Channel>> waiting;  // asked to play before the file was decoded
     };
+    std::shared_ptr<engine::SoundChannel> play(const std::shared_ptr<engine::Sound>& sound, double volume, int loops,
+                                               bool voice);
     void start(Channel& channel);
 
     std::string urlRoot_;

@@ -17,8 +17,6 @@ void DragBehaviour::beginDrag(engine::TouchEvent& event) {
     stringInstance = name();
     playSoundFromName(*player()->platform().sound, stringInstance);
     if (logsTouches()) log("touch begin");
-    // Taken from another finger, it still came from where the first picked it up.
-    if (touchPoint_ < 0) pickedUpAt_ = {x(), y()};
     touchPoint_ = event.touchPointId();
     startTouchDrag(touchPoint_);
     if (watchesMoves()) addListener(events::TouchMove, this, &DragBehaviour::moveDrag);
@@ -33,10 +31,10 @@ void DragBehaviour::endDrag(engine::TouchEvent& event) {
     // Another finger lifting over the actor lets go of nothing it holds.
     if (event.touchPointId() != touchPoint_) return;
     if (logsTouches()) log("touch end");
-    endDragOfTouch();
-    // Reachable or not as it will rest; the shrinking starts from the grown
-    // size all the same.
+    // Judged at its own size whether a finger can take it again where the
+    // drag leaves it; the shrinking starts from the grown size all the same.
     setScale(1);
+    endDragOfTouch();
     putWithinReach();
     removeListener(events::TouchEnd, this, &DragBehaviour::endDrag);
     removeListener(events::TouchMove, this, &DragBehaviour::moveDrag);
@@ -45,10 +43,7 @@ void DragBehaviour::endDrag(engine::TouchEvent& event) {
 }
 
 void DragBehaviour::putWithinReach() {
-    auto* p = player();
-    if (!p || p->input().touchPointOn(*this)) return;
-    setPosition(pickedUpAt_);
-    if (!p->input().touchPointOn(*this)) setPosition(authoredAt_);
+    if (auto* p = player(); p && !p->input().touchPointOn(*this)) setPosition(authoredAt_);
 }
 
 void DragBehaviour::endDragOfTouch() {

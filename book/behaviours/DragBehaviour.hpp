@@ -41,13 +41,12 @@ private:
     void endDrag(engine::TouchEvent& event);
     void tweenButtonScaleUp();
     void tweenButtonScaleNormal();
-    // Let go where no finger could take it again (under a page button, off
-    // the screen), it goes back to where it was picked up, or, if it cannot
-    // be taken there either (turned meanwhile), to its authored place.
+    // Let go where no finger could take it again, it is put back where it
+    // was picked up (by the input router); if it cannot be taken there
+    // either (turned meanwhile), it goes to its authored place.
     void putWithinReach();
 
     int touchPoint_ = -1;
-    engine::Point pickedUpAt_;
     engine::Point authoredAt_;
 };
 

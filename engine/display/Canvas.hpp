@@ -26,6 +26,8 @@ public:
     void clear();
 
     const Rect& area() const { return area_; }
+    // Counts every change of the pixels.
+    unsigned long version() const { return version_; }
     // How many pixels the picture keeps, whatever has been painted.
     int pixelWidth() const { return width_; }
     int pixelHeight() const { return height_; }
@@ -63,7 +65,6 @@ private:
     Color color_;
     double alpha_ = 1;
     Rect painted_;
-    // Counts every change of the pixels, for the kept masking.
     unsigned long version_ = 0;
     mutable cairo_surface_t* masked_ = nullptr;
     mutable Masking maskedHow_;

@@ -1,12 +1,13 @@
 #include "engine/input/InputRouter.hpp"
 
 #include <algorithm>
-#include <cmath>
+#include <utility>
 #include <vector>
 
 #include "engine/display/Container.hpp"
 #include "engine/display/Stage.hpp"
 #include "engine/events/TouchEvent.hpp"
+#include "engine/input/FingertipSpot.hpp"
 
 namespace engine {
 
@@ -46,6 +47,9 @@ bool reaches(const DisplayObject* target, const DisplayObject& object) {
 }  // namespace
 
 DisplayObject* InputRouter::targetAt(Point p) const {
+    // What lies beyond the screen's edges cannot be touched there, though a
+    // finger lifting at an edge still lets go of what it holds.
+    if (p.x < 0 || p.y < 0 || p.x > stage_.stageWidth() || p.y > stage_.stageHeight()) return &stage_;
     DisplayObject* hit = deepestHit(stage_, p, stage_.matrixToStage());
     if (!hit) return &stage_;
     DisplayObject* target = hit;
@@ -57,29 +61,11 @@ DisplayObject* InputRouter::targetAt(Point p) const {
 }
 
 std::optional<Point> InputRouter::touchPointOn(const DisplayObject& object) const {
-    // Probes a finger's width apart on a small object, centred in their cells.
-    constexpr int probes = 12;
     const Rect box = object.bounds(nullptr);
-    if (box.empty) return std::nullopt;
-    const Point centre{box.x + box.width / 2, box.y + box.height / 2};
-    // The part of the box a finger can touch.
-    const double left = std::max(box.x, 0.0), top = std::max(box.y, 0.0);
-    const double right = std::min(box.right(), double(stage_.stageWidth()));
-    const double bottom = std::min(box.bottom(), double(stage_.stageHeight()));
-    if (right <= left || bottom <= top) return std::nullopt;
-    const bool centreOnStage = centre.x >= left && centre.x < right && centre.y >= top && centre.y < bottom;
-    if (centreOnStage && reaches(targetAt(centre), object)) return centre;
-    std::optional<Point> best;
-    double bestDistance = 0;
-    for (int i = 0; i < probes; ++i)
-        for (int j = 0; j < probes; ++j) {
-            const Point p{left + (right - left) * (i + 0.5) / probes, top + (bottom - top) * (j + 0.5) / probes};
-            const double distance = std::hypot(p.x - centre.x, p.y - centre.y);
-            if ((best && distance >= bestDistance) || !reaches(targetAt(p), object)) continue;
-            best = p;
-            bestDistance = distance;
-        }
-    return best;
+    if (!box.intersects(Rect::of(0, 0, stage_.stageWidth(), stage_.stageHeight()))) return std::nullopt;
+    return FingertipSpot::find(
+        box, [&](Point p) { return object.hitTestPoint(p, true); },
+        [&](Point p) { return reaches(targetAt(p), object); });
 }
 
 void InputRouter::bubble(DisplayObject& target, Event& event, const DisplayObject* stopAt) {
@@ -200,6 +186,10 @@ void InputRouter::release(int id, Point p, bool lifted) {
     const bool primary = it->second.primary;
     if (lifted) moveDrags(id, p, primary);
     const Release r = releaseOf(it->second, id, p, lifted);
+    releasing_ = id;
+    releasedDrags_.clear();
+    for (auto [d, end] = drags_.equal_range(id); d != end; ++d)
+        if (d->second.picked) releasedDrags_.push_back(d->second);
     auto sendAll = [&](std::string_view type) {
         if (r.held) send(type, *r.held, id, p, primary);
         if (r.over) send(type, *r.over, id, p, primary, r.overStopsAt);
@@ -216,11 +206,20 @@ void InputRouter::release(int id, Point p, bool lifted) {
         primaryId_ = -1;
         pointerDrag_.reset();
     }
+    releasing_ = -1;
+    for (const auto& d : std::exchange(releasedDrags_, {})) keepWithinReach(d);
+}
+
+void InputRouter::keepWithinReach(const Drag& drag) const {
+    auto o = drag.object.lock();
+    // Taken meanwhile (hidden, given away, off the stage), or by another finger.
+    if (!o || !o->visibleOnStage() || dragging(*o) || touchPointOn(*o)) return;
+    o->setPosition(drag.pickedUpAt);
 }
 
 InputRouter::Drag InputRouter::makeDrag(DisplayObject& object, Point finger, bool lockCenter,
                                         std::optional<Rect> bounds) const {
-    Drag d{object.weak_from_this(), {0, 0}, bounds};
+    Drag d{object.weak_from_this(), {0, 0}, bounds, {object.x(), object.y()}};
     if (!lockCenter && object.parent()) {
         Point local = object.parent()->globalToLocal(finger);
         d.offset = {object.x() - local.x, object.y() - local.y};
@@ -231,10 +230,14 @@ InputRouter::Drag InputRouter::makeDrag(DisplayObject& object, Point finger, boo
 void InputRouter::startDrag(DisplayObject& object, int id, bool lockCenter, std::optional<Rect> bounds) {
     auto it = touches_.find(id);
     if (it == touches_.end()) return;
-    // One finger at a time: a second one takes the object from the first.
+    Drag d = makeDrag(object, it->second.last, lockCenter, bounds);
+    d.picked = reaches(it->second.beganOn.lock().get(), object);
+    // One finger at a time: a second one takes the object from the first,
+    // and from where the first picked it up.
+    for (const auto& [other, held] : drags_)
+        if (held.object.lock().get() == &object) d.pickedUpAt = held.pickedUpAt;
     for (auto& [other, touch] : touches_) stopDrag(object, other);
     std::erase_if(it->second.letGo, [&](const auto& w) { return w.lock().get() == &object; });
-    Drag d = makeDrag(object, it->second.last, lockCenter, bounds);
     if (lockCenter) moveDrag(d, it->second.last);
     drags_.emplace(id, d);
 }
@@ -249,6 +252,14 @@ void InputRouter::stopDrag(DisplayObject& object, int id) {
         }
         it = (!o || o.get() == &object) ? drags_.erase(it) : std::next(it);
     }
+    // Let go by the handlers of its own release: judged as they leave it.
+    if (id != releasing_) return;
+    auto d = std::find_if(releasedDrags_.begin(), releasedDrags_.end(),
+                          [&](const Drag& r) { return r.object.lock().get() == &object; });
+    if (d == releasedDrags_.end()) return;
+    const Drag released = *d;
+    releasedDrags_.erase(d);
+    keepWithinReach(released);
 }
 
 void InputRouter::startPointerDrag(DisplayObject& object, bool lockCenter, std::optional<Rect> bounds) {

@@ -19,14 +19,18 @@ class Stage;
 //
 // A touch goes to the topmost visible object under it that catches touches
 // (a clip; a drawn leaf passes it to its clip), then bubbles up through its
-// ancestors to the stage. Hidden objects and all they hold catch nothing.
+// ancestors to the stage. Hidden objects and all they hold catch nothing, nor
+// does anything beyond the edges of the stage.
 // Moves go to what lies under the finger. The release goes to the object the
 // touch began on, wherever the finger lifts, and also to what it lifts over;
 // a tap is sent when a touch ends on the object it began on. The first touch
 // that begins while no other is down is the primary one and also produces
 // the pointer events. Drags bound to a touch point move before the move or
 // end event of that point is sent, and end with the touch point; an object
-// follows one touch point at a time.
+// follows one touch point at a time. An object a finger picked up and let go
+// where no finger could take it again (under a button, off the screen) goes
+// back to where it was picked up, judged once the release's handlers have
+// let go of it, or have run.
 class InputRouter : public Drags {
 public:
     explicit InputRouter(Stage& stage);
@@ -54,11 +58,13 @@ public:
     void startPointerDrag(DisplayObject& object, bool lockCenter, std::optional<Rect> bounds) override;
     void stopPointerDrag(DisplayObject& object) override;
 
-    // The object a touch at this point would go to (the stage if nothing else).
+    // The object a touch at this point would go to (the stage if nothing
+    // else, as off the stage).
     DisplayObject* targetAt(Point stagePoint) const;
-    // Where a finger touching `object` lands: the centre of its box when a
-    // touch there reaches it (or something it holds), else the point nearest
-    // the centre, on the stage, where one does; none when no touch reaches it.
+    // Where a finger touching `object` lands: the centre of a fingertip's
+    // room on the stage where every touch reaches it (or something it
+    // holds), the one round the centre of its box if that is free, else the
+    // nearest (FingertipSpot); none when a finger cannot take it.
     std::optional<Point> touchPointOn(const DisplayObject& object) const;
     size_t activeTouches() const { return touches_.size(); }
     bool dragging(const DisplayObject& object) const;
@@ -91,6 +97,12 @@ private:
         std::weak_ptr<DisplayObject> object;
         Point offset;
         std::optional<Rect> bounds;
+        // Where it was, in its parent, when a finger picked it up: the first
+        // finger, when another took it over.
+        Point pickedUpAt;
+        // Picked up by the finger itself (the touch began on it), not made to
+        // follow a touch that began elsewhere.
+        bool picked = false;
     };
 
     void moveDrags(int id, Point p, bool primary);
@@ -104,6 +116,9 @@ private:
     // taken off the stage, let go), the nearest ancestor above what was taken.
     DisplayObject* holder(const Touch& touch) const;
     static bool wasLetGo(const Touch& touch, const DisplayObject& object);
+    // Puts a picked-up object that its release leaves out of every finger's
+    // reach back where it was picked up.
+    void keepWithinReach(const Drag& drag) const;
     // Whether another finger than `id` is down on `object` or inside it.
     bool pressedByOther(int id, const DisplayObject& object) const;
     // Where the touch's next event goes: its owner if claimed (nullptr when
@@ -115,6 +130,10 @@ private:
     std::multimap<int, Drag> drags_;
     std::optional<Drag> pointerDrag_;
     int primaryId_ = -1;
+    // The touch being released, and the drags it picked up that its
+    // handlers have not let go of yet.
+    int releasing_ = -1;
+    std::vector<Drag> releasedDrags_;
 };
 
 }  // namespace engine

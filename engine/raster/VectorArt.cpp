@@ -100,6 +100,42 @@ bool setSampledRadial(cairo_t* cr, const Paint& p) {
     return true;
 }
 
+bool opaque(const Paint& p) {
+    if (p.kind == Paint::Kind::None || p.opacity < 1) return false;
+    return std::all_of(p.stops.begin(), p.stops.end(), [](const GradientStop& s) { return s.opacity >= 1; });
+}
+
+// The box a path fills when it is a plain axis-aligned rectangle: one outline
+// through its four corners, each side straight along an axis.
+Rect rectangleOf(const VectorPath& path) {
+    const auto& c = path.commands;
+    if (c.size() < 4 || c.front().op != PathCommand::Op::Move) return {};
+    std::vector<Point> corners;
+    for (size_t i = 0; i < c.size(); ++i) {
+        if (c[i].op == PathCommand::Op::Close && i + 1 == c.size()) break;
+        if (c[i].op != (i == 0 ? PathCommand::Op::Move : PathCommand::Op::Line)) return {};
+        corners.push_back(c[i].p[0]);
+    }
+    double left = corners[0].x, right = left, top = corners[0].y, bottom = top;
+    for (const Point& p : corners) {
+        left = std::min(left, p.x);
+        right = std::max(right, p.x);
+        top = std::min(top, p.y);
+        bottom = std::max(bottom, p.y);
+    }
+    if (right <= left || bottom <= top) return {};
+    bool seen[4] = {false, false, false, false};
+    for (size_t i = 0; i < corners.size(); ++i) {
+        const Point& p = corners[i];
+        const Point& next = corners[(i + 1) % corners.size()];
+        if (p.x != next.x && p.y != next.y) return {};
+        if ((p.x != left && p.x != right) || (p.y != top && p.y != bottom)) return {};
+        seen[(p.x == left ? 0 : 1) + (p.y == top ? 0 : 2)] = true;
+    }
+    if (!(seen[0] && seen[1] && seen[2] && seen[3])) return {};
+    return Rect::of(left, top, right - left, bottom - top);
+}
+
 void setFill(cairo_t* cr, const Paint& p) {
     if (p.kind != Paint::Kind::Radial || !setSampledRadial(cr, p)) setPaint(cr, p);
 }
@@ -129,6 +165,10 @@ VectorArt::VectorArt(std::vector<VectorPath> paths) : paths_(std::move(paths)) {
         }
         p.bounds = (x2 > x1 || y2 > y1) ? Rect::of(x1, y1, x2 - x1, y2 - y1) : Rect{};
         bounds_ = bounds_.unite(p.bounds);
+        // What later paths paint over it stays opaque.
+        const Rect r = rectangleOf(p);
+        if (!r.empty && opaque(p.fill) && (opaque_.empty || r.width * r.height > opaque_.width * opaque_.height))
+            opaque_ = r;
     }
     cairo_destroy(cr);
 }

@@ -58,6 +58,9 @@ public:
 
     const std::vector<VectorPath>& paths() const { return paths_; }
     const Rect& bounds() const { return bounds_; }
+    // A box of local space the drawing paints wholly opaque (its largest
+    // rectangle filled with an opaque paint); empty when it has none.
+    const Rect& opaqueBox() const { return opaque_; }
     // Inside a filled area or on a stroke of any path.
     bool contains(Point local) const;
 
@@ -77,6 +80,7 @@ public:
 private:
     std::vector<VectorPath> paths_;
     Rect bounds_;
+    Rect opaque_;
     // Room for the poses of a looping animation shared by many instances;
     // the paths only read themselves, so large rasters are drawn in bands.
     mutable RasterCache cache_{32, true};

@@ -9,6 +9,7 @@
 #include "engine/display/Container.hpp"
 #include "engine/display/Stage.hpp"
 #include "engine/display/TextField.hpp"
+#include "engine/render/PaintOrder.hpp"
 #include "engine/render/PaintSignature.hpp"
 #include "engine/render/Renderer.hpp"
 #include "engine/raster/VectorArt.hpp"
@@ -31,11 +32,6 @@ std::uint64_t mix(std::uint64_t h, double v) {
     return mix(h, bits);
 }
 
-bool paintedAsGroup(const DisplayObject& o) {
-    if (o.alpha() < 1 || o.tint() || o.mask() || o.blend() != DisplayObject::Blend::Normal) return true;
-    return o.isContainer() && static_cast<const Container&>(o).keptPicture();
-}
-
 }  // namespace
 
 void FrameDamage::item(const DisplayObject& o, const Matrix& device, std::uint64_t paints,
@@ -44,13 +40,16 @@ void FrameDamage::item(const DisplayObject& o, const Matrix& device, std::uint64
     if (box.empty) return;
     box = box.grown(2);
     std::uint64_t key = mix(mix(paints, previous_), std::uint64_t(reinterpret_cast<std::uintptr_t>(&o)));
-    for (double v : {device.a, device.b, device.c, device.d, device.tx, device.ty}) key = mix(key, v);
     // A drawing shown mapped from another pose's raster is shown again once
-    // its own is drawn (a pose come to rest is drawn exactly).
-    if (auto* art = dynamic_cast<const ArtShape*>(&o); art && art->art())
-        key = mix(key, std::uint64_t(art->art()->holdsRaster(device)));
-    else if (auto* text = dynamic_cast<const TextField*>(&o))
-        key = mix(key, std::uint64_t(text->holdsRaster(device)));
+    // its own is drawn (a pose come to rest is drawn exactly). Its own is
+    // blitted at whole pixels: a drift of a fraction of one (a breath) shows
+    // only once it rounds to another pixel.
+    bool ownRaster = false;
+    if (auto* art = dynamic_cast<const ArtShape*>(&o); art && art->art()) ownRaster = art->art()->holdsRaster(device);
+    else if (auto* text = dynamic_cast<const TextField*>(&o)) ownRaster = text->holdsRaster(device);
+    key = mix(key, std::uint64_t(ownRaster));
+    const double tx = ownRaster ? std::round(device.tx) : device.tx, ty = ownRaster ? std::round(device.ty) : device.ty;
+    for (double v : {device.a, device.b, device.c, device.d, tx, ty}) key = mix(key, v);
     if (o.mask()) {
         // A mask may sit anywhere in the tree: where it stands counts too.
         const Matrix at = o.mask()->matrixToStage();
@@ -65,7 +64,11 @@ void FrameDamage::item(const DisplayObject& o, const Matrix& device, std::uint64
 void FrameDamage::walk(const DisplayObject& o, const Matrix& device, std::vector<Rect>& changed) {
     if (!o.visible() || o.alpha() <= 0 || o.isMask()) return;
     if (paintedAsGroup(o) || !o.isContainer()) {
-        auto paints = paintSignature(o);
+        if (hiddenUntil_) {
+            if (&o != hiddenUntil_) return;
+            hiddenUntil_ = nullptr;
+        }
+        auto paints = contentSignature(o);
         item(o, device, paints ? *paints : mix(0, ++unknown_), changed);
         return;
     }
@@ -84,6 +87,7 @@ std::vector<Rect> FrameDamage::update(const Stage& stage, int width, int height)
     std::vector<Rect> changed;
     previous_ = 0;
     const Matrix m = Renderer::stageToTarget(stage, width, height);
+    hiddenUntil_ = hidingDrawing(stage, m, Renderer::stageArea(stage, m));
     for (const auto& c : stage.children()) walk(*c, m * c->localMatrix(), changed);
     for (auto it = seen_.begin(); it != seen_.end();) {
         if (!it->second.seenNow) {

@@ -22,6 +22,8 @@ class Stage;
 // known by what it paints (`paintSignature`), where, and which object is
 // painted just before it, so that a change of stacking shows too. What cannot be
 // fingerprinted (a picture code draws into) counts as changed every frame.
+// What a drawing painted later hides wholly (a screen raised over one that
+// plays on) is not looked at.
 class FrameDamage {
 public:
     // The pixel boxes of a `width` x `height` target to paint again for it
@@ -45,6 +47,8 @@ private:
     int width_ = 0, height_ = 0;
     std::uint32_t background_ = 0;
     std::unordered_map<std::uint64_t, Seen> seen_;
+    // What is painted before this drawing is hidden by it: not looked at.
+    const DisplayObject* hiddenUntil_ = nullptr;
     std::uint64_t previous_ = 0;  // the object of the last item
     std::uint64_t unknown_ = 0;   // numbers items that count as changed
 };

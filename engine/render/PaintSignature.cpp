@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "engine/display/ArtShape.hpp"
+#include "engine/display/Canvas.hpp"
 #include "engine/timeline/Clip.hpp"
 #include "engine/display/Shape.hpp"
 #include "engine/display/TextField.hpp"
@@ -34,12 +35,15 @@ public:
     std::uint64_t value() const { return hash_; }
 
     // False when something in the tree cannot be fingerprinted.
-    bool addTree(const DisplayObject& o, const Matrix& toRoot) {
+    bool addTree(const DisplayObject& o, const Matrix& toRoot, bool placed = true) {
         add(&o);
         add(static_cast<std::uint64_t>(o.visible()));
         if (!o.visible()) return true;
-        Matrix m = o.localMatrix();
-        for (double v : {m.a, m.b, m.c, m.d, m.tx, m.ty, o.alpha()}) add(v);
+        if (placed) {
+            Matrix m = o.localMatrix();
+            for (double v : {m.a, m.b, m.c, m.d, m.tx, m.ty}) add(v);
+        }
+        add(o.alpha());
         add(static_cast<std::uint64_t>(o.tint() ? o.tint()->rgb + 1 : 0));
         add(static_cast<std::uint64_t>(o.blend()));
         if (o.mask()) {
@@ -64,6 +68,9 @@ public:
             add(&shape->graphics());
             if (drawings_) drawings_->push_back({&shape->graphics(), shape->graphics().version(), toRoot});
             else add(shape->graphics().version());
+        } else if (auto* canvas = dynamic_cast<const Canvas*>(&o)) {
+            add(canvas);
+            add(static_cast<std::uint64_t>(canvas->version()));
         } else if (auto* text = dynamic_cast<const TextField*>(&o)) {
             const TextStyle& s = text->style();
             add(text->text());
@@ -89,6 +96,12 @@ private:
 std::optional<std::uint64_t> paintSignature(const DisplayObject& root) {
     Fingerprint f;
     if (!f.addTree(root, Matrix{})) return std::nullopt;
+    return f.value();
+}
+
+std::optional<std::uint64_t> contentSignature(const DisplayObject& root) {
+    Fingerprint f;
+    if (!f.addTree(root, Matrix{}, false)) return std::nullopt;
     return f.value();
 }
 

@@ -23,6 +23,9 @@ struct DrawingInTree {
 // holds something whose drawing cannot be fingerprinted (a picture that
 // code may draw into), which then counts as changing every frame.
 std::optional<std::uint64_t> paintSignature(const DisplayObject& root);
+// The same, but for where the root itself is placed, which is left out: what
+// it paints, wherever it goes.
+std::optional<std::uint64_t> contentSignature(const DisplayObject& root);
 // The same, but with the drawings (`Graphics`) in the tree left out of the
 // fingerprint and listed in `drawings` instead, with their versions.
 std::optional<std::uint64_t> paintSignature(const DisplayObject& root, std::vector<DrawingInTree>& drawings);

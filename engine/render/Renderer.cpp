@@ -17,6 +17,7 @@
 #include "engine/raster/Layer.hpp"
 #include "engine/raster/RasterCache.hpp"
 #include "engine/render/KeptPicture.hpp"
+#include "engine/render/PaintOrder.hpp"
 #include "engine/render/PaintSignature.hpp"
 
 namespace engine {
@@ -27,6 +28,9 @@ struct Frame {
     const DisplayObject* root;
     Matrix rootDevice;
     RasterBudget& budget;
+    // While it points to a drawing, what is painted before that drawing is
+    // hidden by it and left out; it is cleared once the drawing is reached.
+    const DisplayObject** hiddenUntil = nullptr;
 };
 
 void paintObject(cairo_t* cr, const DisplayObject& o, const Matrix& device, const Frame& frame, bool isRoot);
@@ -110,11 +114,15 @@ KeptPicture* keptPictureOf(const DisplayObject& o) {
 void paintObject(cairo_t* cr, const DisplayObject& o, const Matrix& device, const Frame& frame, bool isRoot) {
     if (!o.visible() || o.alpha() <= 0) return;
     if (!isRoot && o.isMask()) return;
+    if (frame.hiddenUntil && *frame.hiddenUntil && (!o.isContainer() || paintedAsGroup(o))) {
+        if (&o != *frame.hiddenUntil) return;
+        *frame.hiddenUntil = nullptr;
+    }
     bool group = o.alpha() < 1 || o.tint() || o.mask() || o.blend() != DisplayObject::Blend::Normal;
     if (!group) {
         if (auto* kept = frame.budget.keeps() ? keptPictureOf(o) : nullptr) {
             const bool painted = kept->paint(cr, o, device, [&](cairo_t* c, const Matrix& offset) {
-                paintOwn(c, o, offset * device, Frame{frame.root, offset * frame.rootDevice, frame.budget});
+                paintOwn(c, o, offset * device, Frame{frame.root, offset * frame.rootDevice, frame.budget, frame.hiddenUntil});
             });
             if (painted) return;
         }
@@ -235,6 +243,12 @@ void paintBelowTop(cairo_t* cr, const Stage& stage, const Matrix& m, size_t coun
         paintObject(cr, *children[i], m * children[i]->localMatrix(), Frame{&stage, m, budget}, false);
 }
 
+bool holds(const DisplayObject& tree, const DisplayObject& o) {
+    for (const DisplayObject* p = &o; p; p = p->parent())
+        if (p == &tree) return true;
+    return false;
+}
+
 // Paints the background and the children under the top one, from the kept
 // picture when they paint as they did the frame before; false when there is
 // no kept picture for them, and nothing was painted.
@@ -297,6 +311,10 @@ Matrix Renderer::stageToTarget(const Stage& stage, int width, int height) {
     return Matrix{s, 0, 0, s, (width - s * stage.stageWidth()) / 2, (height - s * stage.stageHeight()) / 2};
 }
 
+Rect Renderer::stageArea(const Stage& stage, const Matrix& m) {
+    return Rect::of(m.tx, m.ty, stage.stageWidth() * m.a, stage.stageHeight() * m.d);
+}
+
 void Renderer::renderStage(cairo_t* cr, const Stage& stage, int width, int height) {
     renderStage(cr, stage, width, height, {Rect::of(0, 0, width, height)});
 }
@@ -308,7 +326,7 @@ void Renderer::renderStage(cairo_t* cr, const Stage& stage, int width, int heigh
     for (const Rect& r : only) cairo_rectangle(cr, r.x, r.y, r.width, r.height);
     cairo_clip(cr);
     Matrix m = stageToTarget(stage, width, height);
-    Rect area = Rect::of(m.tx, m.ty, stage.stageWidth() * m.a, stage.stageHeight() * m.d);
+    Rect area = stageArea(stage, m);
     // Letterbox bars only where the stage leaves some of the target uncovered.
     const double e = 1e-6;
     if (area.x > e || area.y > e || area.right() < width - e || area.bottom() < height - e) {
@@ -317,13 +335,17 @@ void Renderer::renderStage(cairo_t* cr, const Stage& stage, int width, int heigh
     }
     cairo_rectangle(cr, area.x, area.y, area.width, area.height);
     cairo_clip(cr);
+    const DisplayObject* hiddenUntil = hidingDrawing(stage, m, area);
     if (paintBackdrop(*backdrop_, budget_, cr, stage, m, width, height, area)) {
+        // The backdrop is kept whole, whatever hides it, as it may be shown
+        // again once nothing does; only a drawing in the top hides any more.
         const DisplayObject& top = *stage.children().back();
-        paintObject(cr, top, m * top.localMatrix(), Frame{&stage, m, budget_}, false);
+        if (hiddenUntil && !holds(top, *hiddenUntil)) hiddenUntil = nullptr;
+        paintObject(cr, top, m * top.localMatrix(), Frame{&stage, m, budget_, &hiddenUntil}, false);
     } else {
         cairo_set_source_rgb(cr, stage.background().red(), stage.background().green(), stage.background().blue());
         cairo_paint(cr);
-        paintTree(cr, stage, m);
+        paintObject(cr, stage, m, Frame{&stage, m, budget_, &hiddenUntil}, true);
     }
     cairo_restore(cr);
 }

@@ -38,6 +38,8 @@ public:
     // The matrix that maps the stage onto a target of this size: stretched in
     // both directions for exact fit, letterboxed otherwise.
     static Matrix stageToTarget(const Stage& stage, int width, int height);
+    // The target's pixels the stage covers under that matrix.
+    static Rect stageArea(const Stage& stage, const Matrix& stageToTarget);
 
     // Clears to the stage's background and paints the whole stage.
     void renderStage(cairo_t* cr, const Stage& stage, int width, int height);

@@ -5,6 +5,7 @@
 #include <functional>
 
 #include "DrawnShapes.hpp"
+#include "engine/display/ArtShape.hpp"
 #include "engine/display/TextField.hpp"
 #include "engine/raster/BitmapData.hpp"
 
@@ -31,6 +32,26 @@ struct Scene {
         backend.stage().addChild(veil);
     }
 };
+
+bool samePictures(const BitmapData& a, const BitmapData& b) {
+    for (int y = 0; y < 100; ++y)
+        for (int x = 0; x < 200; ++x)
+            if (a.pixel32(x, y) != b.pixel32(x, y)) return false;
+    return true;
+}
+
+// An opaque drawing over the whole stage.
+std::shared_ptr<ArtShape> cover() {
+    VectorPath p;
+    p.commands = {{PathCommand::Op::Move, {{0, 0}}},
+                  {PathCommand::Op::Line, {{200, 0}}},
+                  {PathCommand::Op::Line, {{200, 100}}},
+                  {PathCommand::Op::Line, {{0, 100}}},
+                  {PathCommand::Op::Close, {}}};
+    p.fill.kind = Paint::Kind::Solid;
+    p.fill.color = Color{0x3366AA};
+    return make<ArtShape>(std::make_shared<const VectorArt>(std::vector<VectorPath>{p}));
+}
 
 }  // namespace
 
@@ -74,4 +95,16 @@ TEST(Backdrop, AKeptPictureLooksLikeTheScreenPaintedAgain) {
     auto kept = s.backend.render();
     for (int y = 0; y < 100; ++y)
         for (int x = 0; x < 200; ++x) ASSERT_EQ(kept->pixel32(x, y), first->pixel32(x, y)) << x << "," << y;
+}
+
+// A screen raised in the top over the kept picture hides it; the picture is
+// kept whole all the same, and shows as it should once the screen goes.
+TEST(Backdrop, AScreenRaisedOverItHidesItUntilItGoes) {
+    Scene kept, fresh;
+    auto raised = make<Container>();
+    raised->addChild(cover());
+    kept.backend.stage().addChild(raised);
+    for (int i = 0; i < 3; ++i) kept.backend.render();
+    raised->removeChild(raised->children().front().get());
+    EXPECT_TRUE(samePictures(*kept.backend.render(), *fresh.backend.render()));
 }

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -177,4 +178,85 @@ TEST(Drag, APointerDragFollowsThePrimaryTouchOnly) {
     EXPECT_FALSE(s.rt.input().dragging(*box));
     s.rt.touchMove(2, {700, 700});
     expectAt(*box, {30, 40});
+}
+
+TEST(Drag, AnObjectLetGoWhereNoFingerCanTakeItGoesBackToWhereItWasPickedUp) {
+    struct Case {
+        const char* what;
+        std::function<void(Runtime&, DisplayObject& piece)> play;
+        Point rests;
+    };
+    const Point pickedUp{100, 100};
+    const Case cases[] = {
+        {"let go in the open: it stays",
+         [](Runtime& rt, DisplayObject&) {
+             rt.touchBegin(1, {120, 120});
+             rt.touchEnd(1, {620, 320});
+         },
+         {600, 300}},
+        {"let go under the button: back",
+         [](Runtime& rt, DisplayObject&) {
+             rt.touchBegin(1, {120, 120});
+             rt.touchEnd(1, {1020, 120});
+         },
+         pickedUp},
+        {"let go off the screen: back",
+         [](Runtime& rt, DisplayObject&) {
+             rt.touchBegin(1, {120, 120});
+             rt.touchEnd(1, {620, 860});
+         },
+         pickedUp},
+        {"taken over by another finger in the open, let go under the button: back to the first pick-up",
+         [](Runtime& rt, DisplayObject&) {
+             rt.touchBegin(1, {120, 120});
+             rt.touchMove(1, {620, 320});
+             rt.touchBegin(2, {620, 320});
+             rt.touchEnd(1, {620, 320});
+             rt.touchEnd(2, {1020, 120});
+         },
+         pickedUp},
+        {"its own release handler lets go of it: back all the same",
+         [](Runtime& rt, DisplayObject& piece) {
+             piece.addListener(events::TouchEnd, Handler::keyed(&piece, "let go", [&piece](Event& e) {
+                 piece.stopTouchDrag(static_cast<TouchEvent&>(e).touchPointId());
+             }));
+             rt.touchBegin(1, {120, 120});
+             rt.touchEnd(1, {1020, 120});
+         },
+         pickedUp},
+        {"let go by code while the finger is down: left where it is",
+         [](Runtime& rt, DisplayObject& piece) {
+             rt.touchBegin(1, {120, 120});
+             rt.touchMove(1, {1020, 120});
+             piece.stopTouchDrag(1);
+             rt.touchEnd(1, {1020, 120});
+         },
+         {1000, 100}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        Scene s;
+        auto piece = touchBox("piece", pickedUp.x, pickedUp.y, 50, 50);
+        s.stage.addChild(piece);
+        s.stage.addChild(touchBox("button", 950, 50, 150, 150));
+        dragOnTouch(*piece);
+        c.play(s.rt, *piece);
+        expectAt(*piece, c.rests);
+    }
+}
+
+TEST(Drag, WhatFollowsATouchThatBeganElsewhereStaysWhereItIsLetGo) {
+    Scene s;
+    auto pad = touchBox("pad", 0, 0, 200, 200);
+    auto beam = touchBox("beam", 100, 100, 50, 50);
+    beam->setTouchEnabled(false);
+    s.stage.addChild(pad);
+    s.stage.addChild(beam);
+    s.stage.addChild(touchBox("button", 950, 50, 150, 150));
+    pad->addListener(events::TouchBegin, Handler::keyed(beam.get(), "drag", [&beam](Event& e) {
+        beam->startTouchDrag(static_cast<TouchEvent&>(e).touchPointId());
+    }));
+    s.rt.touchBegin(1, {50, 50});
+    s.rt.touchEnd(1, {950, 50});
+    expectAt(*beam, {1000, 100});
 }

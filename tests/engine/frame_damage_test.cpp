@@ -7,6 +7,8 @@
 #include <functional>
 
 #include "DrawnShapes.hpp"
+#include "engine/display/ArtShape.hpp"
+#include "engine/display/Canvas.hpp"
 #include "engine/display/TextField.hpp"
 #include "engine/raster/BitmapData.hpp"
 #include "engine/render/FrameDamage.hpp"
@@ -27,6 +29,7 @@ struct Scene {
     std::shared_ptr<Shape> mask = filledRect(100, 100, 0x000000);
     std::shared_ptr<Container> masked = make<Container>();
     std::shared_ptr<TextField> text = make<TextField>();
+    std::shared_ptr<Canvas> canvas = make<Canvas>(Rect::of(0, 0, 60, 30));
 
     Scene() {
         box->setPosition({10, 10});
@@ -42,9 +45,45 @@ struct Scene {
         masked->setMask(mask);
         screen->addChild(mask);
         screen->addChild(masked);
+        canvas->setPosition({10, 60});
+        canvas->beginFill(Color{0x884400});
+        canvas->drawCircle(10, 10, 8);
+        screen->addChild(canvas);
         backend.stage().addChild(screen);
     }
 };
+
+Paint solid(std::uint32_t rgb, double opacity = 1) {
+    Paint p;
+    p.kind = Paint::Kind::Solid;
+    p.color = Color{rgb};
+    p.opacity = opacity;
+    return p;
+}
+
+VectorPath outline(std::vector<Point> corners, Paint fill) {
+    VectorPath p;
+    p.commands.push_back({PathCommand::Op::Move, {corners[0]}});
+    for (size_t i = 1; i < corners.size(); ++i) p.commands.push_back({PathCommand::Op::Line, {corners[i]}});
+    p.commands.push_back({PathCommand::Op::Close, {}});
+    p.fill = std::move(fill);
+    return p;
+}
+
+VectorPath rectangle(double x, double y, double w, double h, Paint fill) {
+    return outline({{x, y}, {x + w, y}, {x + w, y + h}, {x, y + h}}, std::move(fill));
+}
+
+std::shared_ptr<ArtShape> artOf(std::vector<VectorPath> paths) {
+    return make<ArtShape>(std::make_shared<const VectorArt>(std::move(paths)));
+}
+
+int differingPixels(const BitmapData& a, const BitmapData& b) {
+    int differ = 0;
+    for (int y = 0; y < kHeight; ++y)
+        for (int x = 0; x < kWidth; ++x) differ += a.pixel32(x, y) != b.pixel32(x, y);
+    return differ;
+}
 
 // A kept target and what it was last painted from.
 struct Kept {
@@ -81,6 +120,7 @@ TEST(FrameDamage, WhatChangedIsPaintedAgainAndShowsAsAWholeFrameWould) {
         {"faded", [](Scene& s) { s.box->setAlpha(0.2); }},
         {"its mask moved", [](Scene& s) { s.mask->setX(160); }},
         {"text changed", [](Scene& s) { s.text->setText("a longer line"); }},
+        {"painted into", [](Scene& s) { s.canvas->drawRect(30, 5, 20, 20); }},
         {"added", [](Scene& s) { s.screen->addChild(filledRect(30, 30, 0x00FF00)); }},
         {"removed", [](Scene& s) { s.screen->removeChild(s.other.get()); }},
         {"background", [](Scene& s) { s.backend.stage().setBackground(Color{0x00FFFF}); }},
@@ -95,11 +135,80 @@ TEST(FrameDamage, WhatChangedIsPaintedAgainAndShowsAsAWholeFrameWould) {
         c.change(fresh);
         target.draw(kept.backend.stage());
         EXPECT_FALSE(target.last.empty());
-        auto expected = fresh.backend.render(kWidth, kHeight);
-        int differ = 0;
-        for (int y = 0; y < kHeight; ++y)
-            for (int x = 0; x < kWidth; ++x) differ += target.picture.pixel32(x, y) != expected->pixel32(x, y);
-        EXPECT_EQ(differ, 0);
+        EXPECT_EQ(differingPixels(target.picture, *fresh.backend.render(kWidth, kHeight)), 0);
+    }
+}
+
+// A screen raised over another that plays on under it: what an opaque
+// drawing hides wholly costs nothing, and shows again as it should once the
+// drawing goes.
+TEST(FrameDamage, WhatAnOpaqueDrawingHidesIsNotPainted) {
+    struct Case {
+        const char* what;
+        std::vector<VectorPath> paths;
+        double x, rotation;
+        bool hides;
+    };
+    const Paint blue = solid(0x3366AA);
+    const Case cases[] = {
+        {"an opaque rectangle over the stage", {rectangle(0, 0, 200, 100, blue)}, 0, 0, true},
+        {"under other paths", {rectangle(-10, -10, 220, 120, blue), rectangle(50, 20, 40, 40, solid(0xFF0000, 0.3))},
+         0, 0, true},
+        {"drawn the other way round", {outline({{0, 100}, {200, 100}, {200, 0}, {0, 0}}, blue)}, 0, 0, true},
+        {"see-through", {rectangle(0, 0, 200, 100, solid(0x3366AA, 0.9))}, 0, 0, false},
+        {"short of the stage's edge", {rectangle(0, 0, 199, 100, blue)}, 0, 0, false},
+        {"half a pixel off", {rectangle(0, 0, 200, 100, blue)}, 0.25, 0, false},
+        {"turned", {rectangle(-50, -50, 300, 200, blue)}, 0, 3, false},
+        {"not a rectangle", {outline({{0, 0}, {200, 0}, {200, 100}, {100, 120}, {0, 100}}, blue)}, 0, 0, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        Scene kept, fresh;
+        for (Scene* s : {&kept, &fresh}) {
+            auto cover = artOf(c.paths);
+            cover->setX(c.x);
+            cover->setRotation(c.rotation);
+            s->backend.stage().addChild(cover);
+        }
+        Kept target;
+        for (int i = 0; i < 3; ++i) target.draw(kept.backend.stage());
+        for (Scene* s : {&kept, &fresh}) s->box->setX(150);
+        target.draw(kept.backend.stage());
+        EXPECT_EQ(target.last.empty(), c.hides);
+        EXPECT_EQ(differingPixels(target.picture, *fresh.backend.render(kWidth, kHeight)), 0);
+        for (Scene* s : {&kept, &fresh}) {
+            Stage& stage = s->backend.stage();
+            stage.removeChild(stage.children().back().get());
+        }
+        target.draw(kept.backend.stage());
+        EXPECT_EQ(differingPixels(target.picture, *fresh.backend.render(kWidth, kHeight)), 0);
+    }
+}
+
+// A drawing blitted from its own raster lands on whole pixels: a drift of a
+// fraction of a pixel (a breath) is painted once it lands on another.
+TEST(FrameDamage, ADriftWithinAPixelPaintsNothing) {
+    Scene kept, fresh;
+    std::shared_ptr<ArtShape> drifting[2];
+    for (int i = 0; i < 2; ++i) {
+        drifting[i] = artOf({rectangle(0, 0, 30, 20, solid(0x22AA44))});
+        drifting[i]->setPosition({150, 70});
+        (i ? fresh : kept).backend.stage().addChild(drifting[i]);
+    }
+    Kept target;
+    for (int i = 0; i < 3; ++i) target.draw(kept.backend.stage());
+    // Two pixels to a stage unit.
+    for (double x : {150.05, 150.1, 150.15, 150.1}) {
+        drifting[0]->setX(x);
+        target.draw(kept.backend.stage());
+        EXPECT_TRUE(target.last.empty()) << x;
+    }
+    for (double x : {150.2, 150.3}) {
+        drifting[0]->setX(x);
+        drifting[1]->setX(x);
+        target.draw(kept.backend.stage());
+        EXPECT_EQ(target.last.empty(), x < 150.25) << x;
+        EXPECT_EQ(differingPixels(target.picture, *fresh.backend.render(kWidth, kHeight)), 0) << x;
     }
 }
 

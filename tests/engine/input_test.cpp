@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -140,6 +141,52 @@ TEST(Input, WhatIsHiddenOrClosedToTouchesReceivesNothing) {
             }));
         s.rt.touchBegin(1, {120, 120});
         EXPECT_EQ(received, c.received);
+    }
+}
+
+TEST(Input, NothingBeyondTheEdgesOfTheStageTakesATouch) {
+    Scene s;
+    s.stage.addChild(touchBox("astride", -60, 20, 100, 100));
+    s.stage.addChild(touchBox("below", 100, 900, 100, 100));
+    s.stage.addChild(touchBox("corner", 1230, 750, 100, 100));
+    EXPECT_EQ(s.rt.input().targetAt({20, 50})->name(), "astride");
+    EXPECT_EQ(s.rt.input().targetAt({-30, 50})->name(), "stage");
+    EXPECT_EQ(s.rt.input().targetAt({150, 950})->name(), "stage");
+    // The edge itself is still the screen's.
+    EXPECT_EQ(s.rt.input().targetAt({1280, 800})->name(), "corner");
+    EXPECT_EQ(s.rt.input().targetAt({1281, 800})->name(), "stage");
+}
+
+TEST(Input, AFingerTakesAnObjectOnlyWhereAFingertipHasRoomOnIt) {
+    struct Case {
+        const char* what;
+        Rect piece;
+        std::optional<Rect> cover;  // in front of the piece
+        std::optional<Point> lands;  // within 4 units, none: no finger can take it
+    };
+    const Case cases[] = {
+        {"free: the centre", Rect::of(300, 300, 100, 100), {}, Point{350, 350}},
+        {"covered but for a strip of 10: none", Rect::of(300, 300, 100, 100), Rect::of(290, 290, 100, 120), {}},
+        {"covered but for a strip of 50: the middle of the fingertip's room nearest the centre",
+         Rect::of(300, 300, 100, 100), Rect::of(290, 290, 60, 120), Point{370, 350}},
+        {"smaller than a fingertip and free: its centre", Rect::of(300, 300, 20, 14), {}, Point{310, 307}},
+        {"smaller than a fingertip, a quarter of it free: none", Rect::of(300, 300, 20, 14),
+         Rect::of(290, 290, 25, 30), {}},
+        {"half off the stage: on the stage", Rect::of(-50, 300, 100, 100), {}, Point{20, 350}},
+        {"wholly off the stage: none", Rect::of(300, 900, 100, 100), {}, {}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        Scene s;
+        auto piece = touchBox("piece", c.piece.x, c.piece.y, c.piece.width, c.piece.height);
+        s.stage.addChild(piece);
+        if (c.cover) s.stage.addChild(touchBox("cover", c.cover->x, c.cover->y, c.cover->width, c.cover->height));
+        const auto lands = s.rt.input().touchPointOn(*piece);
+        ASSERT_EQ(lands.has_value(), c.lands.has_value());
+        if (!lands) continue;
+        EXPECT_NEAR(lands->x, c.lands->x, 4);
+        EXPECT_NEAR(lands->y, c.lands->y, 4);
+        EXPECT_EQ(s.rt.input().targetAt(*lands), piece.get());
     }
 }
 

@@ -83,9 +83,15 @@ TEST_F(SettledChecksTest, FindsWhatAFingerLeftBehindAndNothingElse) {
          [&](SettledChecksTest& t) { t.session->runtime().input().startPointerDrag(t.object(casque), false, {}); },
          "ACTcasqueHist05Page01_persoDrag still follows a finger"},
         {"a piece under a picture that takes its touches", large(lumo), over(lumo),
-         "ACTcasqueHist05Page01_persoDrag cannot be touched anywhere on it"},
+         "ACTcasqueHist05Page01_persoDrag has no room for a fingertip on it"},
         {"a piece under another piece", large(shield), over(shield), ""},
         {"a piece half past the edge", none, [&](SettledChecksTest& t) { t.object(casque).setX(0); }, ""},
+        {"a piece past the edge but for a sliver", none,
+         [&](SettledChecksTest& t) {
+             auto& helmet = t.object(casque);
+             helmet.setX(helmet.x() - helmet.bounds(nullptr).right() + 12);
+         },
+         "ACTcasqueHist05Page01_persoDrag has no room for a fingertip on it (its box"},
         {"a piece taken out of view grown", none,
          [&](SettledChecksTest& t) {
              t.object(casque).setScale(1.1);

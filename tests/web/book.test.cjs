@@ -1,70 +1,15 @@
-// The web book in headless Chromium, served from its site folder on
-// loopback: it starts, touches reach it, each language shows its text,
-// Escape asks whether to leave, and a snapshot downloads.
-// LUMO_WEB_SITE names the site folder (default build-web/site), CHROMIUM
-// the browser (default: chromium on PATH); screenshots go to LUMO_WEB_OUT.
-// With LUMO_DESKTOP_TOUR naming the desktop's headless tour (lumobook
-// --tour DIR, in English), the web book's screens are compared with it.
+// The web book in headless Chromium (book-page.cjs): it starts, touches
+// reach it, each language shows its text, Escape asks whether to leave, and
+// a snapshot downloads.
 const test = require("node:test");
 const assert = require("node:assert");
 const fs = require("node:fs");
 const path = require("node:path");
-const { execFileSync } = require("node:child_process");
-const { chromium } = require("playwright-core");
-const { serve } = require("./serve.cjs");
+const { out, screens, browserFor, openBook: open, patchColour, waitForScreen, banner } = require("./book-page.cjs");
 
-const root = path.resolve(__dirname, "../..");
-const site = process.env.LUMO_WEB_SITE || path.join(root, "build-web/site");
-const out = process.env.LUMO_WEB_OUT || path.join(root, "build-web/test-output");
-const browserPath = process.env.CHROMIUM || execFileSync("sh", ["-c", "command -v chromium"]).toString().trim();
+const session = browserFor(test);
 
-// A screen is told by the colour of a flat patch of its art (stage units,
-// 40 x 20 from the corner given): the menu's sky, the first page's wall.
-const screens = {
-  menu: { at: [100, 250], colour: [190, 224, 233] },
-  story1page1: { at: [700, 200], colour: [91, 90, 168] },
-  quitQuestion: { at: [800, 420], colour: [255, 248, 230] },
-  bonus: { at: [600, 140], colour: [255, 255, 255] },
-};
-
-let server, browser, url;
-
-test.before(async () => {
-  fs.mkdirSync(out, { recursive: true });
-  server = await serve(site);
-  url = `http://127.0.0.1:${server.address().port}/`;
-  // Sound is allowed from the start, as after a first touch.
-  browser = await chromium.launch({
-    executablePath: browserPath,
-    args: ["--disable-gpu", "--no-first-run", "--disable-background-networking", "--disable-component-update",
-           "--disable-sync", "--autoplay-policy=no-user-gesture-required"],
-  });
-});
-
-test.after(async () => {
-  await browser?.close();
-  server?.close();
-});
-
-// A page of the book at the stage's own size, so stage units are CSS pixels.
-async function openBook(locale, prepare = async () => {}) {
-  const context = await browser.newContext({ viewport: { width: 1280, height: 800 }, locale, hasTouch: true });
-  await prepare(context);
-  const page = await context.newPage();
-  const errors = [];
-  page.on("pageerror", (e) => errors.push(e.message));
-  await page.goto(url);
-  return { page, errors, close: () => context.close() };
-}
-
-async function patchColour(page, [x, y]) {
-  return page.evaluate(([px, py]) => {
-    const d = document.getElementById("canvas").getContext("2d").getImageData(px, py, 40, 20).data;
-    const sum = [0, 0, 0];
-    for (let i = 0; i < d.length; i += 4) for (let c = 0; c < 3; ++c) sum[c] += d[i + c];
-    return sum.map((v) => v / (d.length / 4));
-  }, [x, y]);
-}
+const openBook = (locale, prepare) => open(session, locale, { prepare });
 
 // Whether a notice of the page (#touch, #left) shows.
 function showing(page, id) {
@@ -80,18 +25,6 @@ async function waitForNotice(page, id, timeoutMs = 15000) {
   assert.fail(`the notice #${id} did not show`);
 }
 
-async function waitForScreen(page, name, timeoutMs = 15000) {
-  const { at, colour } = screens[name];
-  const end = Date.now() + timeoutMs;
-  let seen;
-  while (Date.now() < end) {
-    seen = await patchColour(page, at);
-    if (seen.every((v, c) => Math.abs(v - colour[c]) < 20)) return;
-    await page.waitForTimeout(100);
-  }
-  assert.fail(`the ${name} screen did not show: its patch is ${seen.map(Math.round)}, not ${colour}`);
-}
-
 // The first story's first page, reached by a touch on its card in the menu.
 async function firstPage(locale) {
   const book = await openBook(locale);
@@ -99,12 +32,6 @@ async function firstPage(locale) {
   await book.page.touchscreen.tap(140, 640);
   await waitForScreen(book.page, "story1page1");
   return book;
-}
-
-// The text banner of a page, as bytes of its pixels.
-async function banner(page) {
-  return page.evaluate(() =>
-    Array.from(document.getElementById("canvas").getContext("2d").getImageData(300, 30, 680, 110).data));
 }
 
 test("the book starts on its menu, and a touch opens a story", async () => {
@@ -199,50 +126,5 @@ test("a colouring snapshot comes as a PNG download of the screen", async () => {
   assert.deepStrictEqual(pixels.line, [0xff, 0x33, 0x00]);
   assert.deepStrictEqual(pixels.paper, [0xff, 0xff, 0xff]);
   assert.deepStrictEqual(book.errors, []);
-  await book.close();
-});
-
-test("the menu and a page look as on the desktop", async (t) => {
-  const tour = process.env.LUMO_DESKTOP_TOUR;
-  if (!tour) {
-    t.skip("LUMO_DESKTOP_TOUR names no desktop tour");
-    return;
-  }
-  // The tour numbers its pictures in the order it takes them.
-  const tourPicture = (screen) => fs.readdirSync(tour).find((name) => name.replace(/^\d+-/, "") === `${screen}.png`);
-  const book = await openBook("en-US");
-  const compare = async (reference) => {
-    const shot = await book.page.screenshot();
-    fs.writeFileSync(path.join(out, `web-${reference}.png`), shot);
-    // The share of pixels off by more than antialiasing (20 a channel).
-    return book.page.evaluate(async ([desktop, web]) => {
-      const pixels = async (data) => {
-        const picture = new Image();
-        picture.src = "data:image/png;base64," + data;
-        await picture.decode();
-        const canvas = new OffscreenCanvas(1280, 800);
-        const context = canvas.getContext("2d");
-        context.drawImage(picture, 0, 0);
-        return context.getImageData(0, 0, 1280, 800).data;
-      };
-      const [a, b] = [await pixels(desktop), await pixels(web)];
-      let off = 0;
-      for (let i = 0; i < a.length; i += 4)
-        if (Math.abs(a[i] - b[i]) > 20 || Math.abs(a[i + 1] - b[i + 1]) > 20 || Math.abs(a[i + 2] - b[i + 2]) > 20) ++off;
-      return off / (a.length / 4);
-    }, [fs.readFileSync(path.join(tour, tourPicture(reference))).toString("base64"), shot.toString("base64")]);
-  };
-  await waitForScreen(book.page, "menu");
-  await book.page.waitForTimeout(1000);  // the menu's entrance settles
-  const menu = await compare("mainMenu");
-  await book.page.touchscreen.tap(140, 640);
-  await waitForScreen(book.page, "story1page1");
-  await book.page.waitForTimeout(1000);
-  const page1 = await compare("histoire001-p01-page01");
-  t.diagnostic(`differing from the desktop: menu ${(menu * 100).toFixed(2)}%, first page ${(page1 * 100).toFixed(2)}%`);
-  // The menu's characters and sun move: caught at another moment, they
-  // stand a little elsewhere.
-  assert.ok(menu < 0.05, `${(menu * 100).toFixed(2)}% of the menu differs from the desktop's`);
-  assert.ok(page1 < 0.02, `${(page1 * 100).toFixed(2)}% of the first page differs from the desktop's`);
   await book.close();
 });

@@ -8,8 +8,9 @@ const types = {
   ".data": "application/octet-stream", ".mp3": "audio/mpeg", ".png": "image/png",
 };
 
-// Resolves to the listening server; port 0 takes any free port.
-function serve(root, port = 0) {
+// Resolves to the listening server; port 0 takes any free port. `page`
+// may change the text of index.html, as a host puts its own lines in.
+function serve(root, port = 0, page = (html) => html) {
   const base = path.resolve(root);
   const server = http.createServer((req, res) => {
     const url = new URL(req.url, "http://127.0.0.1");
@@ -21,6 +22,7 @@ function serve(root, port = 0) {
         res.writeHead(404).end();
         return;
       }
+      if (path.basename(file) === "index.html") body = page(body.toString());
       res.writeHead(200, { "Content-Type": types[path.extname(file)] || "application/octet-stream" }).end(body);
     });
   });

@@ -39,8 +39,9 @@ public:
     int height() const { return cairo_image_surface_get_height(frame_); }
     cairo_t* cr() const { return cr_; }
 
-    // Draws the stage where it changed, and presents that.
-    void draw(engine::Renderer& renderer, const engine::Stage& stage) {
+    // Draws the stage where it changed, and presents that; the share of
+    // the target painted.
+    double draw(engine::Renderer& renderer, const engine::Stage& stage) {
         const auto boxes = damage_.update(stage, width(), height());
         renderer.renderStage(cr_, stage, width(), height(), boxes);
         cairo_surface_flush(frame_);
@@ -51,6 +52,9 @@ public:
             for (int y = int(b.y); y < int(b.bottom()); ++y)
                 std::memcpy(to + y * stride + size_t(b.x) * 4, from + y * stride + size_t(b.x) * 4, size_t(b.width) * 4);
         cairo_surface_mark_dirty(window_);
+        double area = 0;
+        for (const auto& b : boxes) area += b.width * b.height;
+        return area / (double(width()) * height());
     }
 
 private:
@@ -85,7 +89,7 @@ double FrameCosts::frame(Session& session, double workMs) {
     int w = width_ > 0 ? width_ : int(stage.stageWidth()), h = height_ > 0 ? height_ : int(stage.stageHeight());
     if (!target_ || target_->width() != w || target_->height() != h) target_ = std::make_unique<Target>(w, h);
     double t0 = engine::threadCpuMs();
-    target_->draw(renderer, stage);
+    painted_ = target_->draw(renderer, stage);
     renderer.prepareAhead(stage, w, h, engine::Renderer::kIdleBudgetMs);
     return workMs + engine::threadCpuMs() - t0;
 }
@@ -150,19 +154,21 @@ bool FrameCosts::measure(Session& session, const std::string& name, const std::f
         close(pipeFds[0]);
         engine::Runtime& runtime = session.runtime();
         const std::string shown = screen();
-        std::vector<double> ms;
+        std::vector<double> ms, painted;
         for (int i = 0; i < kWarmUpFrames + kFrames && !runtime.exitRequested(); ++i) {
             double t0 = engine::threadCpuMs();
             runtime.advanceTo(runtime.nextFrameMicros());
             double update = engine::threadCpuMs() - t0;
             if (screen() != shown) break;
             double cost = frame(session, update);
-            if (i >= kWarmUpFrames) ms.push_back(cost);
+            if (i < kWarmUpFrames) continue;
+            ms.push_back(cost);
+            painted.push_back(painted_);
         }
-        char line[64] = "";
+        char line[96] = "";
         if (!ms.empty())
-            std::snprintf(line, sizeof line, "%.4f %.4f %zu\n", median(ms), *std::max_element(ms.begin(), ms.end()),
-                          ms.size());
+            std::snprintf(line, sizeof line, "%.4f %.4f %zu %.4f\n", median(ms), *std::max_element(ms.begin(), ms.end()),
+                          ms.size(), median(painted));
         ssize_t written = ::write(pipeFds[1], line, std::char_traits<char>::length(line));
         _exit(written > 0 ? 0 : 1);
     }
@@ -177,7 +183,7 @@ bool FrameCosts::measure(Session& session, const std::string& name, const std::f
     Screen s;
     s.name = unique;
     if (!WIFEXITED(status) || WEXITSTATUS(status) != 0 ||
-        std::sscanf(text.c_str(), "%lf %lf %d", &s.medianMs, &s.worstMs, &s.frames) != 3)
+        std::sscanf(text.c_str(), "%lf %lf %d %lf", &s.medianMs, &s.worstMs, &s.frames, &s.paintedShare) != 4)
         return false;
     screens_.push_back(s);
     return true;

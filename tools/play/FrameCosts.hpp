@@ -45,6 +45,7 @@ public:
         double medianMs = 0;
         double worstMs = 0;
         int frames = 0;  // measured; fewer than kFrames when the screen ended
+        double paintedShare = 0;  // the median share of the target painted again
     };
     // One stay on a screen of a watched session, from its first frame.
     struct Visit {
@@ -88,6 +89,7 @@ private:
     Kind kind_;
     int width_, height_;
     std::unique_ptr<Target> target_;
+    double painted_ = 0;  // the share of the target the last frame painted
     std::vector<Screen> screens_;
     std::vector<Visit> visits_;
     // The stay on a screen going on now.

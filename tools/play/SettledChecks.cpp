@@ -179,17 +179,20 @@ std::string SettledChecks::check(Session& s) {
         auto takers = takersOn(s, *o);
         // Nothing of it drawn on the stage: out of view, as if taken.
         if (takers.empty()) continue;
-        // Pieces over it can be taken away first.
+        // Where it takes touches itself there is no room for a fingertip.
+        std::erase_if(takers, [&](const auto& taker) { return isWithin(taker.first, *o); });
+        // Other pieces over it can be taken away first.
         auto underPiece = [&](const auto& taker) {
             return std::any_of(shown.begin(), shown.end(), [&](const auto& p) { return isWithin(taker.first, *p); });
         };
         if (std::any_of(takers.begin(), takers.end(), underPiece)) continue;
-        auto* blocker = std::max_element(takers.begin(), takers.end(), [](const auto& a, const auto& b) {
-                            return a.second < b.second;
-                        })->first;
         engine::Rect box = o->bounds(nullptr);
-        return pathOf(*o) + " cannot be touched anywhere on it (its box " + boxText(box) + "): " + pathOf(*blocker) +
-               " takes the touches";
+        std::string blocker = "the edge of the screen";
+        if (!takers.empty())
+            blocker = pathOf(*std::max_element(takers.begin(), takers.end(), [](const auto& a, const auto& b) {
+                          return a.second < b.second;
+                      })->first) + " takes the touches";
+        return pathOf(*o) + " has no room for a fingertip on it (its box " + boxText(box) + "): " + blocker;
     }
     return "";
 }

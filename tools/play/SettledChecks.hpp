@@ -20,7 +20,7 @@ class Session;
 // What must hold whenever every finger is up and the book has settled:
 // nothing a finger took is still held, grown or following, no sound that
 // loops while a finger is down plays on, and every piece the child can drag
-// can be touched somewhere on it.
+// has room for a fingertip somewhere on it.
 //
 // Pieces are the scene's drag actors (`isPiece`) and whatever a touch has
 // been seen to pick up and drag from where it began, learned by path so that

@@ -24,6 +24,22 @@ libpng1.6() {
   emmake make -j "$jobs" install
 }
 
+# The family's readings are kept as Ogg Vorbis, as on the desktop. Their
+# config.sub predates emscripten: pixman's knows it.
+libogg() {
+  cp "$build/src/pixman/config.sub" config.sub
+  emconfigure ./configure "${autotools[@]}"
+  emmake make -j "$jobs" install
+}
+
+libvorbis() {
+  cp "$build/src/pixman/config.sub" config.sub
+  emconfigure ./configure "${autotools[@]}" --disable-docs --disable-examples --disable-oggtest
+  emmake make -j "$jobs" -C lib install
+  emmake make -C include install
+  emmake make install-pkgconfigDATA
+}
+
 pixman() {
   emconfigure ./configure "${autotools[@]}" --disable-openmp --disable-gtk --disable-libpng --disable-mmx \
     --disable-sse2 --disable-ssse3 --disable-vmx --disable-arm-simd --disable-arm-neon --disable-arm-iwmmxt \
@@ -55,7 +71,12 @@ PC
 # font backend. Its config.sub predates emscripten: pixman's knows it.
 # Debian's patches leave its autotools files older than their inputs: make
 # would remake them, with an automake this machine lacks.
+# WebAssembly traps a call through a pointer of another function type:
+# cairo-function-types.patch gives the few functions cairo calls that way
+# (a spline's points handed to a line's function, the null surface's
+# drawing calls) the type they are called through.
 cairo() {
+  patch -p1 <"$here/cairo-function-types.patch"
   cp "$build/src/pixman/config.sub" build/config.sub
   touch aclocal.m4 && touch configure config.h.in && find . -name Makefile.in -exec touch {} +
   ax_cv_c_float_words_bigendian=no emconfigure ./configure "${autotools[@]}" --disable-ft --disable-fc \
@@ -73,10 +94,12 @@ mkdir -p "$prefix/share/cmake"
 cp -r /usr/include/nlohmann "$prefix/include/"
 cp -r /usr/share/cmake/nlohmann_json "$prefix/share/cmake/"
 
-for package in $(grep -v '^#' "$here/sources.txt"); do
-  [ -e "$prefix/.built-$package" ] && continue
+# A stamp holds the recipe's checksum: a changed recipe or patch rebuilds.
+recipe=$(cat "$here/build-deps.sh" "$here"/*.patch | sha256sum | cut -c1-16)
+library() {
+  local package=$1 start=$SECONDS failed
+  [ "$(cat "$prefix/.built-$package" 2>/dev/null)" = "$recipe" ] && return 0
   echo "building $package"
-  start=$SECONDS
   rm -rf "$build/work/$package"
   cp -a "$build/src/$package" "$build/work/$package"
   set +e
@@ -86,8 +109,21 @@ for package in $(grep -v '^#' "$here/sources.txt"); do
   if [ $failed != 0 ]; then
     tail -20 "$build/logs/$package.log" >&2
     echo "$package failed: $build/logs/$package.log" >&2
-    exit 1
+    return 1
   fi
-  touch "$prefix/.built-$package"
+  echo "$recipe" >"$prefix/.built-$package"
   echo "built $package in $((SECONDS - start)) s"
+}
+
+# The libraries of one line build side by side: their configure scripts
+# run on one core each.
+grep -v '^#' "$here/sources.txt" | while read -r line; do
+  pids=()
+  for package in $line; do
+    library "$package" &
+    pids+=($!)
+  done
+  failed=0
+  for pid in "${pids[@]}"; do wait "$pid" || failed=1; done
+  [ $failed = 0 ] || exit 1
 done

@@ -57,8 +57,6 @@ void page08::enterFrameDropItem() {
         else
             lumoMangeItem();
         item->setY(belowTheScreen);
-        // Eaten, it is gone for good: no finger may bring it back.
-        item->setTouchEnabled(false);
         if (auto held = heldBy_.find(item->name()); held != heldBy_.end()) item->stopTouchDrag(held->second);
         removeListener(events::EnterFrame, this, &page08::enterFrameDropItem);
     }
