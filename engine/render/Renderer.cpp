@@ -154,7 +154,7 @@ void paintObject(cairo_t* cr, const DisplayObject& o, const Matrix& device, cons
         o.markShown(device, frame.budget))
         return;
     if (!group) {
-        if (auto* kept = keptPictureOf(o)) {
+        if (auto* kept = frame.budget.keeps() ? keptPictureOf(o) : nullptr) {
             const bool painted = kept->paint(cr, o, device, [&](cairo_t* c, const Matrix& offset) {
                 paintOwn(c, o, offset * device, Frame{frame.root, offset * frame.rootDevice, frame.budget, frame.hiddenUntil});
             });
@@ -342,9 +342,9 @@ size_t paintBackdrop(Backdrop& b, RasterBudget& budget, cairo_t* cr, const Stage
 
 }  // namespace
 
-Renderer::Renderer() : backdrop_(std::make_unique<Backdrop>()) {}
+Renderer::Renderer() : Renderer(true) {}
 
-Renderer::Renderer(long rasterPixels) : budget_(rasterPixels), backdrop_(std::make_unique<Backdrop>()) {}
+Renderer::Renderer(bool keeps) : budget_(keeps), backdrop_(std::make_unique<Backdrop>()) {}
 
 Renderer::~Renderer() = default;
 
@@ -354,10 +354,10 @@ void Renderer::paintTree(cairo_t* cr, const DisplayObject& root, const Matrix& d
 
 void Renderer::draw(BitmapData& picture, const DisplayObject& object, const Matrix& matrix) {
     cairo_t* cr = cairo_create(picture.surface());
-    // Drawn once: its rasters need not outlast it, nor hold more than it does.
-    Renderer(long(picture.width()) * picture.height()).paintTree(cr, object, matrix);
+    Renderer(false).paintTree(cr, object, matrix);
     cairo_destroy(cr);
     cairo_surface_flush(picture.surface());
+    picture.changed();
 }
 
 Matrix Renderer::stageToTarget(const Stage& stage, int width, int height) {
