@@ -2,12 +2,17 @@
 
 #include <memory>
 
+#include <cstdint>
+
 #include "engine/display/DisplayObject.hpp"
 #include "engine/raster/BitmapData.hpp"
+#include "engine/raster/RasterCache.hpp"
 
 namespace engine {
 
-// Shows a picture at its own size, its top-left corner at the origin.
+// Shows a picture at its own size, its top-left corner at the origin. A
+// picture shown scaled (a snapshot's preview) is filtered once into a kept
+// raster, not again every frame.
 class Bitmap : public DisplayObject {
 public:
     explicit Bitmap(std::shared_ptr<BitmapData> data = nullptr) : data_(std::move(data)) {}
@@ -23,6 +28,9 @@ public:
 
 private:
     std::shared_ptr<BitmapData> data_;
+    mutable RasterCache cache_{3, true};
+    mutable std::uint64_t cachedVersion_ = 0;
+    mutable bool cachedSmoothing_ = true;
 };
 
 }  // namespace engine

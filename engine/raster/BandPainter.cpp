@@ -3,23 +3,14 @@
 #include <cairo.h>
 
 #include <algorithm>
-#include <future>
-#include <thread>
-#include <vector>
+
+#include "engine/raster/WorkerPool.hpp"
 
 namespace engine {
 
 namespace {
 
-// Threads besides the calling one; a phone has a few cores, and the book
-// leaves one to the rest of the device.
-constexpr int kMaxHelpers = 3;
 constexpr int kMinRows = 64;
-
-int helpers() {
-    static const int n = std::clamp(int(std::thread::hardware_concurrency()) - 2, 0, kMaxHelpers);
-    return n;
-}
 
 void paintBand(cairo_surface_t* target, int top, int rows, const Matrix& m,
                const std::function<void(cairo_t*)>& draw) {
@@ -40,20 +31,23 @@ void paintBand(cairo_surface_t* target, int top, int rows, const Matrix& m,
 
 int BandPainter::bands(int width, int height) {
     if (long(width) * height < kMinPixels) return 1;
-    return std::clamp(height / kMinRows, 1, helpers() + 1);
+    return std::clamp(height / kMinRows, 1, WorkerPool::spare().helpers() + 1);
 }
 
-void BandPainter::paint(cairo_surface_t* target, const Matrix& m, const std::function<void(cairo_t*)>& draw) {
+void BandPainter::paint(cairo_surface_t* target, const Matrix& m, const std::function<void(cairo_t*)>& draw,
+                        bool alone) {
     const int height = cairo_image_surface_get_height(target);
     const int n = bands(cairo_image_surface_get_width(target), height);
     cairo_surface_flush(target);
-    std::vector<std::future<void>> others;
-    for (int i = 1; i < n; ++i) {
-        const int top = height * i / n, rows = height * (i + 1) / n - top;
-        others.push_back(std::async(std::launch::async, [=, &draw] { paintBand(target, top, rows, m, draw); }));
+    auto band = [&](int i) {
+        const int top = height * i / n;
+        paintBand(target, top, height * (i + 1) / n - top, m, draw);
+    };
+    if (alone) {
+        for (int i = 0; i < n; ++i) band(i);
+    } else {
+        WorkerPool::spare().forEach(n, band);
     }
-    paintBand(target, 0, height / n, m, draw);
-    for (auto& f : others) f.get();
     cairo_surface_mark_dirty(target);
 }
 

@@ -21,8 +21,11 @@ public:
     static constexpr long kMinPixels = 512L * 512L;
 
     // Paints `draw` into the image surface `target` through `matrix` (user
-    // space to the target's pixels).
-    static void paint(cairo_surface_t* target, const Matrix& matrix, const std::function<void(cairo_t*)>& draw);
+    // space to the target's pixels). `alone`: the same bands, one after the
+    // other on the calling thread (a raster drawn ahead leaves the other
+    // threads to the frame), so the pixels are the same either way.
+    static void paint(cairo_surface_t* target, const Matrix& matrix, const std::function<void(cairo_t*)>& draw,
+                      bool alone = false);
 
     // The bands a raster of this size is drawn in.
     static int bands(int width, int height);

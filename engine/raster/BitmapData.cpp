@@ -44,6 +44,7 @@ std::uint32_t BitmapData::pixel32(int x, int y) const {
 std::uint32_t BitmapData::pixel(int x, int y) const { return pixel32(x, y) & 0xFFFFFF; }
 
 void BitmapData::fill(std::uint32_t argb) {
+    changed();
     cairo_t* cr = cairo_create(surface_);
     cairo_set_operator(cr, CAIRO_OPERATOR_SOURCE);
     cairo_set_source_rgba(cr, ((argb >> 16) & 0xFF) / 255.0, ((argb >> 8) & 0xFF) / 255.0, (argb & 0xFF) / 255.0,

@@ -28,6 +28,11 @@ public:
     // 0xAARRGGBB, not premultiplied.
     std::uint32_t pixel32(int x, int y) const;
     void fill(std::uint32_t argb);
+    // Counts changes of the pixels, so that what is kept of the picture
+    // (a scaled copy on screen) is known to be out of date.
+    std::uint64_t version() const { return version_; }
+    // The pixels were drawn into through surface().
+    void changed() { ++version_; }
 
     std::vector<unsigned char> encodePng() const;
     bool writePng(const std::filesystem::path& path) const;
@@ -43,6 +48,7 @@ private:
     cairo_surface_t* surface_;
     int width_;
     int height_;
+    std::uint64_t version_ = 0;
 };
 
 }  // namespace engine

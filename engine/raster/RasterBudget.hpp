@@ -1,5 +1,6 @@
 #pragma once
 
+#include <atomic>
 #include <map>
 #include <mutex>
 #include <set>
@@ -15,7 +16,12 @@ class RasterCache;
 // budget goes are dropped.
 class RasterBudget {
 public:
+    // Some six and a half screens of the target's pixels.
     RasterBudget() = default;
+    // `keeps` false: a budget under which nothing is kept, for a picture
+    // drawn once; its drawings are painted straight from what they are made
+    // of, and the rasters other targets keep of them stay as they are.
+    explicit RasterBudget(bool keeps) : keeps_(keeps) {}
     ~RasterBudget();
     RasterBudget(const RasterBudget&) = delete;
     RasterBudget& operator=(const RasterBudget&) = delete;
@@ -24,6 +30,7 @@ public:
     // for in the previous one are still poses, and the caches together keep
     // what a few screens of it hold.
     void nextFrame(int width = 0, int height = 0);
+    bool keeps() const { return keeps_; }
 
 private:
     friend class RasterCache;
@@ -40,6 +47,12 @@ private:
     unsigned long clock_ = 0;
     unsigned long frame_ = 0;
     long screenPixels_ = 1280L * 800L;
+    // Pixels being drawn ahead and not done yet: at most about a screen's
+    // worth is begun at once, so that drawing ahead does not run far before
+    // what it draws for (on a screen whose rasters do not all fit, it would
+    // push out those shown).
+    std::atomic<long> aheadPixels_{0};
+    bool keeps_ = true;
 };
 
 }  // namespace engine

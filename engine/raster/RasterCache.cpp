@@ -1,12 +1,16 @@
 #include "engine/raster/RasterCache.hpp"
 
 #include <cairo.h>
+#include <unistd.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <mutex>
 
 #include "engine/raster/BandPainter.hpp"
+#include "engine/raster/KeptSurface.hpp"
+#include "engine/raster/WorkerPool.hpp"
 
 namespace engine {
 
@@ -17,7 +21,9 @@ constexpr long kPixelBudget = 512L * 512L;
 // Rasters drawn ahead of their showing fill only what the rasters shown
 // leave free, short of a little that a new pose may take at once...
 constexpr double kPreparedShare = 7.0 / 8;
-// ...and push out only rasters no frame has shown for this many frames.
+// ...and push out only rasters no frame has shown for this many frames,
+// those drawn ahead and not shown since among them: a guess that did not
+// come true yields to the next one (the page after this one).
 constexpr unsigned long kStaleFrames = 30;
 // Rasters drawn to serve a band of poses are drawn at scales one step
 // apart, rounded up, so that a pose is never enlarged from one (which would
@@ -53,7 +59,52 @@ Rect pixelBox(const Matrix& linear, const Rect& bounds) {
     double x = std::floor(box.x), y = std::floor(box.y);
     return Rect::of(x, y, std::ceil(box.right()) - x, std::ceil(box.bottom()) - y);
 }
+
+void paintInto(cairo_surface_t* surface, const Matrix& toPixels, const RasterCache::Draw& paint, bool inBands,
+               bool alone = false) {
+    if (inBands) {
+        BandPainter::paint(surface, toPixels, paint, alone);
+        return;
+    }
+    cairo_t* c = cairo_create(surface);
+    cairo_matrix_t m{toPixels.a, toPixels.b, toPixels.c, toPixels.d, toPixels.tx, toPixels.ty};
+    cairo_set_matrix(c, &m);
+    paint(c);
+    cairo_destroy(c);
+}
 }  // namespace
+
+// A raster drawn ahead: whoever takes it first draws it (a worker, or the
+// frame that needs it before a worker came to it); the other waits or
+// leaves it.
+struct RasterCache::Ahead {
+    cairo_surface_t* surface;
+    Matrix toPixels;
+    Draw paint;
+    bool inBands;
+    std::atomic<long>* pending;  // the budget's pixels being drawn ahead
+    long pixels;
+    std::atomic<bool> taken{false};
+    std::atomic<bool> done{false};
+    std::atomic<pid_t> process{getpid()};  // that of the thread that took it
+
+    // Whoever takes it draws it, or leaves it undrawn (it is dropped).
+    bool take() {
+        if (taken.exchange(true)) return false;
+        process = getpid();
+        *pending -= pixels;
+        return true;
+    }
+    // Taken by a thread that is not in this process: it was being drawn
+    // when the process was copied by fork, and the copy has no such thread.
+    bool orphaned() const { return !done && process != getpid(); }
+    // `alone`: on a worker, leaving the others to the frame.
+    void draw(bool alone) {
+        paintInto(surface, toPixels, paint, inBands, alone);
+        done = true;
+        done.notify_all();
+    }
+};
 
 bool PlacedRaster::aligned() const {
     return place.a == 1 && place.b == 0 && place.c == 0 && place.d == 1 && place.tx == std::floor(place.tx) &&
@@ -97,7 +148,10 @@ void RasterCache::under(RasterBudget& budget) {
 }
 
 void RasterCache::letGo() {
-    for (auto& e : entries_) cairo_surface_destroy(e.surface);
+    for (auto& e : entries_) {
+        abandon(e);
+        cairo_surface_destroy(e.surface);
+    }
     entries_.clear();
     sightings_.clear();
     pixels_ = 0;
@@ -109,6 +163,7 @@ void RasterCache::clear() {
     if (!budget_) return;
     std::lock_guard lock(budget_->mutex_);
     for (auto& e : entries_) {
+        abandon(e);
         budget_->byUse_.erase(e.lastUse);
         cairo_surface_destroy(e.surface);
     }
@@ -121,8 +176,32 @@ void RasterCache::dropEntry(std::vector<Entry>::iterator victim) {
     pixels_ -= victim->pixels;
     budget_->pixels_ -= victim->pixels;
     budget_->byUse_.erase(victim->lastUse);
+    abandon(*victim);
     cairo_surface_destroy(victim->surface);
     entries_.erase(victim);
+}
+
+void RasterCache::finish(Entry& e) {
+    if (!e.ahead) return;
+    if (e.ahead->take()) {
+        e.ahead->draw(false);
+    } else if (e.ahead->orphaned()) {
+        // Half drawn: cleared and drawn again here.
+        cairo_t* c = cairo_create(e.surface);
+        cairo_set_operator(c, CAIRO_OPERATOR_CLEAR);
+        cairo_paint(c);
+        cairo_destroy(c);
+        e.ahead->draw(false);
+    } else {
+        e.ahead->done.wait(false);
+    }
+    e.ahead.reset();
+}
+
+void RasterCache::abandon(Entry& e) {
+    if (!e.ahead) return;
+    if (!e.ahead->take() && !e.ahead->orphaned()) e.ahead->done.wait(false);
+    e.ahead.reset();
 }
 
 bool RasterCache::makeRoomUnder(double share, long pixels, unsigned long unshownFor) {
@@ -137,12 +216,9 @@ bool RasterCache::makeRoomUnder(double share, long pixels, unsigned long unshown
         ++next;
         auto victim = std::find_if(owner->entries_.begin(), owner->entries_.end(),
                                    [use](const Entry& e) { return e.lastUse == use; });
-        if (unshownFor > 0) {
-            // Older uses were in older frames: once one is too recent, all
-            // that follow are.
-            if (r.frame_ - victim->lastFrame <= unshownFor) return false;
-            if (victim->uses == 0) continue;  // drawn ahead and not shown yet
-        }
+        // Older uses were in older frames: once one is too recent, all that
+        // follow are.
+        if (r.frame_ - victim->lastFrame <= unshownFor) return false;
         owner->dropEntry(victim);
     }
     return true;
@@ -212,28 +288,28 @@ bool RasterCache::animated() {
     return missedFrames_ >= 2;
 }
 
-RasterCache::Entry* RasterCache::draw(const Matrix& linear, const Rect& box, const Draw& paint) {
+RasterCache::Entry* RasterCache::draw(const Matrix& linear, const Rect& box, const Draw& paint, bool ahead) {
     auto pixels = static_cast<long>(box.width * box.height);
     makeRoom(pixels);
-    makeRoomUnder(1.0, pixels);
     Entry e;
     e.linear = linear;
     e.originX = static_cast<int>(box.x);
     e.originY = static_cast<int>(box.y);
     e.pixels = pixels;
-    e.surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, static_cast<int>(box.width),
-                                           static_cast<int>(box.height));
+    e.surface = createKeptSurface(static_cast<int>(box.width), static_cast<int>(box.height));
     Matrix toPixels = linear;
     toPixels.tx = -double(e.originX);
     toPixels.ty = -double(e.originY);
-    if (inBands_) {
-        BandPainter::paint(e.surface, toPixels, paint);
+    WorkerPool& pool = WorkerPool::spare();
+    if (ahead && pool.helpers() > 0) {
+        e.ahead = std::make_shared<Ahead>(e.surface, toPixels, paint, inBands_, &budget_->aheadPixels_, pixels);
+        budget_->aheadPixels_ += pixels;
+        // The drawing outlives the job: dropping the raster waits for it.
+        pool.post([job = e.ahead] {
+            if (job->take()) job->draw(true);
+        });
     } else {
-        cairo_t* c = cairo_create(e.surface);
-        cairo_matrix_t m{toPixels.a, toPixels.b, toPixels.c, toPixels.d, toPixels.tx, toPixels.ty};
-        cairo_set_matrix(c, &m);
-        paint(c);
-        cairo_destroy(c);
+        paintInto(e.surface, toPixels, paint, inBands_);
     }
     pixels_ += e.pixels;
     {
@@ -262,12 +338,14 @@ RasterCache::Entry* RasterCache::bandRaster(const Matrix& linear, const Rect& bo
     Matrix band = Matrix::scaling(bandScale(std::hypot(linear.a, linear.b)), bandScale(std::hypot(linear.c, linear.d)));
     auto [most, least] = stretches(linear * band.inverted());
     Rect box = pixelBox(band, bounds);
-    if (most > 1 + 1e-6 || least < kMinSampling || box.width * box.height > kMaxPixels) return nullptr;
+    if (most > 1 + 1e-6 || least < kMinSampling || box.width * box.height > kMaxPixels ||
+        !makeRoomUnder(1.0, static_cast<long>(box.width * box.height)))
+        return nullptr;
     return draw(band, box, paint);
 }
 
 PlacedRaster RasterCache::raster(RasterBudget& budget, const Matrix& device, const Rect& bounds, const Draw& paint) {
-    if (bounds.empty) return {};
+    if (bounds.empty || !budget.keeps()) return {};
     under(budget);
     Matrix linear = linearPart(device);
     Rect box = pixelBox(linear, bounds);
@@ -286,8 +364,15 @@ PlacedRaster RasterCache::raster(RasterBudget& budget, const Matrix& device, con
         if (!exact) hit = servingRaster(linear);
         if (!hit && animating && !still) hit = bandRaster(linear, bounds, paint);
         mapped = hit != nullptr;
-        if (!hit) hit = draw(linear, box, paint);
+        if (!hit) {
+            // A frame that shows more than the budget holds keeps what fits
+            // and paints the rest directly: dropping rasters it has just
+            // shown would only draw them again in the next frame.
+            if (!makeRoomUnder(1.0, static_cast<long>(box.width * box.height))) return {};
+            hit = draw(linear, box, paint);
+        }
     }
+    finish(*hit);
     stamp(*hit);
     hit->uses++;
     PlacedRaster placed;
@@ -301,16 +386,18 @@ PlacedRaster RasterCache::raster(RasterBudget& budget, const Matrix& device, con
 }
 
 bool RasterCache::prepare(RasterBudget& budget, const Matrix& device, const Rect& bounds, const Draw& paint) {
-    if (bounds.empty) return false;
+    if (bounds.empty || !budget.keeps()) return false;
     under(budget);
     Matrix linear = linearPart(device);
     if (entryFor(linear)) return false;
     Rect box = pixelBox(linear, bounds);
     const auto pixels = static_cast<long>(box.width * box.height);
-    if (box.width <= 0 || box.height <= 0 || box.width * box.height > kMaxPixels || !hasRoomFor(pixels) ||
+    const long begun = budget.aheadPixels_;
+    if (box.width <= 0 || box.height <= 0 || box.width * box.height > kMaxPixels ||
+        (begun > 0 && begun + pixels > budget.screenPixels_) || !hasRoomFor(pixels) ||
         !makeRoomUnder(kPreparedShare, pixels, kStaleFrames))
         return false;
-    draw(linear, box, paint);
+    draw(linear, box, paint, true);
     return true;
 }
 

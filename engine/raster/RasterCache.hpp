@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 #include <vector>
 
 #include "engine/core/Geometry.hpp"
@@ -65,11 +66,15 @@ public:
     bool holds(const Matrix& device) const;
     // Draws the raster for `device` ahead of its first showing, when there
     // is none for it yet and room for it, made if need be by dropping
-    // rasters no frame has shown for a while; true when it drew one.
+    // rasters no frame has shown for a while; true when it began one. It is
+    // drawn on a spare thread (WorkerPool) while the caller goes on; a frame
+    // that shows it before it is done finishes it, or waits for the thread
+    // drawing it.
     bool prepare(RasterBudget& budget, const Matrix& device, const Rect& bounds, const Draw& draw);
 
 private:
     friend class RasterBudget;
+    struct Ahead;
     struct Entry {
         Matrix linear;
         cairo_surface_t* surface = nullptr;
@@ -78,6 +83,7 @@ private:
         unsigned long lastUse = 0;
         unsigned long lastFrame = 0;  // the last frame it was shown in
         unsigned long uses = 0;
+        std::shared_ptr<Ahead> ahead;  // while it is being drawn ahead
     };
     // A pose asked for lately that had no raster of its own.
     struct Sighting {
@@ -90,7 +96,12 @@ private:
     void under(RasterBudget& budget);
     // Drops every raster without counting them off: the budget is going.
     void letGo();
-    Entry* draw(const Matrix& linear, const Rect& box, const Draw& draw);
+    // A new raster; `ahead`: drawn on a spare thread.
+    Entry* draw(const Matrix& linear, const Rect& box, const Draw& draw, bool ahead = false);
+    // The raster is drawn, by the caller if no thread has begun it.
+    void finish(Entry& e);
+    // Nobody draws the raster any more (it is being dropped).
+    static void abandon(Entry& e);
     // The raster kept for exactly this pose, if any.
     Entry* entryFor(const Matrix& linear);
     // Marks a raster used now.
@@ -108,8 +119,9 @@ private:
     void makeRoom(long pixels);
     // Drops the rasters unused for longest in any cache under the budget
     // until `pixels` more fit in `share` of it; false when they do not.
-    // With `unshownFor`, only rasters that were shown once and no frame has
-    // shown for that many frames may go.
+    // Rasters the current frame has shown stay; with `unshownFor`, only
+    // rasters that were shown once and no frame has shown for that many
+    // frames may go.
     bool makeRoomUnder(double share, long pixels, unsigned long unshownFor = 0);
     void dropEntry(std::vector<Entry>::iterator victim);
 

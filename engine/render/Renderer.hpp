@@ -30,8 +30,9 @@ public:
     void paintTree(cairo_t* cr, const DisplayObject& root, const Matrix& device);
     // Draws an object and everything under it into a picture, mapped by
     // `matrix` from the object's own coordinates to the picture's pixels.
-    // The picture is a target of its own: what its drawings keep for it
-    // goes when it is drawn.
+    // The picture is drawn once: its drawings are painted straight, keeping
+    // nothing for it, and what they keep for the screen stays (a snapshot
+    // does not make the next frame draw every raster again).
     static void draw(BitmapData& picture, const DisplayObject& object, const Matrix& matrix);
 
     // The matrix that maps the stage onto a target of this size: stretched in
@@ -58,6 +59,8 @@ public:
     static constexpr double kIdleBudgetMs = 2.0;
 
 private:
+    explicit Renderer(bool keeps);
+
     RasterBudget budget_;
     std::unique_ptr<Backdrop> backdrop_;
 };

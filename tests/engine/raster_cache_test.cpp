@@ -122,8 +122,9 @@ TEST(RasterCache, AHeldPoseIsDrawnExactly) {
 }
 
 TEST(RasterCache, AWindowTwiceAsLargeKeepsTwiceAsMany) {
-    // Forty drawings of a quarter of a million pixels each: more than a
-    // 1280x800 window keeps, fewer than a window four times its size does.
+    // Forty drawings of a quarter of a million pixels each, one a frame:
+    // more than a 1280x800 window keeps, fewer than a window four times its
+    // size does.
     const Rect box = Rect::of(0, 0, 500, 500);
     struct Case {
         int width, height;
@@ -134,8 +135,8 @@ TEST(RasterCache, AWindowTwiceAsLargeKeepsTwiceAsMany) {
         std::vector<std::unique_ptr<RasterCache>> drawings;
         int drawn = 0;
         auto draw = [&drawn](cairo_t*) { ++drawn; };
-        budget.nextFrame(c.width, c.height);
         for (int i = 0; i < 40; ++i) {
+            budget.nextFrame(c.width, c.height);
             drawings.push_back(std::make_unique<RasterCache>());
             drawings.back()->raster(budget, Matrix{}, box, draw);
         }
@@ -143,6 +144,25 @@ TEST(RasterCache, AWindowTwiceAsLargeKeepsTwiceAsMany) {
         budget.nextFrame(c.width, c.height);
         drawings.front()->raster(budget, Matrix{}, box, draw);
         EXPECT_EQ(drawn == 0, c.firstKept) << c.width << "x" << c.height;
+    }
+}
+
+TEST(RasterCache, AFrameShowingMoreThanTheBudgetKeepsWhatFits) {
+    // Ten drawings of a million pixels in every frame, under the budget of
+    // a 1280x800 target (some 6.8 million): six stay kept, the others are
+    // painted without a raster, and none is drawn into one again.
+    const Rect box = Rect::of(0, 0, 998, 998);  // a million pixels with its edge
+    RasterBudget budget;
+    std::vector<std::unique_ptr<RasterCache>> drawings;
+    for (int i = 0; i < 10; ++i) drawings.push_back(std::make_unique<RasterCache>());
+    int drawn = 0, kept = 0;
+    auto draw = [&drawn](cairo_t*) { ++drawn; };
+    for (int frame = 0; frame < 3; ++frame) {
+        budget.nextFrame();
+        drawn = kept = 0;
+        for (auto& d : drawings) kept += d->raster(budget, Matrix{}, box, draw) ? 1 : 0;
+        EXPECT_EQ(kept, 6) << "frame " << frame;
+        EXPECT_EQ(drawn, frame == 0 ? 6 : 0) << "frame " << frame;
     }
 }
 
@@ -161,4 +181,45 @@ TEST(RasterCache, ARasterIsKeptForTheTargetItWasLastPaintedFor) {
     cache.raster(picture, Matrix{}, kBounds, draw);
     cache.raster(window, Matrix{}, kBounds, draw);
     EXPECT_EQ(drawn, 4) << "drawn again for each target it moves to";
+}
+
+TEST(RasterCache, APictureDrawnOnceKeepsNothingAndTakesNothingFromTheWindow) {
+    RasterCache cache;
+    int drawn = 0;
+    auto draw = [&drawn](cairo_t* cr) {
+        ++drawn;
+        ring(cr);
+    };
+    RasterBudget window, once(false);
+    cache.raster(window, Matrix{}, kBounds, draw);
+    EXPECT_FALSE(cache.raster(once, Matrix::scaling(2, 2), kBounds, draw)) << "painted straight, not kept";
+    EXPECT_FALSE(cache.prepare(once, Matrix::scaling(2, 2), kBounds, draw));
+    cache.raster(window, Matrix{}, kBounds, draw);
+    EXPECT_EQ(drawn, 1) << "the window's raster stayed";
+}
+
+// Drawn ahead, a raster is drawn on a spare thread while the caller goes on;
+// the frame that shows it gets the same pixels as one drawn on the spot, and
+// a drawing dropped before or while it is drawn ahead leaves nothing behind.
+TEST(RasterCache, ARasterDrawnAheadIsTheRasterDrawnOnTheSpot) {
+    const Matrix pose = Matrix::compose(0, 0, 1.7, 1.3, 20);
+    RasterBudget budget;
+    RasterCache ahead, onTheSpot;
+    ASSERT_TRUE(ahead.prepare(budget, pose, kBounds, ring));
+    EXPECT_TRUE(ahead.holds(pose));
+    EXPECT_FALSE(ahead.prepare(budget, pose, kBounds, ring)) << "begun once";
+    cairo_surface_t* a = white();
+    cairo_surface_t* b = white();
+    for (auto [cache, target] : {std::pair{&ahead, a}, std::pair{&onTheSpot, b}}) {
+        cairo_t* cr = cairo_create(target);
+        cache->paint(budget, cr, Matrix::translation(100, 100) * pose, kBounds, ring);
+        cairo_destroy(cr);
+    }
+    EXPECT_EQ(largestDifference(a, b), 0);
+    cairo_surface_destroy(a);
+    cairo_surface_destroy(b);
+    for (int i = 0; i < 50; ++i) {
+        RasterCache dropped;
+        dropped.prepare(budget, Matrix::scaling(3 + i % 5, 3), kBounds, ring);
+    }
 }

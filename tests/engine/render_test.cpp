@@ -216,7 +216,9 @@ TEST(Render, MultipliedPaintLeavesDarkLinesDarkAndCoversItsOwnStrokes) {
                                        {20, 80, kWhite}});
 }
 
-TEST(Render, ABitmapShowsItsPictureAtItsPlaceAndScale) {
+// Shown scaled, a picture is kept at its size on screen: what is drawn into
+// it afterwards shows all the same.
+TEST(Render, ABitmapShowsItsPictureAtItsPlaceAndScaleAsItIsNow) {
     Scene s;
     auto data = std::make_shared<BitmapData>(10, 10, 0xFF0000FF);
     auto bitmap = make<Bitmap>(data);
@@ -225,6 +227,10 @@ TEST(Render, ABitmapShowsItsPictureAtItsPlaceAndScale) {
     s.stage.addChild(bitmap);
     expectPixels(*s.backend.render(), {{52, 22, kBlue}, {68, 38, kBlue}, {72, 42, kWhite}, {45, 25, kWhite}});
     expectRect(bitmap->bounds(nullptr), Rect::of(50, 20, 20, 20));
+    data->fill(0xFF00FF00);
+    expectPixels(*s.backend.render(), {{60, 30, kGreen}});
+    Renderer::draw(*data, *filledRect(10, 10, kRed), Matrix{});
+    expectPixels(*s.backend.render(), {{60, 30, kRed}});
 }
 
 TEST(Render, TheStageDrawnIntoABitmapCanBeReadBackAndSaved) {
