@@ -27,6 +27,7 @@
 #include "backends/desktop/SoftwareGl.hpp"
 #include "backends/desktop/WindowFit.hpp"
 #include "backends/desktop/WindowIcon.hpp"
+#include "engine/core/FreeMemory.hpp"
 #include "engine/raster/BitmapData.hpp"
 #include "engine/render/Renderer.hpp"
 #include "engine/services/SeededRandom.hpp"
@@ -59,6 +60,7 @@ void chooseVideoDrivers() {
 
 DesktopBackend::DesktopBackend(DesktopOptions options, std::function<void(engine::Runtime&)> start)
     : options_(std::move(options)) {
+    engine::giveBackLargeBlocks();
     // Touches are handled as touches, the mouse as the primary touch: neither
     // should also arrive dressed up as the other.
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");

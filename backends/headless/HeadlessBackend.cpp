@@ -7,6 +7,7 @@
 #include "backends/common/FileSceneLoader.hpp"
 #include "backends/common/OfflineNetwork.hpp"
 #include "backends/common/SdlImageLoader.hpp"
+#include "engine/core/FreeMemory.hpp"
 #include "engine/raster/BitmapData.hpp"
 #include "engine/render/Renderer.hpp"
 #include "engine/services/SeededRandom.hpp"
@@ -21,6 +22,7 @@ HeadlessBackend::HeadlessBackend(HeadlessOptions options)
       recordings_(std::make_shared<backends::FolderRecordingShelf>(
           options.recordingFolder, [log = log_](const std::string& line) { log->line(line); })) {
     log_->echo = options.echoLog;
+    engine::giveBackLargeBlocks();
     engine::Platform platform;
     platform.sound = sound_;
     platform.scenes = std::make_shared<backends::FileSceneLoader>(options.assetRoot);

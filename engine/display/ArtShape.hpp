@@ -22,6 +22,10 @@ public:
     bool prepareContent(const Matrix& device, RasterBudget& budget) const override {
         return art_ && art_->prepare(budget, device);
     }
+    bool markShown(const Matrix& device, RasterBudget& budget) const override {
+        if (art_) art_->raster(budget, device);
+        return true;
+    }
 
 private:
     std::shared_ptr<const VectorArt> art_;

@@ -113,6 +113,11 @@ public:
     // Gets ready to paint its content at `device` before it shows (its kept
     // raster drawn); true when that took any work.
     virtual bool prepareContent(const Matrix& /*device*/, RasterBudget& /*budget*/) const { return false; }
+    // Stands for painting its content where that would change no pixel
+    // (outside what a frame paints): its kept raster is asked for as
+    // painting asks, drawn if need be and there is room, but not painted.
+    // False when the content has no raster, so it is painted.
+    virtual bool markShown(const Matrix& /*device*/, RasterBudget& /*budget*/) const { return false; }
     // Clips and the stage receive touches; drawn leaves pass them to their clip.
     virtual bool interactive() const { return false; }
     virtual bool isContainer() const { return false; }

@@ -96,4 +96,11 @@ void TextField::paintContent(cairo_t* cr, const Matrix& device, RasterBudget& bu
     cache_.paint(budget, cr, device, bounds_, [this](cairo_t* c) { layoutInto(c); });
 }
 
+bool TextField::markShown(const Matrix& device, RasterBudget& budget) const {
+    if (text_.empty()) return true;
+    measure();
+    cache_.raster(budget, device, bounds_, [this](cairo_t* c) { layoutInto(c); });
+    return true;
+}
+
 }  // namespace engine

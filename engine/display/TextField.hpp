@@ -30,6 +30,7 @@ public:
     Rect contentBounds() const override;
     bool hitContent(Point local) const override { return contentBounds().contains(local); }
     void paintContent(cairo_t* cr, const Matrix& device, RasterBudget& budget) const override;
+    bool markShown(const Matrix& device, RasterBudget& budget) const override;
     bool interactive() const override { return true; }
     // A raster of the text at exactly this pose is kept (RasterCache::holds).
     bool holdsRaster(const Matrix& device) const { return cache_.holds(device); }

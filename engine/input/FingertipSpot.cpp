@@ -12,7 +12,7 @@ namespace {
 // at most across a box: fine enough to find room for a finger, few enough to
 // judge every piece of a page at every release.
 constexpr int stepsAcrossPatch = 6;
-constexpr int stepsAcrossBox = 64;
+constexpr int stepsAcrossBox = 32;
 
 // A square of points, `step` apart, that covers a box.
 struct Grid {

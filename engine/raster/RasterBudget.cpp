@@ -24,6 +24,8 @@ void RasterBudget::nextFrame(int width, int height) {
     if (width > 0 && height > 0) screenPixels_ = long(width) * long(height);
 }
 
-long RasterBudget::limit() const { return static_cast<long>(kScreensKept * double(screenPixels_)); }
+long RasterBudget::limit() const {
+    return fixed_ > 0 ? fixed_ : static_cast<long>(kScreensKept * double(screenPixels_));
+}
 
 }  // namespace engine

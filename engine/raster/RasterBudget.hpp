@@ -15,7 +15,10 @@ class RasterCache;
 // budget goes are dropped.
 class RasterBudget {
 public:
+    // Some six and a half screens of the target's pixels.
     RasterBudget() = default;
+    // A fixed number of pixels, whatever the target.
+    explicit RasterBudget(long pixels) : fixed_(pixels) {}
     ~RasterBudget();
     RasterBudget(const RasterBudget&) = delete;
     RasterBudget& operator=(const RasterBudget&) = delete;
@@ -40,6 +43,7 @@ private:
     unsigned long clock_ = 0;
     unsigned long frame_ = 0;
     long screenPixels_ = 1280L * 800L;
+    long fixed_ = 0;
 };
 
 }  // namespace engine

@@ -7,6 +7,7 @@
 #include <mutex>
 
 #include "engine/raster/BandPainter.hpp"
+#include "engine/raster/KeptSurface.hpp"
 
 namespace engine {
 
@@ -137,12 +138,10 @@ bool RasterCache::makeRoomUnder(double share, long pixels, unsigned long unshown
         ++next;
         auto victim = std::find_if(owner->entries_.begin(), owner->entries_.end(),
                                    [use](const Entry& e) { return e.lastUse == use; });
-        if (unshownFor > 0) {
-            // Older uses were in older frames: once one is too recent, all
-            // that follow are.
-            if (r.frame_ - victim->lastFrame <= unshownFor) return false;
-            if (victim->uses == 0) continue;  // drawn ahead and not shown yet
-        }
+        // Older uses were in older frames: once one is too recent, all that
+        // follow are.
+        if (r.frame_ - victim->lastFrame <= unshownFor) return false;
+        if (unshownFor > 0 && victim->uses == 0) continue;  // drawn ahead and not shown yet
         owner->dropEntry(victim);
     }
     return true;
@@ -215,14 +214,12 @@ bool RasterCache::animated() {
 RasterCache::Entry* RasterCache::draw(const Matrix& linear, const Rect& box, const Draw& paint) {
     auto pixels = static_cast<long>(box.width * box.height);
     makeRoom(pixels);
-    makeRoomUnder(1.0, pixels);
     Entry e;
     e.linear = linear;
     e.originX = static_cast<int>(box.x);
     e.originY = static_cast<int>(box.y);
     e.pixels = pixels;
-    e.surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, static_cast<int>(box.width),
-                                           static_cast<int>(box.height));
+    e.surface = createKeptSurface(static_cast<int>(box.width), static_cast<int>(box.height));
     Matrix toPixels = linear;
     toPixels.tx = -double(e.originX);
     toPixels.ty = -double(e.originY);
@@ -262,7 +259,9 @@ RasterCache::Entry* RasterCache::bandRaster(const Matrix& linear, const Rect& bo
     Matrix band = Matrix::scaling(bandScale(std::hypot(linear.a, linear.b)), bandScale(std::hypot(linear.c, linear.d)));
     auto [most, least] = stretches(linear * band.inverted());
     Rect box = pixelBox(band, bounds);
-    if (most > 1 + 1e-6 || least < kMinSampling || box.width * box.height > kMaxPixels) return nullptr;
+    if (most > 1 + 1e-6 || least < kMinSampling || box.width * box.height > kMaxPixels ||
+        !makeRoomUnder(1.0, static_cast<long>(box.width * box.height)))
+        return nullptr;
     return draw(band, box, paint);
 }
 
@@ -286,7 +285,13 @@ PlacedRaster RasterCache::raster(RasterBudget& budget, const Matrix& device, con
         if (!exact) hit = servingRaster(linear);
         if (!hit && animating && !still) hit = bandRaster(linear, bounds, paint);
         mapped = hit != nullptr;
-        if (!hit) hit = draw(linear, box, paint);
+        if (!hit) {
+            // A frame that shows more than the budget holds keeps what fits
+            // and paints the rest directly: dropping rasters it has just
+            // shown would only draw them again in the next frame.
+            if (!makeRoomUnder(1.0, static_cast<long>(box.width * box.height))) return {};
+            hit = draw(linear, box, paint);
+        }
     }
     stamp(*hit);
     hit->uses++;

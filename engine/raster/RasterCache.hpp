@@ -108,8 +108,9 @@ private:
     void makeRoom(long pixels);
     // Drops the rasters unused for longest in any cache under the budget
     // until `pixels` more fit in `share` of it; false when they do not.
-    // With `unshownFor`, only rasters that were shown once and no frame has
-    // shown for that many frames may go.
+    // Rasters the current frame has shown stay; with `unshownFor`, only
+    // rasters that were shown once and no frame has shown for that many
+    // frames may go.
     bool makeRoomUnder(double share, long pixels, unsigned long unshownFor = 0);
     void dropEntry(std::vector<Entry>::iterator victim);
 

@@ -3,16 +3,12 @@
 #include <cairo.h>
 
 #include <cmath>
-#include <cstring>
 
-#include "engine/display/ArtShape.hpp"
 #include "engine/display/Container.hpp"
 #include "engine/display/Stage.hpp"
-#include "engine/display/TextField.hpp"
 #include "engine/render/PaintOrder.hpp"
 #include "engine/render/PaintSignature.hpp"
 #include "engine/render/Renderer.hpp"
-#include "engine/raster/VectorArt.hpp"
 
 namespace engine {
 
@@ -26,12 +22,6 @@ std::uint64_t mix(std::uint64_t h, std::uint64_t v) {
     return h;
 }
 
-std::uint64_t mix(std::uint64_t h, double v) {
-    std::uint64_t bits;
-    std::memcpy(&bits, &v, sizeof bits);
-    return mix(h, bits);
-}
-
 }  // namespace
 
 void FrameDamage::item(const DisplayObject& o, const Matrix& device, std::uint64_t paints,
@@ -39,22 +29,8 @@ void FrameDamage::item(const DisplayObject& o, const Matrix& device, std::uint64
     Rect box = o.treeBounds(device);
     if (box.empty) return;
     box = box.grown(2);
-    std::uint64_t key = mix(mix(paints, previous_), std::uint64_t(reinterpret_cast<std::uintptr_t>(&o)));
-    // A drawing shown mapped from another pose's raster is shown again once
-    // its own is drawn (a pose come to rest is drawn exactly). Its own is
-    // blitted at whole pixels: a drift of a fraction of one (a breath) shows
-    // only once it rounds to another pixel.
-    bool ownRaster = false;
-    if (auto* art = dynamic_cast<const ArtShape*>(&o); art && art->art()) ownRaster = art->art()->holdsRaster(device);
-    else if (auto* text = dynamic_cast<const TextField*>(&o)) ownRaster = text->holdsRaster(device);
-    key = mix(key, std::uint64_t(ownRaster));
-    const double tx = ownRaster ? std::round(device.tx) : device.tx, ty = ownRaster ? std::round(device.ty) : device.ty;
-    for (double v : {device.a, device.b, device.c, device.d, tx, ty}) key = mix(key, v);
-    if (o.mask()) {
-        // A mask may sit anywhere in the tree: where it stands counts too.
-        const Matrix at = o.mask()->matrixToStage();
-        for (double v : {at.a, at.b, at.c, at.d, at.tx, at.ty}) key = mix(key, v);
-    }
+    const std::uint64_t key = mix(mix(shownSignature(o, device, paints), previous_),
+                                  std::uint64_t(reinterpret_cast<std::uintptr_t>(&o)));
     previous_ = std::uint64_t(reinterpret_cast<std::uintptr_t>(&o));
     auto [it, fresh] = seen_.try_emplace(key, Seen{box, true});
     if (fresh) changed.push_back(box);

@@ -6,6 +6,7 @@
 
 #include "engine/display/DisplayObject.hpp"
 #include "engine/display/Graphics.hpp"
+#include "engine/raster/KeptSurface.hpp"
 
 namespace engine {
 
@@ -45,7 +46,7 @@ bool KeptPicture::paint(cairo_t* cr, const DisplayObject& tree, const Matrix& de
         box_ = need;
         device_ = device;
         signature_ = *signature;
-        surface_ = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, int(box_.width), int(box_.height));
+        surface_ = createKeptSurface(int(box_.width), int(box_.height));
         repaint(box_, paintTree);
     } else {
         // Only drawings changed: where each grew is painted again, or all

@@ -1,5 +1,6 @@
 #include "engine/render/PaintSignature.hpp"
 
+#include <cmath>
 #include <cstring>
 #include <string_view>
 #include <typeinfo>
@@ -10,6 +11,7 @@
 #include "engine/timeline/Clip.hpp"
 #include "engine/display/Shape.hpp"
 #include "engine/display/TextField.hpp"
+#include "engine/raster/VectorArt.hpp"
 
 namespace engine {
 
@@ -109,6 +111,25 @@ std::optional<std::uint64_t> paintSignature(const DisplayObject& root, std::vect
     drawings.clear();
     Fingerprint f(&drawings);
     if (!f.addTree(root, Matrix{})) return std::nullopt;
+    return f.value();
+}
+
+std::uint64_t shownSignature(const DisplayObject& o, const Matrix& device, std::uint64_t paints) {
+    Fingerprint f;
+    f.add(paints);
+    // A raster of its own pose is blitted at whole pixels: a drift of a
+    // fraction of one (a breath) shows only once it rounds to another pixel.
+    bool ownRaster = false;
+    if (auto* art = dynamic_cast<const ArtShape*>(&o); art && art->art()) ownRaster = art->art()->holdsRaster(device);
+    else if (auto* text = dynamic_cast<const TextField*>(&o)) ownRaster = text->holdsRaster(device);
+    f.add(std::uint64_t(ownRaster));
+    const double tx = ownRaster ? std::round(device.tx) : device.tx, ty = ownRaster ? std::round(device.ty) : device.ty;
+    for (double v : {device.a, device.b, device.c, device.d, tx, ty}) f.add(v);
+    if (o.mask()) {
+        // A mask may sit anywhere in the tree: where it stands counts too.
+        const Matrix at = o.mask()->matrixToStage();
+        for (double v : {at.a, at.b, at.c, at.d, at.tx, at.ty}) f.add(v);
+    }
     return f.value();
 }
 

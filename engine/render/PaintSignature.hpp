@@ -30,4 +30,12 @@ std::optional<std::uint64_t> contentSignature(const DisplayObject& root);
 // fingerprint and listed in `drawings` instead, with their versions.
 std::optional<std::uint64_t> paintSignature(const DisplayObject& root, std::vector<DrawingInTree>& drawings);
 
+// What an object (an item of the run the stage paints: a drawing, or a
+// group painted as one) shows where it stands: `paints`, its fingerprint,
+// with its place on the target (to the whole pixel where it is blitted
+// from a raster of its own pose) and its mask's, and whether its drawing
+// shows from a raster of its own pose or mapped from another's (a pose come
+// to rest is drawn exactly).
+std::uint64_t shownSignature(const DisplayObject& o, const Matrix& device, std::uint64_t paints);
+
 }  // namespace engine

@@ -14,6 +14,7 @@
 #include "engine/display/Shape.hpp"
 #include "engine/display/Stage.hpp"
 #include "engine/raster/BitmapData.hpp"
+#include "engine/raster/KeptSurface.hpp"
 #include "engine/raster/Layer.hpp"
 #include "engine/raster/RasterCache.hpp"
 #include "engine/render/KeptPicture.hpp"
@@ -24,6 +25,18 @@ namespace engine {
 
 namespace {
 
+// Of the run of items the stage paints (each drawing, and each group
+// painted as one), the ones a paint is to paint: [first, last).
+struct ItemRange {
+    size_t first = 0, last = SIZE_MAX;
+    size_t next = 0;
+
+    bool wanted() {
+        const size_t i = next++;
+        return i >= first && i < last;
+    }
+};
+
 struct Frame {
     const DisplayObject* root;
     Matrix rootDevice;
@@ -31,7 +44,11 @@ struct Frame {
     // While it points to a drawing, what is painted before that drawing is
     // hidden by it and left out; it is cleared once the drawing is reached.
     const DisplayObject** hiddenUntil = nullptr;
+    ItemRange* items = nullptr;  // all of them when null
 };
+
+// Painted as one item: a drawing, or a group (PaintOrder).
+bool paintedWhole(const DisplayObject& o) { return !o.isContainer() || paintedAsGroup(o); }
 
 void paintObject(cairo_t* cr, const DisplayObject& o, const Matrix& device, const Frame& frame, bool isRoot);
 
@@ -48,6 +65,13 @@ void paintMask(cairo_t* cr, const DisplayObject& mask, const Frame& frame) {
     paintOwn(cr, mask, device, frame);
 }
 
+// The device pixels `cr` may still paint.
+Rect clipBox(cairo_t* cr) {
+    double x1, y1, x2, y2;
+    cairo_clip_extents(cr, &x1, &y1, &x2, &y2);
+    return Rect::of(x1, y1, x2 - x1, y2 - y1);
+}
+
 // The device-pixel box a group needs: what the object draws, inside the
 // target's clip and, for a masked object, inside what its mask draws.
 bool groupBox(cairo_t* cr, const DisplayObject& o, const Matrix& device, const Frame& frame, int box[4]) {
@@ -56,9 +80,7 @@ bool groupBox(cairo_t* cr, const DisplayObject& o, const Matrix& device, const F
         const DisplayObject& mask = *o.mask();
         r = r.intersect(mask.treeBounds(frame.rootDevice * mask.matrixTo(frame.root)).grown(2));
     }
-    double cx1, cy1, cx2, cy2;
-    cairo_clip_extents(cr, &cx1, &cy1, &cx2, &cy2);
-    r = r.intersect(Rect::of(cx1, cy1, cx2 - cx1, cy2 - cy1));
+    r = r.intersect(clipBox(cr));
     if (r.empty) return false;
     box[0] = static_cast<int>(std::floor(r.x));
     box[1] = static_cast<int>(std::floor(r.y));
@@ -114,11 +136,23 @@ KeptPicture* keptPictureOf(const DisplayObject& o) {
 void paintObject(cairo_t* cr, const DisplayObject& o, const Matrix& device, const Frame& frame, bool isRoot) {
     if (!o.visible() || o.alpha() <= 0) return;
     if (!isRoot && o.isMask()) return;
-    if (frame.hiddenUntil && *frame.hiddenUntil && (!o.isContainer() || paintedAsGroup(o))) {
+    if (!isRoot && frame.items && paintedWhole(o)) {
+        // Counted as one item: what it holds is painted with it, uncounted.
+        if (frame.items->wanted())
+            paintObject(cr, o, device, Frame{frame.root, frame.rootDevice, frame.budget, frame.hiddenUntil}, false);
+        return;
+    }
+    if (frame.hiddenUntil && *frame.hiddenUntil && paintedWhole(o)) {
         if (&o != *frame.hiddenUntil) return;
         *frame.hiddenUntil = nullptr;
     }
-    bool group = o.alpha() < 1 || o.tint() || o.mask() || o.blend() != DisplayObject::Blend::Normal;
+    const bool group = o.alpha() < 1 || o.tint() || o.mask() || o.blend() != DisplayObject::Blend::Normal;
+    // A drawing outside what this frame paints would change no pixel: its
+    // raster is only asked for, so that the caches keep and drop what they
+    // would for a whole frame, and not composited.
+    if (!group && !o.isContainer() && o.treeBounds(device).grown(2).intersect(clipBox(cr)).empty &&
+        o.markShown(device, frame.budget))
+        return;
     if (!group) {
         if (auto* kept = keptPictureOf(o)) {
             const bool painted = kept->paint(cr, o, device, [&](cairo_t* c, const Matrix& offset) {
@@ -198,95 +232,119 @@ void paintObject(cairo_t* cr, const DisplayObject& o, const Matrix& device, cons
 
 }  // namespace
 
-// What lies under the topmost child of the stage (a question raised over a
-// screen, with its veil), kept as one picture while it paints the same from
-// frame to frame: a still screen under a veil then costs one copy a frame
-// instead of all its layers. Kept from the second frame alike, dropped as
-// soon as anything under the top changes.
+// What stands still at the back of the stage (the background and the
+// layers of a page around its characters, a screen under a question raised
+// over it), kept as one picture: a frame copies it where it paints and
+// paints only the items in front of it. The layers' own rasters are then
+// no longer needed and make room for others. It holds the longest run of
+// items from the back that painted the same in the last frames, and goes
+// as soon as one of them changes.
 struct Backdrop {
     const Stage* stage = nullptr;
     int width = 0, height = 0;
-    std::uint64_t signature = 0;
+    std::uint32_t background = 0;
+    // What each item showed last frame, back to front, and for how many
+    // frames before it had shown the same.
+    std::vector<std::uint64_t> shown;
+    std::vector<int> ages;
+    size_t held = 0;                 // items the picture holds
+    size_t hidingItem = SIZE_MAX;    // the item that hides all before it, if any
     cairo_surface_t* picture = nullptr;
 
     void drop() {
         if (picture) cairo_surface_destroy(picture);
         picture = nullptr;
-        stage = nullptr;
+        held = 0;
     }
     ~Backdrop() { drop(); }
 };
 
 namespace {
 
-std::optional<std::uint64_t> backdropSignature(const Stage& stage, const Matrix& m, int width, int height,
-                                               size_t count) {
-    std::uint64_t h = 0xCBF29CE484222325ULL;
-    auto mix = [&h](std::uint64_t v) { h = (h ^ v) * 0x100000001B3ULL; };
-    for (double v : {m.a, m.b, m.c, m.d, m.tx, m.ty}) mix(std::hash<double>{}(v));
-    mix(std::uint64_t(width) << 32 | std::uint64_t(height));
-    mix(stage.background().rgb);
+// Frames an item must paint the same before it is kept in the picture (one
+// that changes every other frame would be painted twice), and before the
+// picture is painted again to take in more.
+constexpr int kStillFrames = 2;
+constexpr int kStillFramesToGrow = 30;
+
+void collectShown(const DisplayObject& o, const Matrix& device, const DisplayObject* hiding,
+                  std::vector<std::uint64_t>& shown, size_t& hidingItem) {
+    if (!o.visible() || o.alpha() <= 0 || o.isMask()) return;
+    if (paintedWhole(o)) {
+        if (&o == hiding) hidingItem = shown.size();
+        const auto paints = contentSignature(o);
+        // What cannot be fingerprinted counts as changed: it ends the still run.
+        shown.push_back(paints ? shownSignature(o, device, *paints) : 0);
+        return;
+    }
+    for (const auto& c : static_cast<const Container&>(o).children())
+        collectShown(*c, device * c->localMatrix(), hiding, shown, hidingItem);
+}
+
+// Items at the back that have shown the same for `frames` frames.
+size_t stillRun(const Backdrop& b, int frames) {
+    size_t n = 0;
+    while (n < b.ages.size() && b.ages[n] >= frames) ++n;
+    return n;
+}
+
+// Follows what each item shows, and where `hiding` (hidingDrawing) is among
+// them; true when there is a picture of the still items at the back, or
+// they are to be kept as one now.
+bool followStage(Backdrop& b, const Stage& stage, const Matrix& m, int width, int height,
+                 const DisplayObject* hiding) {
+    std::vector<std::uint64_t> shown;
+    b.hidingItem = SIZE_MAX;
+    for (const auto& c : stage.children()) collectShown(*c, m * c->localMatrix(), hiding, shown, b.hidingItem);
+    std::vector<int> ages(shown.size(), 0);
+    if (b.stage == &stage && b.width == width && b.height == height && b.background == stage.background().rgb)
+        for (size_t i = 0; i < shown.size() && i < b.shown.size(); ++i)
+            if (shown[i] != 0 && shown[i] == b.shown[i]) ages[i] = b.ages[i] + 1;
+    b.stage = &stage;
+    b.width = width;
+    b.height = height;
+    b.background = stage.background().rgb;
+    b.shown = std::move(shown);
+    b.ages = std::move(ages);
+    if (b.picture && (stillRun(b, 1) < b.held || stillRun(b, kStillFramesToGrow) > b.held)) b.drop();
+    if (!b.picture) b.held = stillRun(b, kStillFrames);
+    return b.held > 0;
+}
+
+void paintItems(cairo_t* cr, const Stage& stage, const Matrix& m, RasterBudget& budget, ItemRange range,
+                const DisplayObject** hiddenUntil = nullptr) {
     const auto& children = stage.children();
-    for (size_t i = 0; i < count; ++i) {
-        auto s = paintSignature(*children[i]);
-        if (!s) return std::nullopt;
-        mix(*s);
-    }
-    return h;
+    for (const auto& c : children)
+        paintObject(cr, *c, m * c->localMatrix(), Frame{&stage, m, budget, hiddenUntil, &range}, false);
 }
 
-void paintBelowTop(cairo_t* cr, const Stage& stage, const Matrix& m, size_t count, RasterBudget& budget) {
-    cairo_set_source_rgb(cr, stage.background().red(), stage.background().green(), stage.background().blue());
-    cairo_paint(cr);
-    const auto& children = stage.children();
-    for (size_t i = 0; i < count; ++i)
-        paintObject(cr, *children[i], m * children[i]->localMatrix(), Frame{&stage, m, budget}, false);
-}
-
-bool holds(const DisplayObject& tree, const DisplayObject& o) {
-    for (const DisplayObject* p = &o; p; p = p->parent())
-        if (p == &tree) return true;
-    return false;
-}
-
-// Paints the background and the children under the top one, from the kept
-// picture when they paint as they did the frame before; false when there is
-// no kept picture for them, and nothing was painted.
-bool paintBackdrop(Backdrop& b, RasterBudget& budget, cairo_t* cr, const Stage& stage, const Matrix& m,
-                   int width, int height, const Rect& area) {
-    size_t count = stage.numChildren() >= 2 ? stage.numChildren() - 1 : 0;
-    auto signature = count ? backdropSignature(stage, m, width, height, count) : std::nullopt;
-    if (!signature) {
-        b.drop();
-        return false;
-    }
-    if (b.stage != &stage || b.width != width || b.height != height || b.signature != *signature) {
-        b.drop();
-        b.stage = &stage;
-        b.width = width;
-        b.height = height;
-        b.signature = *signature;
-        return false;
-    }
+// Paints the background and the still items at the back from the kept
+// picture, drawn first if need be; returns how many items it painted.
+size_t paintBackdrop(Backdrop& b, RasterBudget& budget, cairo_t* cr, const Stage& stage, const Matrix& m,
+                     const Rect& area) {
     if (!b.picture) {
-        b.picture = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height);
+        b.picture = createKeptSurface(b.width, b.height);
         // All of the stage's area, even when this frame paints only some of it.
         cairo_t* pc = cairo_create(b.picture);
         cairo_rectangle(pc, area.x, area.y, area.width, area.height);
         cairo_clip(pc);
-        paintBelowTop(pc, stage, m, count, budget);
+        cairo_set_source_rgb(pc, stage.background().red(), stage.background().green(), stage.background().blue());
+        cairo_paint(pc);
+        paintItems(pc, stage, m, budget, ItemRange{0, b.held});
         cairo_destroy(pc);
     }
     cairo_set_operator(cr, CAIRO_OPERATOR_SOURCE);
     cairo_set_source_surface(cr, b.picture, 0, 0);
     cairo_paint(cr);
     cairo_set_operator(cr, CAIRO_OPERATOR_OVER);
-    return true;
+    return b.held;
 }
 
 }  // namespace
 
 Renderer::Renderer() : backdrop_(std::make_unique<Backdrop>()) {}
+
+Renderer::Renderer(long rasterPixels) : budget_(rasterPixels), backdrop_(std::make_unique<Backdrop>()) {}
 
 Renderer::~Renderer() = default;
 
@@ -296,7 +354,8 @@ void Renderer::paintTree(cairo_t* cr, const DisplayObject& root, const Matrix& d
 
 void Renderer::draw(BitmapData& picture, const DisplayObject& object, const Matrix& matrix) {
     cairo_t* cr = cairo_create(picture.surface());
-    Renderer().paintTree(cr, object, matrix);
+    // Drawn once: its rasters need not outlast it, nor hold more than it does.
+    Renderer(long(picture.width()) * picture.height()).paintTree(cr, object, matrix);
     cairo_destroy(cr);
     cairo_surface_flush(picture.surface());
 }
@@ -333,12 +392,12 @@ void Renderer::renderStage(cairo_t* cr, const Stage& stage, int width, int heigh
     cairo_rectangle(cr, area.x, area.y, area.width, area.height);
     cairo_clip(cr);
     const DisplayObject* hiddenUntil = hidingDrawing(stage, m, area);
-    if (paintBackdrop(*backdrop_, budget_, cr, stage, m, width, height, area)) {
+    if (followStage(*backdrop_, stage, m, width, height, hiddenUntil)) {
         // The backdrop is kept whole, whatever hides it, as it may be shown
-        // again once nothing does; only a drawing in the top hides any more.
-        const DisplayObject& top = *stage.children().back();
-        if (hiddenUntil && !holds(top, *hiddenUntil)) hiddenUntil = nullptr;
-        paintObject(cr, top, m * top.localMatrix(), Frame{&stage, m, budget_, &hiddenUntil}, false);
+        // again once nothing does; only a drawing in front of it hides any more.
+        const size_t behind = paintBackdrop(*backdrop_, budget_, cr, stage, m, area);
+        if (backdrop_->hidingItem < behind) hiddenUntil = nullptr;
+        paintItems(cr, stage, m, budget_, ItemRange{behind}, &hiddenUntil);
     } else {
         cairo_set_source_rgb(cr, stage.background().red(), stage.background().green(), stage.background().blue());
         cairo_paint(cr);

@@ -20,7 +20,10 @@ class Stage;
 // owns what the drawings keep for it from frame to frame.
 class Renderer {
 public:
+    // Its drawings keep rasters of some screens of the target together, or
+    // of no more than `rasterPixels`.
     Renderer();
+    explicit Renderer(long rasterPixels);
     ~Renderer();
     Renderer(const Renderer&) = delete;
     Renderer& operator=(const Renderer&) = delete;

@@ -1,5 +1,6 @@
-// Under a still veil, the screen below is kept as one picture; whatever
-// changes below shows at the very next frame all the same.
+// What stands still at the back of the stage (a screen under a still veil,
+// the layers behind something moving) is kept as one picture; whatever
+// changes in it shows at the very next frame all the same.
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -85,6 +86,48 @@ TEST(Backdrop, AChangeUnderAStillVeilShowsAtTheNextFrame) {
         for (int y = 0; y < 100 && same; ++y)
             for (int x = 0; x < 200 && same; ++x) same = shown->pixel32(x, y) == expected->pixel32(x, y);
         EXPECT_TRUE(same) << c.what;
+    }
+}
+
+bool samePixels(const BitmapData& a, const BitmapData& b) {
+    for (int y = 0; y < a.height(); ++y)
+        for (int x = 0; x < a.width(); ++x)
+            if (a.pixel32(x, y) != b.pixel32(x, y)) return false;
+    return true;
+}
+
+TEST(Backdrop, LayersBehindSomethingMovingShowAsPaintedAgainEveryFrame) {
+    // The box and the text stand still behind a moving disc, which comes to
+    // rest (the picture then takes it in), then the box moves (it goes).
+    struct Moving : Scene {
+        std::shared_ptr<Shape> disc = enginetest::filledCircle(0, 0, 12, 0x00FF00);
+        std::shared_ptr<Container> faded = make<Container>();
+        Moving() {
+            // A group of two behind the disc and one in front: painted as one each.
+            faded->addChild(filledRect(30, 20, 0x0000FF));
+            faded->addChild(enginetest::filledCircle(30, 20, 8, 0xFFFF00));
+            faded->setAlpha(0.5);
+            faded->setPosition({150, 10});
+            screen->addChildAt(faded, 1);
+            screen->addChild(disc);
+            auto front = make<Container>();
+            front->addChild(filledRect(20, 20, 0xFF00FF));
+            front->addChild(filledRect(10, 10, 0x00FFFF));
+            front->setAlpha(0.7);
+            front->setPosition({40, 50});
+            screen->addChild(front);
+        }
+        void frame(int i) {
+            if (i < 20) disc->setPosition({20.0 + 3 * i, 60});
+            if (i == 60) box->setX(70);
+        }
+    };
+    Moving kept;
+    for (int i = 0; i < 70; ++i) {
+        kept.frame(i);
+        Moving fresh;
+        for (int j = 0; j <= i; ++j) fresh.frame(j);
+        ASSERT_TRUE(samePixels(*kept.backend.render(), *fresh.backend.render())) << "frame " << i;
     }
 }
 

@@ -122,8 +122,9 @@ TEST(RasterCache, AHeldPoseIsDrawnExactly) {
 }
 
 TEST(RasterCache, AWindowTwiceAsLargeKeepsTwiceAsMany) {
-    // Forty drawings of a quarter of a million pixels each: more than a
-    // 1280x800 window keeps, fewer than a window four times its size does.
+    // Forty drawings of a quarter of a million pixels each, one a frame:
+    // more than a 1280x800 window keeps, fewer than a window four times its
+    // size does.
     const Rect box = Rect::of(0, 0, 500, 500);
     struct Case {
         int width, height;
@@ -134,8 +135,8 @@ TEST(RasterCache, AWindowTwiceAsLargeKeepsTwiceAsMany) {
         std::vector<std::unique_ptr<RasterCache>> drawings;
         int drawn = 0;
         auto draw = [&drawn](cairo_t*) { ++drawn; };
-        budget.nextFrame(c.width, c.height);
         for (int i = 0; i < 40; ++i) {
+            budget.nextFrame(c.width, c.height);
             drawings.push_back(std::make_unique<RasterCache>());
             drawings.back()->raster(budget, Matrix{}, box, draw);
         }
@@ -143,6 +144,25 @@ TEST(RasterCache, AWindowTwiceAsLargeKeepsTwiceAsMany) {
         budget.nextFrame(c.width, c.height);
         drawings.front()->raster(budget, Matrix{}, box, draw);
         EXPECT_EQ(drawn == 0, c.firstKept) << c.width << "x" << c.height;
+    }
+}
+
+TEST(RasterCache, AFrameShowingMoreThanTheBudgetKeepsWhatFits) {
+    // Ten drawings of a million pixels in every frame, under a budget of
+    // four million: four stay kept, the others are painted without a
+    // raster, and none is drawn into one again.
+    const Rect box = Rect::of(0, 0, 998, 998);  // a million pixels with its edge
+    RasterBudget budget(4'000'000);
+    std::vector<std::unique_ptr<RasterCache>> drawings;
+    for (int i = 0; i < 10; ++i) drawings.push_back(std::make_unique<RasterCache>());
+    int drawn = 0, kept = 0;
+    auto draw = [&drawn](cairo_t*) { ++drawn; };
+    for (int frame = 0; frame < 3; ++frame) {
+        budget.nextFrame();
+        drawn = kept = 0;
+        for (auto& d : drawings) kept += d->raster(budget, Matrix{}, box, draw) ? 1 : 0;
+        EXPECT_EQ(kept, 4) << "frame " << frame;
+        EXPECT_EQ(drawn, frame == 0 ? 4 : 0) << "frame " << frame;
     }
 }
 
