@@ -22,8 +22,9 @@ const screens = {
   bonus: { at: [600, 140], colour: [255, 255, 255] },
 };
 
-// Starts the server and the browser; returns what closes them.
-async function startBrowser() {
+// Starts the server and the browser, `args` added to its command line;
+// returns what closes them.
+async function startBrowser(args = []) {
   fs.mkdirSync(out, { recursive: true });
   const server = await serve(site);
   const browserPath = process.env.CHROMIUM || execFileSync("sh", ["-c", "command -v chromium"]).toString().trim();
@@ -31,7 +32,7 @@ async function startBrowser() {
   const browser = await chromium.launch({
     executablePath: browserPath,
     args: ["--disable-gpu", "--no-first-run", "--disable-background-networking", "--disable-component-update",
-           "--disable-sync", "--autoplay-policy=no-user-gesture-required"],
+           "--disable-sync", "--autoplay-policy=no-user-gesture-required", ...args],
   });
   return {
     browser,
@@ -45,10 +46,10 @@ async function startBrowser() {
 
 // The browser of a test file: started before its tests (then what the file
 // prepares with it), closed after them.
-function browserFor(test, prepare = async () => {}) {
+function browserFor(test, prepare = async () => {}, args = []) {
   const session = {};
   test.before(async () => {
-    Object.assign(session, await startBrowser());
+    Object.assign(session, await startBrowser(args));
     await prepare(session);
   });
   test.after(async () => session.close?.());
@@ -73,15 +74,26 @@ async function openBook(session, locale,
   return { page, errors, logs, close: () => context.close() };
 }
 
-async function patchColour(page, [x, y]) {
-  return page.evaluate(([sx, sy]) => {
+async function patchColour(page, [x, y], [w, h] = [40, 20]) {
+  return page.evaluate(([sx, sy, sw, sh]) => {
     const canvas = document.getElementById("canvas");
     const scale = [canvas.width / 1280, canvas.height / 800];
-    const d = canvas.getContext("2d").getImageData(sx * scale[0], sy * scale[1], 40 * scale[0], 20 * scale[1]).data;
+    const d = canvas.getContext("2d").getImageData(sx * scale[0], sy * scale[1], sw * scale[0], sh * scale[1]).data;
     const sum = [0, 0, 0];
     for (let i = 0; i < d.length; i += 4) for (let c = 0; c < 3; ++c) sum[c] += d[i + c];
     return sum.map((v) => v / (d.length / 4));
-  }, [x, y]);
+  }, [x, y, w, h]);
+}
+
+// Polls `check` (an async function) until it gives something true, and gives that.
+async function eventually(what, check, timeoutMs = 15000) {
+  const end = Date.now() + timeoutMs;
+  for (;;) {
+    const seen = await check();
+    if (seen) return seen;
+    if (Date.now() > end) assert.fail(`${what} did not come within ${timeoutMs} ms`);
+    await new Promise((resolve) => setTimeout(resolve, 100));
+  }
 }
 
 async function waitForScreen(page, name, timeoutMs = 15000) {
@@ -102,4 +114,4 @@ async function banner(page) {
     Array.from(document.getElementById("canvas").getContext("2d").getImageData(300, 30, 680, 110).data));
 }
 
-module.exports = { out, screens, startBrowser, browserFor, openBook, patchColour, waitForScreen, banner };
+module.exports = { site, out, screens, startBrowser, browserFor, openBook, patchColour, eventually, waitForScreen, banner };

@@ -8,9 +8,7 @@ const assert = require("node:assert");
 const http = require("node:http");
 const zlib = require("node:zlib");
 const { serve } = require("./serve.cjs");
-const { site, launch, openBook, eventually, waitForPatch } = require("./browser.cjs");
-
-const menu = { at: [100, 250], colour: [190, 224, 233] };
+const { site, browserFor, openBook, eventually, waitForScreen } = require("./book-page.cjs");
 
 // A PNG of one colour, made here: chunks of length, type, data and CRC.
 const crcTable = Array.from({ length: 256 }, (_, n) => {
@@ -62,18 +60,7 @@ async function feedServer(routes) {
   return { server, asked, host };
 }
 
-let site_, browser, url;
-
-test.before(async () => {
-  site_ = await serve(site);
-  url = `http://127.0.0.1:${site_.address().port}/`;
-  browser = await launch();
-});
-
-test.after(async () => {
-  await browser?.close();
-  site_?.close();
-});
+const session = browserFor(test);
 
 // The built page served with its Module naming a store and its promotion
 // server; resolves to the page's address and a close.
@@ -83,15 +70,16 @@ async function withPromotion(promotion) {
     assert.notStrictEqual(named, html, "the page has no Module to name a promotion in");
     return named;
   });
-  return { url: `http://127.0.0.1:${host.address().port}/`, close: () => host.close() };
+  return { browser: session.browser, url: `http://127.0.0.1:${host.address().port}/`, close: () => host.close() };
 }
 
 test("the page as built asks for no feed: every request stays with the site", async () => {
   const requests = [];
-  const book = await openBook(browser, url, "en-US", async (context) => context.on("request", (r) => requests.push(r.url())));
-  await waitForPatch(book.page, "menu", menu.at, menu.colour);
+  const book = await openBook(session, "en-US",
+                              { prepare: async (context) => context.on("request", (r) => requests.push(r.url())) });
+  await waitForScreen(book.page, "menu");
   await book.page.waitForTimeout(2000);
-  assert.deepStrictEqual(requests.filter((r) => !r.startsWith(url)), []);
+  assert.deepStrictEqual(requests.filter((r) => !r.startsWith(session.url)), []);
   assert.deepStrictEqual(book.errors, []);
   await book.close();
 });
@@ -112,17 +100,17 @@ test("a page that names a store gets its feed and each picture, and refuses thos
   }));
   const host = feed.host;
   const store = await withPromotion({ store: "android", host });
-  const book = await openBook(browser, store.url, "en-US");
-  await waitForPatch(book.page, "menu", menu.at, menu.colour);
+  const book = await openBook(store, "en-US");
+  await waitForScreen(book.page, "menu");
   await eventually("every picture the feed names asked for", () => feed.asked.length >= 6);
   assert.deepStrictEqual(feed.asked.slice().sort(),
                          ["/banner.png", "/broken.png", "/huge.png", "/icon03.png", "/missing.png", "/pagePubPHP/pubGOOGLE.php"]);
   assert.strictEqual(feed.asked[0], "/pagePubPHP/pubGOOGLE.php");
-  const said = (line) => book.log.some((l) => l.includes(line));
+  const said = (line) => book.logs.some((l) => l.includes(line));
   await eventually("the undecodable picture named", () => said(`picture ${host}broken.png could not be decoded`));
-  assert.ok(said(`picture ${host}huge.png refused: it claims 4000x4000 pixels, more than 262144`), book.log.join("\n"));
+  assert.ok(said(`picture ${host}huge.png refused: it claims 4000x4000 pixels, more than 262144`), book.logs.join("\n"));
   for (const good of ["banner.png", "icon03.png"])
-    assert.ok(!book.log.some((l) => l.includes(`${host}${good}`)), `${good}: ${book.log.join("\n")}`);
+    assert.ok(!book.logs.some((l) => l.includes(`${host}${good}`)), `${good}: ${book.logs.join("\n")}`);
   assert.deepStrictEqual(book.errors, []);
   await book.close();
   store.close();
@@ -132,9 +120,9 @@ test("a page that names a store gets its feed and each picture, and refuses thos
 test("a feed that fails is one debug line, and the book goes on", async () => {
   const feed = await feedServer(() => ({ "/pagePubPHP/pubAMAZON.php": { status: 500, body: "down" } }));
   const store = await withPromotion({ store: "amazon", host: feed.host });
-  const book = await openBook(browser, store.url, "en-US");
-  await waitForPatch(book.page, "menu", menu.at, menu.colour);
-  await eventually("the failure said", () => book.log.includes("erreur de chargement"));
+  const book = await openBook(store, "en-US");
+  await waitForScreen(book.page, "menu");
+  await eventually("the failure said", () => book.logs.includes("erreur de chargement"));
   assert.deepStrictEqual(feed.asked, ["/pagePubPHP/pubAMAZON.php"]);
   assert.deepStrictEqual(book.errors, []);
   await book.close();

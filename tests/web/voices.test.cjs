@@ -7,8 +7,7 @@ const test = require("node:test");
 const assert = require("node:assert");
 const fs = require("node:fs");
 const path = require("node:path");
-const { serve } = require("./serve.cjs");
-const { site, out, launch, openBook, patchColour, near, eventually, waitForPatch } = require("./browser.cjs");
+const { out, browserFor, openBook, patchColour, eventually, waitForScreen } = require("./book-page.cjs");
 
 const root = path.resolve(__dirname, "../..");
 
@@ -17,12 +16,8 @@ const at = {
   optionsGear: [1200, 71], parentsDoor: [940, 707], firstAnswer: [450, 450],
   record: [1100, 152], stop: [1100, 262], close: [1212, 63], optionsClose: [1033, 311], story1: [140, 640],
 };
-const screens = {
-  menu: { at: [100, 250], colour: [190, 224, 233] },
-  // The first story's tab, chosen.
-  parentsPlace: { at: [50, 150], colour: [169, 170, 197] },
-  story1page1: { at: [700, 200], colour: [91, 90, 168] },
-};
+// The first story's tab, chosen.
+const parentsPlace = { at: [50, 150], colour: [169, 170, 197] };
 // The heart bubble of a page with a reading, in the parents' place.
 const readMark = { at: [640, 640], size: [24, 16], colour: [210, 126, 139] };
 const dataFolder = "/home/web_user/.local/share/lumobook";
@@ -45,24 +40,14 @@ function wavOf(raw) {
   return Buffer.concat([header, raw]);
 }
 
-let server, browser, url;
+// Chromium's fake microphone plays the recording; the microphone is the
+// reader's to allow, as each test's page says.
+const recording = path.join(out, "lecture.wav");
+const session = browserFor(test, async () => {}, ["--use-fake-device-for-media-stream",
+                                                   `--use-file-for-fake-audio-capture=${recording}%noloop`]);
+test.before(() => fs.writeFileSync(recording, wavOf(fs.readFileSync(path.join(root, "tests/voices/lecture.raw")))));
 
-test.before(async () => {
-  fs.mkdirSync(out, { recursive: true });
-  const recording = path.join(out, "lecture.wav");
-  fs.writeFileSync(recording, wavOf(fs.readFileSync(path.join(root, "tests/voices/lecture.raw"))));
-  server = await serve(site);
-  url = `http://127.0.0.1:${server.address().port}/`;
-  // The microphone is the reader's to allow: each test's page says.
-  browser = await launch(["--use-fake-device-for-media-stream", `--use-file-for-fake-audio-capture=${recording}%noloop`]);
-});
-
-test.after(async () => {
-  await browser?.close();
-  server?.close();
-});
-
-const waitForScreen = (page, name) => waitForPatch(page, `${name} screen`, screens[name].at, screens[name].colour);
+const near = (seen, colour) => seen.every((v, c) => Math.abs(v - colour[c]) < 20);
 const marked = async (page) => near(await patchColour(page, readMark.at, readMark.size), readMark.colour);
 
 // Through the options' door and its sum. A wrong answer closes the gate and
@@ -75,7 +60,7 @@ async function enterParentsPlace(page) {
     await page.waitForTimeout(1200);
     await page.touchscreen.tap(...at.firstAnswer);
     await page.waitForTimeout(500);
-    if (near(await patchColour(page, screens.parentsPlace.at), screens.parentsPlace.colour)) return;
+    if (near(await patchColour(page, parentsPlace.at), parentsPlace.colour)) return;
   }
   assert.fail("the first answer was never the right one");
 }
@@ -110,7 +95,7 @@ function voiceHeard(page) {
 }
 
 test("a reading recorded in the parents' place is kept across visits and read on its page", async () => {
-  const book = await openBook(browser, url, "fr-FR", (context) => context.grantPermissions(["microphone"]));
+  const book = await openBook(session, "fr-FR", { prepare: (context) => context.grantPermissions(["microphone"]) });
   const { page } = book;
   await waitForScreen(page, "menu");
   await enterParentsPlace(page);
@@ -151,14 +136,14 @@ test("a reading recorded in the parents' place is kept across visits and read on
 });
 
 test("a microphone the reader refuses ends the take, and the next finds none; nothing is kept", async () => {
-  const book = await openBook(browser, url, "en-US");
+  const book = await openBook(session, "en-US");
   const { page } = book;
   await waitForScreen(page, "menu");
   await enterParentsPlace(page);
   await page.touchscreen.tap(...at.record);
-  await eventually("the take ended", () => book.log.includes("the microphone went away in the middle of a take"));
+  await eventually("the take ended", () => book.logs.includes("the microphone went away in the middle of a take"));
   await page.touchscreen.tap(...at.record);
-  await eventually("no microphone said", () => book.log.some((l) => l.startsWith("no take: no microphone: NotAllowedError")));
+  await eventually("no microphone said", () => book.logs.some((l) => l.startsWith("no take: no microphone: NotAllowedError")));
   await page.screenshot({ path: path.join(out, "voices-refused.png") });
   assert.strictEqual(await marked(page), false);
   assert.deepStrictEqual((await storedFiles(page)).filter((f) => f.endsWith(".ogg")), []);
