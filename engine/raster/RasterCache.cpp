@@ -7,6 +7,7 @@
 #include <atomic>
 #include <cmath>
 #include <mutex>
+#include <utility>
 
 #include "engine/raster/BandPainter.hpp"
 #include "engine/raster/KeptSurface.hpp"
@@ -78,6 +79,10 @@ void paintInto(cairo_surface_t* surface, const Matrix& toPixels, const RasterCac
 // frame that needs it before a worker came to it); the other waits or
 // leaves it.
 struct RasterCache::Ahead {
+    // Spelt out: clang 14 cannot build an aggregate from parentheses.
+    Ahead(cairo_surface_t* s, const Matrix& m, Draw p, bool bands, std::atomic<long>* waiting, long count)
+        : surface(s), toPixels(m), paint(std::move(p)), inBands(bands), pending(waiting), pixels(count) {}
+
     cairo_surface_t* surface;
     Matrix toPixels;
     Draw paint;

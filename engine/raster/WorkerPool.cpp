@@ -3,8 +3,9 @@
 #include <unistd.h>
 
 #include <algorithm>
-#include <atomic>
+#include <condition_variable>
 #include <memory>
+#include <mutex>
 
 namespace engine {
 
@@ -15,26 +16,35 @@ constexpr int kMaxHelpers = 3;
 struct Batch {
     const std::function<void(int)>* task = nullptr;
     int n = 0;
-    std::atomic<int> finished{0};
+    int finished = 0;
+    std::mutex mutex;
+    std::condition_variable done;
 
     void run(int i) {
         (*task)(i);
-        if (++finished == n) finished.notify_all();
+        std::lock_guard lock(mutex);
+        if (++finished == n) done.notify_all();
+    }
+
+    void wait() {
+        std::unique_lock lock(mutex);
+        done.wait(lock, [this] { return finished == n; });
     }
 };
 }  // namespace
 
 WorkerPool::WorkerPool(int helpers) {
-    for (int i = 0; i < helpers; ++i)
-        helpers_.emplace_back([this](std::stop_token stop) { work(stop, shares_); });
-    if (helpers > 0) ahead_ = std::jthread([this](std::stop_token stop) { work(stop, posted_); });
+    for (int i = 0; i < helpers; ++i) helpers_.emplace_back([this] { work(shares_); });
+    if (helpers > 0) ahead_ = std::thread([this] { work(posted_); });
 }
 
 WorkerPool::~WorkerPool() {
-    for (auto& t : helpers_) t.request_stop();
-    ahead_.request_stop();
+    {
+        std::lock_guard lock(mutex_);
+        stopping_ = true;
+    }
     wake_.notify_all();
-    helpers_.clear();
+    for (auto& t : helpers_) t.join();
     if (ahead_.joinable()) ahead_.join();
 }
 
@@ -51,12 +61,13 @@ WorkerPool& WorkerPool::spare() {
     return *pool;
 }
 
-void WorkerPool::work(std::stop_token stop, Queue& queue) {
+void WorkerPool::work(Queue& queue) {
     for (;;) {
         std::function<void()> task;
         {
             std::unique_lock lock(mutex_);
-            if (!wake_.wait(lock, stop, [&] { return !queue.empty(); })) return;
+            wake_.wait(lock, [&] { return stopping_ || !queue.empty(); });
+            if (queue.empty()) return;
             task = std::move(queue.front());
             queue.pop_front();
         }
@@ -91,7 +102,7 @@ void WorkerPool::forEach(int n, const std::function<void(int)>& task) {
     }
     wake_.notify_all();
     batch->run(0);
-    for (int done = batch->finished; done < n; done = batch->finished) batch->finished.wait(done);
+    batch->wait();
 }
 
 }  // namespace engine

@@ -42,14 +42,17 @@ public:
 
 private:
     using Queue = std::deque<std::function<void()>>;
-    void work(std::stop_token stop, Queue& queue);
+    void work(Queue& queue);
 
     std::mutex mutex_;
-    std::condition_variable_any wake_;
+    std::condition_variable wake_;
     Queue shares_;  // of forEach calls
     Queue posted_;
-    std::vector<std::jthread> helpers_;
-    std::jthread ahead_;
+    bool stopping_ = false;
+    // Plain threads: the libc++ of older toolchains (the web build's) has no
+    // std::jthread.
+    std::vector<std::thread> helpers_;
+    std::thread ahead_;
 };
 
 }  // namespace engine

@@ -1,15 +1,15 @@
-// The web book in headless Chromium (book-page.cjs): it starts, touches
+// The web book in headless Chromium (browser.cjs): it starts, touches
 // reach it, each language shows its text, Escape asks whether to leave, and
 // a snapshot downloads.
 const test = require("node:test");
 const assert = require("node:assert");
 const fs = require("node:fs");
 const path = require("node:path");
-const { out, screens, browserFor, openBook: open, patchColour, waitForScreen, banner } = require("./book-page.cjs");
+const { out, screens, browserFor, openBook: open, patchColour, waitForScreen, banner } = require("./browser.cjs");
 
 const session = browserFor(test);
 
-const openBook = (locale, prepare) => open(session, locale, { prepare });
+const openBook = (locale, prepare) => open(session.browser, session.url, locale, prepare);
 
 // Whether a notice of the page (#touch, #left) shows.
 function showing(page, id) {

@@ -9,7 +9,7 @@ const { describe, test } = require("node:test");
 const assert = require("node:assert");
 const fs = require("node:fs");
 const path = require("node:path");
-const { out, browserFor, openBook, waitForScreen } = require("./book-page.cjs");
+const { out, browserFor, openBook, waitForScreen } = require("./browser.cjs");
 const { noRunner, traceScenario } = require("./walkthrough.cjs");
 
 const tours = process.env.LUMO_DESKTOP_TOUR;
@@ -140,7 +140,7 @@ async function shoot(book, screen, language, shots) {
 
 // Each screen reached by touches, as a child would.
 async function visit(language) {
-  const book = await openBook(session, languages[language]);
+  const book = await openBook(session.browser, session.url, languages[language]);
   const tap = (name) => book.page.touchscreen.tap(...where[name]);
   const shots = {};
   await waitForScreen(book.page, "menu");

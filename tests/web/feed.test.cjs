@@ -8,9 +8,7 @@ const assert = require("node:assert");
 const http = require("node:http");
 const zlib = require("node:zlib");
 const { serve } = require("./serve.cjs");
-const { site, launch, openBook, eventually, waitForPatch } = require("./browser.cjs");
-
-const menu = { at: [100, 250], colour: [190, 224, 233] };
+const { site, launch, openBook, eventually, waitForScreen } = require("./browser.cjs");
 
 // A PNG of one colour, made here: chunks of length, type, data and CRC.
 const crcTable = Array.from({ length: 256 }, (_, n) => {
@@ -89,7 +87,7 @@ async function withPromotion(promotion) {
 test("the page as built asks for no feed: every request stays with the site", async () => {
   const requests = [];
   const book = await openBook(browser, url, "en-US", async (context) => context.on("request", (r) => requests.push(r.url())));
-  await waitForPatch(book.page, "menu", menu.at, menu.colour);
+  await waitForScreen(book.page, "menu");
   await book.page.waitForTimeout(2000);
   assert.deepStrictEqual(requests.filter((r) => !r.startsWith(url)), []);
   assert.deepStrictEqual(book.errors, []);
@@ -113,7 +111,7 @@ test("a page that names a store gets its feed and each picture, and refuses thos
   const host = feed.host;
   const store = await withPromotion({ store: "android", host });
   const book = await openBook(browser, store.url, "en-US");
-  await waitForPatch(book.page, "menu", menu.at, menu.colour);
+  await waitForScreen(book.page, "menu");
   await eventually("every picture the feed names asked for", () => feed.asked.length >= 6);
   assert.deepStrictEqual(feed.asked.slice().sort(),
                          ["/banner.png", "/broken.png", "/huge.png", "/icon03.png", "/missing.png", "/pagePubPHP/pubGOOGLE.php"]);
@@ -133,7 +131,7 @@ test("a feed that fails is one debug line, and the book goes on", async () => {
   const feed = await feedServer(() => ({ "/pagePubPHP/pubAMAZON.php": { status: 500, body: "down" } }));
   const store = await withPromotion({ store: "amazon", host: feed.host });
   const book = await openBook(browser, store.url, "en-US");
-  await waitForPatch(book.page, "menu", menu.at, menu.colour);
+  await waitForScreen(book.page, "menu");
   await eventually("the failure said", () => book.log.includes("erreur de chargement"));
   assert.deepStrictEqual(feed.asked, ["/pagePubPHP/pubAMAZON.php"]);
   assert.deepStrictEqual(book.errors, []);

@@ -5,8 +5,8 @@
 // the render into cairo's picture and its copy to the canvas, on the page's
 // only thread, by the browser's clock. Prints each figure beside its goal.
 // Usage: tools/web/test.sh BUILD_DIR --bench
-const { out, startBrowser, openBook, waitForScreen } = require("./book-page.cjs");
-const { seed, storyScenario, traceScenario, replay } = require("./walkthrough.cjs");
+const { out, startBrowser, openBook, waitForScreen } = require("./browser.cjs");
+const { seeded, storyScenario, traceScenario, replay } = require("./walkthrough.cjs");
 
 const frameRateGoal = 30;  // the book's own frame rate
 const frameCostGoalMs = 16;  // half a frame's time, the rest left to the browser
@@ -36,7 +36,7 @@ const quantile = (sorted, q) => sorted[Math.min(sorted.length - 1, Math.floor(q 
 const verdict = (ok) => (ok ? "ok" : "OVER");
 
 async function measure(session, events, viewport) {
-  const book = await openBook(session, "en-US", { viewport, seed, prepare: (context) => context.addInitScript(watchFrames) });
+  const book = await openBook(session.browser, seeded(session.url), "en-US", (context) => context.addInitScript(watchFrames), viewport);
   await waitForScreen(book.page, "menu");
   const from = await book.page.evaluate(() => performance.now());
   await replay(book, events);

@@ -6,8 +6,8 @@
 const { describe, test } = require("node:test");
 const assert = require("node:assert");
 const path = require("node:path");
-const { out, browserFor, openBook, waitForScreen } = require("./book-page.cjs");
-const { noRunner: skip, seed, storyScenario, traceScenario, replay } = require("./walkthrough.cjs");
+const { out, browserFor, openBook, waitForScreen } = require("./browser.cjs");
+const { noRunner: skip, seeded, storyScenario, traceScenario, replay } = require("./walkthrough.cjs");
 
 const viewport = { width: 1000, height: 700 };
 
@@ -20,11 +20,11 @@ describe("the stories", { concurrency: true }, () => {
     test(`story ${story} is played to its end by touches`, { skip }, async () => {
       const { pages, text } = storyScenario(story);
       const events = traceScenario(text, `story${story}`, out);
-      const book = await openBook(session, "en-US", { viewport, seed });
+      const book = await openBook(session.browser, seeded(session.url), "en-US", undefined, viewport);
       await waitForScreen(book.page, "menu");
       await replay(book, events);
       // Each page was solved, and the last Next took the book home.
-      assert.strictEqual(book.logs.filter((line) => line === "fleche blanche").length, pages);
+      assert.strictEqual(book.log.filter((line) => line === "fleche blanche").length, pages);
       await waitForScreen(book.page, "menu");
       await book.page.screenshot({ path: path.join(out, `story${story}-end.png`) });
       assert.deepStrictEqual(book.errors, []);

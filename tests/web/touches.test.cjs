@@ -5,8 +5,8 @@ const test = require("node:test");
 const assert = require("node:assert");
 const fs = require("node:fs");
 const path = require("node:path");
-const { out, browserFor, openBook, waitForScreen, banner } = require("./book-page.cjs");
-const { noRunner: skip, seed, traceScenario, replay } = require("./walkthrough.cjs");
+const { out, browserFor, openBook, waitForScreen, banner } = require("./browser.cjs");
+const { noRunner: skip, seeded, traceScenario, replay } = require("./walkthrough.cjs");
 
 const session = browserFor(test);
 
@@ -20,7 +20,7 @@ test("a language chosen by touches in the options shows its text", { skip }, asy
                                "options-de", out);
   const pages = {};
   for (const locale of ["en-US", "de-DE"]) {
-    const book = await openBook(session, locale);
+    const book = await openBook(session.browser, session.url, locale);
     await waitForScreen(book.page, "menu");
     await book.page.touchscreen.tap(140, 640);
     await waitForScreen(book.page, "story1page1");
@@ -31,7 +31,7 @@ test("a language chosen by touches in the options shows its text", { skip }, asy
   assert.ok(differing(pages["en-US"], pages["de-DE"]) > 1000, "the English and German texts look alike");
 
   // An English reader turns the book to German.
-  const book = await openBook(session, "en-US", { seed });
+  const book = await openBook(session.browser, seeded(session.url), "en-US");
   await waitForScreen(book.page, "menu");
   await replay(book, events);
   await waitForScreen(book.page, "story1page1");
@@ -48,10 +48,10 @@ const twoFingers = path.resolve(__dirname, "../scenarios/story2/page06_two_finge
 
 test("two fingers bring two things at once", { skip }, async () => {
   const events = traceScenario(fs.readFileSync(twoFingers, "utf8"), "two-fingers", out);
-  const book = await openBook(session, "en-US", { seed });
+  const book = await openBook(session.browser, seeded(session.url), "en-US");
   await waitForScreen(book.page, "menu");
   await replay(book, events);
-  assert.ok(book.logs.includes("fleche blanche"), "the page was not solved");
+  assert.ok(book.log.includes("fleche blanche"), "the page was not solved");
   assert.deepStrictEqual(book.errors, []);
   await book.close();
 });

@@ -8,20 +8,14 @@ const assert = require("node:assert");
 const fs = require("node:fs");
 const path = require("node:path");
 const { serve } = require("./serve.cjs");
-const { site, out, launch, openBook, patchColour, near, eventually, waitForPatch } = require("./browser.cjs");
+const { site, out, launch, openBook, patchColour, near, eventually, screens, waitForScreen } = require("./browser.cjs");
 
 const root = path.resolve(__dirname, "../..");
 
-// Where a finger touches (stage units), and patches that tell a screen.
+// Where a finger touches (stage units).
 const at = {
   optionsGear: [1200, 71], parentsDoor: [940, 707], firstAnswer: [450, 450],
   record: [1100, 152], stop: [1100, 262], close: [1212, 63], optionsClose: [1033, 311], story1: [140, 640],
-};
-const screens = {
-  menu: { at: [100, 250], colour: [190, 224, 233] },
-  // The first story's tab, chosen.
-  parentsPlace: { at: [50, 150], colour: [169, 170, 197] },
-  story1page1: { at: [700, 200], colour: [91, 90, 168] },
 };
 // The heart bubble of a page with a reading, in the parents' place.
 const readMark = { at: [640, 640], size: [24, 16], colour: [210, 126, 139] };
@@ -62,7 +56,6 @@ test.after(async () => {
   server?.close();
 });
 
-const waitForScreen = (page, name) => waitForPatch(page, `${name} screen`, screens[name].at, screens[name].colour);
 const marked = async (page) => near(await patchColour(page, readMark.at, readMark.size), readMark.colour);
 
 // Through the options' door and its sum. A wrong answer closes the gate and

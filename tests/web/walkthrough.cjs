@@ -9,11 +9,11 @@ const assert = require("node:assert");
 const fs = require("node:fs");
 const path = require("node:path");
 const { spawnSync } = require("node:child_process");
+const { stage } = require("./browser.cjs");
 
-const stage = { width: 1280, height: 800 };
-// The runner's random source starts from 1 unless a scenario says: a page
-// opened with this seed draws what the runner drew.
-const seed = 1;
+// The runner's random source starts from 1 unless a scenario says: the
+// book at this address draws what the runner drew.
+const seeded = (url) => `${url}?seed=1`;
 // Why a test that needs the runner is skipped, if it is.
 const noRunner = !process.env.LUMO_PLAY && "LUMO_PLAY names no scenario runner";
 const solutions = path.resolve(__dirname, "../../tools/play/solutions");
@@ -93,36 +93,59 @@ class Fingers {
 
 const pause = (ms) => new Promise((resolve) => setTimeout(resolve, Math.max(0, ms)));
 
+// Marks in the page when each turn of its main loop began, on the page's
+// clock: a turn begun at time T has brought the book to T.
+function watchTurns() {
+  const [before, after] = [Module.preMainLoop, Module.postMainLoop];
+  let began = 0;
+  Module.preMainLoop = () => {
+    began = performance.now();
+    return before?.();
+  };
+  Module.postMainLoop = () => {
+    window.lumoTurnBegan = began;
+    after?.();
+  };
+}
+
 // Plays a trace's touches and Back presses, from the main menu's first
 // showing on, on a book that shows its menu now; its console lines arrive
-// in book.logs. Waits at most lineWaitMs for each debug line.
+// in book.log. Waits at most lineWaitMs for each debug line. Each input
+// waits for a turn of the page that brought the book as far from the last
+// debug line as the runner's clock was, so the book shows its frames
+// between two inputs however slowly the browser's frames come.
 async function replay(book, events, lineWaitMs = 20000) {
   const menu = events.findIndex((e) => e.type === "navigate" && e.label === "mainMenu");
   assert.ok(menu >= 0, "the scenario never showed the main menu");
   const cdp = await book.page.context().newCDPSession(book.page);
   const fingers = new Fingers(book.page, cdp);
+  const pageNow = () => book.page.evaluate(() => performance.now());
+  await book.page.evaluate(watchTurns);
   let bookT = events[menu].t;
-  let wallT = Date.now();
+  let pageT = await pageNow();
+  let lastT = bookT;
   // A line is matched once; lines close in time (a release and a timer) may
   // come in either order where the browser's frames fall otherwise.
-  const matched = book.logs.map(() => true);
+  const matched = book.log.map(() => true);
   let lines = 0;
   for (const e of events.slice(menu + 1)) {
     if (e.type === "log") {
       const end = Date.now() + lineWaitMs;
       let at;
-      while ((at = book.logs.findIndex((line, i) => line === e.text && !matched[i])) < 0 && Date.now() < end)
+      while ((at = book.log.findIndex((line, i) => line === e.text && !matched[i])) < 0 && Date.now() < end)
         await pause(20);
       assert.ok(at >= 0, `the book never wrote "${e.text}", its line ${lines + 1} headless ` +
-                         `(it wrote ${JSON.stringify(book.logs)})`);
+                         `(it wrote ${JSON.stringify(book.log)})`);
       matched[at] = true;
       ++lines;
       bookT = e.t;
-      wallT = Date.now();
+      pageT = await pageNow();
       continue;
     }
     if (e.type !== "input") continue;
-    await pause(wallT + (e.t - bookT) - Date.now());
+    if (e.t > lastT)
+      await book.page.waitForFunction((t) => window.lumoTurnBegan >= t, pageT + (e.t - bookT), { polling: "raf" });
+    lastT = e.t;
     const [kind, what] = e.event.split(" ");
     if (kind === "touch") {
       if (what === "cancel") await fingers.cancel();
@@ -136,4 +159,4 @@ async function replay(book, events, lineWaitMs = 20000) {
   await cdp.detach();
 }
 
-module.exports = { noRunner, seed, storyScenario, traceScenario, replay, Fingers };
+module.exports = { noRunner, seeded, storyScenario, traceScenario, replay, Fingers };
