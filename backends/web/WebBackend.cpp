@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <vector>
 
 #include "backends/common/FileSceneLoader.hpp"
 #include "backends/web/WebMicrophone.hpp"
@@ -16,7 +17,9 @@
 
 // Cairo's pixels are 32-bit words with red in the third byte; the canvas
 // wants red, green, blue, alpha in that order.
-EM_JS(void, lumo_present, (const unsigned char* pixels, int width, int height, int stride), {
+// Copies a box of the frame (cairo's BGRA words) into the canvas (RGBA).
+EM_JS(void, lumo_present, (const unsigned char* pixels, int width, int height, int stride, int left, int top,
+                           int boxWidth, int boxHeight), {
     const canvas = Module.canvas;
     const context = canvas.getContext("2d", {alpha: false});
     if (!Module.lumoFrame || Module.lumoFrame.width != width || Module.lumoFrame.height != height)
@@ -24,16 +27,20 @@ EM_JS(void, lumo_present, (const unsigned char* pixels, int width, int height, i
     const out = new Uint32Array(Module.lumoFrame.data.buffer);
     const words = stride >> 2;
     const from = pixels >> 2;
-    for (let y = 0; y < height; ++y) {
+    for (let y = top; y < top + boxHeight; ++y) {
         const row = from + y * words;
         const to = y * width;
-        for (let x = 0; x < width; ++x) {
+        for (let x = left; x < left + boxWidth; ++x) {
             const v = HEAPU32[row + x];
             out[to + x] = 0xFF000000 | (v & 0xFF00) | ((v >> 16) & 0xFF) | ((v & 0xFF) << 16);
         }
     }
-    context.putImageData(Module.lumoFrame, 0, 0);
+    context.putImageData(Module.lumoFrame, 0, 0, left, top, boxWidth, boxHeight);
 });
+
+// Counts the frames the book has shown, painted or unchanged, for whoever
+// measures the page.
+EM_JS(void, lumo_shown, (), { Module.lumoShown = (Module.lumoShown || 0) + 1; });
 
 // Browsers start sound only after a touch: until then the book waits.
 EM_JS(int, lumo_audio_running, (), {
@@ -140,14 +147,24 @@ void WebBackend::turn() {
 void WebBackend::present() {
     int w = 0, h = 0;
     if (emscripten_get_canvas_element_size(kCanvas, &w, &h) != EMSCRIPTEN_RESULT_SUCCESS || w <= 0 || h <= 0) return;
-    if (!frame_ || frame_->width() != w || frame_->height() != h) frame_ = std::make_shared<engine::BitmapData>(w, h);
+    if (!frame_ || frame_->width() != w || frame_->height() != h) {
+        frame_ = std::make_shared<engine::BitmapData>(w, h);
+        damage_.forget();
+    }
+    // The frame keeps its pixels, as the canvas does: only what changed is
+    // painted and copied.
+    const std::vector<engine::Rect> boxes = damage_.update(runtime_->stage(), w, h);
+    dirty_ = false;
+    lumo_shown();
+    if (boxes.empty()) return;
     cairo_t* cr = cairo_create(frame_->surface());
-    renderer_.renderStage(cr, runtime_->stage(), w, h);
+    renderer_.renderStage(cr, runtime_->stage(), w, h, boxes);
     cairo_destroy(cr);
     cairo_surface_flush(frame_->surface());
-    lumo_present(cairo_image_surface_get_data(frame_->surface()), w, h,
-                 cairo_image_surface_get_stride(frame_->surface()));
-    dirty_ = false;
+    const unsigned char* pixels = cairo_image_surface_get_data(frame_->surface());
+    const int stride = cairo_image_surface_get_stride(frame_->surface());
+    for (const auto& b : boxes)
+        lumo_present(pixels, w, h, stride, int(b.x), int(b.y), int(b.width), int(b.height));
 }
 
 void WebBackend::leave() {

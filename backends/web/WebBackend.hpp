@@ -11,6 +11,7 @@
 #include "backends/common/TouchPointIds.hpp"
 #include "backends/web/WebSound.hpp"
 #include "engine/raster/BitmapData.hpp"
+#include "engine/render/FrameDamage.hpp"
 #include "engine/render/Renderer.hpp"
 #include "engine/runtime/Runtime.hpp"
 
@@ -56,6 +57,7 @@ private:
     std::shared_ptr<WebSound> sound_;
     std::unique_ptr<engine::Runtime> runtime_;
     engine::Renderer renderer_;
+    engine::FrameDamage damage_;
     std::shared_ptr<engine::BitmapData> frame_;
     backends::TouchPointIds touchIds_;
     double startedMs_ = 0;

@@ -11,23 +11,20 @@ const { seeded, storyScenario, traceScenario, replay } = require("./walkthrough.
 const frameRateGoal = 30;  // the book's own frame rate
 const frameCostGoalMs = 16;  // half a frame's time, the rest left to the browser
 
-// Times every turn of the main loop, and marks those that drew.
+// Times every turn of the main loop, and marks those that showed a frame
+// (the book counts them in Module.lumoShown; a frame where nothing changed
+// paints nothing).
 function watchFrames() {
   window.lumoTurns = [];
-  let drew = false;
-  const put = CanvasRenderingContext2D.prototype.putImageData;
-  CanvasRenderingContext2D.prototype.putImageData = function (...args) {
-    drew = true;
-    return put.apply(this, args);
-  };
-  let started = 0;
+  let started = 0, shown = 0;
   const hook = () => {
     if (typeof Module != "object") return setTimeout(hook, 10);
     Module.preMainLoop = () => {
-      drew = false;
+      shown = Module.lumoShown || 0;
       started = performance.now();
     };
-    Module.postMainLoop = () => window.lumoTurns.push([started, performance.now() - started, drew]);
+    Module.postMainLoop = () =>
+      window.lumoTurns.push([started, performance.now() - started, (Module.lumoShown || 0) != shown]);
   };
   hook();
 }
@@ -42,7 +39,7 @@ async function measure(session, events, viewport) {
   await replay(book, events);
   const turns = await book.page.evaluate((t0) => window.lumoTurns.filter(([at]) => at >= t0), from);
   await book.close();
-  const frames = turns.filter(([, , drew]) => drew);
+  const frames = turns.filter(([, , showed]) => showed);
   const seconds = (turns[turns.length - 1][0] - turns[0][0]) / 1000;
   const costs = frames.map(([, ms]) => ms).sort((a, b) => a - b);
   const rate = frames.length / seconds;
