@@ -1,9 +1,11 @@
 // The content holds every name the code looks up, and a miss names its file.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <string>
 
 #include "book/needs/ContentCheck.hpp"
 
@@ -36,7 +38,8 @@ TEST(ContentCheck, PagesDeclarationsAreChecked) {
 }
 
 TEST(ContentCheck, AMissNamesTheFileTheSymbolAndTheName) {
-    const fs::path root = fs::temp_directory_path() / "lumo-content-check";
+    // A folder of this run's own: runs of other builds may share the machine.
+    const fs::path root = fs::temp_directory_path() / ("lumo-content-check-" + std::to_string(getpid()));
     fs::remove_all(root);
     fs::create_directories(root / "book");
     fs::create_directories(root / "scenes" / "quit");
