@@ -136,9 +136,11 @@ test("a reading recorded in the parents' place is kept across visits and read on
     return now && Math.abs(now.others - 0.6) < 0.02 && now;
   });
   assert.ok(softened);
+  // The browser's sound clock, which ends the reading and moves the gain,
+  // runs slower than the wall clock on a loaded machine: a longer wait.
   await eventually("the other sounds back at full volume after the reading", () =>
     page.evaluate(() => !Object.values(Module.lumoSound.sources).some((s) => s.lumoVoice) &&
-                        Math.abs(Module.lumoSound.others.gain.value - 1) < 0.02));
+                        Math.abs(Module.lumoSound.others.gain.value - 1) < 0.02), 45000);
   assert.deepStrictEqual(book.errors, []);
   await book.close();
 });
