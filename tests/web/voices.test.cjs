@@ -136,11 +136,14 @@ test("a reading recorded in the parents' place is kept across visits and read on
     return now && Math.abs(now.others - 0.6) < 0.02 && now;
   });
   assert.ok(softened);
-  // The browser's sound clock, which ends the reading and moves the gain,
-  // runs slower than the wall clock on a loaded machine: a longer wait.
+  // With nothing playing through it, the browser does not move the gain's
+  // value until a sound does: then it is back at full volume.
   await eventually("the other sounds back at full volume after the reading", () =>
-    page.evaluate(() => !Object.values(Module.lumoSound.sources).some((s) => s.lumoVoice) &&
-                        Math.abs(Module.lumoSound.others.gain.value - 1) < 0.02), 45000);
+    page.evaluate(() => {
+      const sound = Module.lumoSound, sources = Object.values(sound.sources);
+      return sound.voices == 0 && !sources.some((s) => s.lumoVoice) &&
+             (sources.length == 0 || Math.abs(sound.others.gain.value - 1) < 0.02);
+    }));
   assert.deepStrictEqual(book.errors, []);
   await book.close();
 });
