@@ -7,6 +7,7 @@
 
 namespace engine {
 
+class RasterBatch;
 class RasterCache;
 
 // What the kept rasters of every drawing shown on one target may hold
@@ -31,6 +32,11 @@ public:
     // what a few screens of it hold.
     void nextFrame(int width = 0, int height = 0);
     bool keeps() const { return keeps_; }
+    // While a frame gathers the rasters it is about to show (the renderer
+    // walks it once without painting), the batch that the rasters it lacks
+    // join, to be drawn together before it paints; null otherwise.
+    RasterBatch* gathering() const { return gathering_; }
+    void gatherInto(RasterBatch* batch) { gathering_ = batch; }
 
 private:
     friend class RasterCache;
@@ -53,6 +59,7 @@ private:
     // push out those shown).
     std::atomic<long> aheadPixels_{0};
     bool keeps_ = true;
+    RasterBatch* gathering_ = nullptr;
 };
 
 }  // namespace engine

@@ -11,6 +11,7 @@
 
 #include "engine/raster/BandPainter.hpp"
 #include "engine/raster/KeptSurface.hpp"
+#include "engine/raster/RasterBatch.hpp"
 #include "engine/raster/WorkerPool.hpp"
 
 namespace engine {
@@ -245,6 +246,8 @@ void RasterCache::makeRoom(long pixels) {
     }
 }
 
+RasterCache::When RasterCache::drawnWhen() const { return budget_->gathering() ? When::Gathered : When::Now; }
+
 unsigned long RasterCache::frameNow() const {
     std::lock_guard lock(budget_->mutex_);
     return budget_->frame_;
@@ -293,7 +296,7 @@ bool RasterCache::animated() {
     return missedFrames_ >= 2;
 }
 
-RasterCache::Entry* RasterCache::draw(const Matrix& linear, const Rect& box, const Draw& paint, bool ahead) {
+RasterCache::Entry* RasterCache::draw(const Matrix& linear, const Rect& box, const Draw& paint, When when) {
     auto pixels = static_cast<long>(box.width * box.height);
     makeRoom(pixels);
     Entry e;
@@ -306,13 +309,15 @@ RasterCache::Entry* RasterCache::draw(const Matrix& linear, const Rect& box, con
     toPixels.tx = -double(e.originX);
     toPixels.ty = -double(e.originY);
     WorkerPool& pool = WorkerPool::spare();
-    if (ahead && pool.helpers() > 0) {
+    if (when == When::Gathered || (when == When::Ahead && pool.helpers() > 0)) {
         e.ahead = std::make_shared<Ahead>(e.surface, toPixels, paint, inBands_, &budget_->aheadPixels_, pixels);
         budget_->aheadPixels_ += pixels;
         // The drawing outlives the job: dropping the raster waits for it.
-        pool.post([job = e.ahead] {
-            if (job->take()) job->draw(true);
-        });
+        // One the frame lacks joins its batch (raster).
+        if (when == When::Ahead)
+            pool.post([job = e.ahead] {
+                if (job->take()) job->draw(true);
+            });
     } else {
         paintInto(e.surface, toPixels, paint, inBands_);
     }
@@ -339,6 +344,14 @@ RasterCache::Entry* RasterCache::servingRaster(const Matrix& linear) {
     return best;
 }
 
+void RasterCache::gather(const Entry& e) {
+    const bool banded =
+        inBands_ && BandPainter::bands(cairo_image_surface_get_width(e.surface), cairo_image_surface_get_height(e.surface)) > 1;
+    budget_->gathering()->add(e.pixels, banded, [job = e.ahead](bool alone) {
+        if (job->take()) job->draw(alone);
+    });
+}
+
 RasterCache::Entry* RasterCache::bandRaster(const Matrix& linear, const Rect& bounds, const Draw& paint) {
     Matrix band = Matrix::scaling(bandScale(std::hypot(linear.a, linear.b)), bandScale(std::hypot(linear.c, linear.d)));
     auto [most, least] = stretches(linear * band.inverted());
@@ -346,11 +359,14 @@ RasterCache::Entry* RasterCache::bandRaster(const Matrix& linear, const Rect& bo
     if (most > 1 + 1e-6 || least < kMinSampling || box.width * box.height > kMaxPixels ||
         !makeRoomUnder(1.0, static_cast<long>(box.width * box.height)))
         return nullptr;
-    return draw(band, box, paint);
+    return draw(band, box, paint, drawnWhen());
 }
 
 PlacedRaster RasterCache::raster(RasterBudget& budget, const Matrix& device, const Rect& bounds, const Draw& paint) {
     if (bounds.empty || !budget.keeps()) return {};
+    // Only a drawing that may be drawn on several threads at once is drawn
+    // with the frame's batch; any other is drawn as it is painted.
+    if (budget.gathering() && !inBands_) return {};
     under(budget);
     Matrix linear = linearPart(device);
     Rect box = pixelBox(linear, bounds);
@@ -374,8 +390,15 @@ PlacedRaster RasterCache::raster(RasterBudget& budget, const Matrix& device, con
             // and paints the rest directly: dropping rasters it has just
             // shown would only draw them again in the next frame.
             if (!makeRoomUnder(1.0, static_cast<long>(box.width * box.height))) return {};
-            hit = draw(linear, box, paint);
+            hit = draw(linear, box, paint, drawnWhen());
         }
+    }
+    if (budget.gathering()) {
+        // Counted as used when it is painted; what the frame shows stays
+        // meanwhile. One begun ahead and not taken yet is drawn with the rest.
+        if (hit->ahead && !hit->ahead->taken) gather(*hit);
+        stamp(*hit);
+        return {};
     }
     finish(*hit);
     stamp(*hit);
@@ -402,7 +425,7 @@ bool RasterCache::prepare(RasterBudget& budget, const Matrix& device, const Rect
         (begun > 0 && begun + pixels > budget.screenPixels_) || !hasRoomFor(pixels) ||
         !makeRoomUnder(kPreparedShare, pixels, kStaleFrames))
         return false;
-    draw(linear, box, paint, true);
+    draw(linear, box, paint, When::Ahead);
     return true;
 }
 

@@ -16,6 +16,7 @@
 #include "engine/raster/BitmapData.hpp"
 #include "engine/raster/KeptSurface.hpp"
 #include "engine/raster/Layer.hpp"
+#include "engine/raster/RasterBatch.hpp"
 #include "engine/raster/RasterCache.hpp"
 #include "engine/render/KeptPicture.hpp"
 #include "engine/render/PaintOrder.hpp"
@@ -45,6 +46,14 @@ struct Frame {
     // hidden by it and left out; it is cleared once the drawing is reached.
     const DisplayObject** hiddenUntil = nullptr;
     ItemRange* items = nullptr;  // all of them when null
+    // Walked without painting, only to ask for the rasters a paint will
+    // (RasterBudget::gathering).
+    bool gathering = false;
+
+    // The same frame, for what an item holds or a picture of its own.
+    Frame inside(const Matrix& offset = Matrix{}) const {
+        return Frame{root, offset * rootDevice, budget, hiddenUntil, nullptr, gathering};
+    }
 };
 
 // Painted as one item: a drawing, or a group (PaintOrder).
@@ -53,7 +62,8 @@ bool paintedWhole(const DisplayObject& o) { return !o.isContainer() || paintedAs
 void paintObject(cairo_t* cr, const DisplayObject& o, const Matrix& device, const Frame& frame, bool isRoot);
 
 void paintOwn(cairo_t* cr, const DisplayObject& o, const Matrix& device, const Frame& frame) {
-    o.paintContent(cr, device, frame.budget);
+    if (frame.gathering) o.markShown(device, frame.budget);
+    else o.paintContent(cr, device, frame.budget);
     if (!o.isContainer()) return;
     for (const auto& c : static_cast<const Container&>(o).children())
         paintObject(cr, *c, device * c->localMatrix(), frame, false);
@@ -133,13 +143,24 @@ KeptPicture* keptPictureOf(const DisplayObject& o) {
     return static_cast<KeptPicture*>(memo.get());
 }
 
+// What a group's paint below asks rasters of: the object's own drawing or
+// what it holds (painted into a layer of its box) and its mask.
+void gatherGroup(cairo_t* cr, const DisplayObject& o, const Matrix& device, const Frame& frame, const int box[4]) {
+    cairo_save(cr);
+    cairo_identity_matrix(cr);
+    cairo_rectangle(cr, box[0], box[1], box[2], box[3]);
+    cairo_clip(cr);
+    paintOwn(cr, o, device, frame);
+    if (o.mask()) paintMask(cr, *o.mask(), frame);
+    cairo_restore(cr);
+}
+
 void paintObject(cairo_t* cr, const DisplayObject& o, const Matrix& device, const Frame& frame, bool isRoot) {
     if (!o.visible() || o.alpha() <= 0) return;
     if (!isRoot && o.isMask()) return;
     if (!isRoot && frame.items && paintedWhole(o)) {
         // Counted as one item: what it holds is painted with it, uncounted.
-        if (frame.items->wanted())
-            paintObject(cr, o, device, Frame{frame.root, frame.rootDevice, frame.budget, frame.hiddenUntil}, false);
+        if (frame.items->wanted()) paintObject(cr, o, device, frame.inside(), false);
         return;
     }
     if (frame.hiddenUntil && *frame.hiddenUntil && paintedWhole(o)) {
@@ -155,8 +176,10 @@ void paintObject(cairo_t* cr, const DisplayObject& o, const Matrix& device, cons
         return;
     if (!group) {
         if (auto* kept = frame.budget.keeps() ? keptPictureOf(o) : nullptr) {
+            // Painted from its picture, or into it, when the frame paints.
+            if (frame.gathering) return;
             const bool painted = kept->paint(cr, o, device, [&](cairo_t* c, const Matrix& offset) {
-                paintOwn(c, o, offset * device, Frame{frame.root, offset * frame.rootDevice, frame.budget, frame.hiddenUntil});
+                paintOwn(c, o, offset * device, frame.inside(offset));
             });
             if (painted) return;
         }
@@ -165,6 +188,10 @@ void paintObject(cairo_t* cr, const DisplayObject& o, const Matrix& device, cons
     }
     int box[4];
     if (!groupBox(cr, o, device, frame, box)) return;
+    if (frame.gathering) {
+        gatherGroup(cr, o, device, frame, box);
+        return;
+    }
     double alpha = std::clamp(o.alpha(), 0.0, 1.0);
 
     cairo_save(cr);
@@ -311,11 +338,30 @@ bool followStage(Backdrop& b, const Stage& stage, const Matrix& m, int width, in
     return b.held > 0;
 }
 
+// Paints what `walk(gathering, hiddenUntil)` paints: walked once first
+// without painting, to gather the rasters it lacks, which are then drawn
+// together on the pool's threads (RasterBatch); `hiddenUntil` as for a
+// Frame, a copy of it for the first walk.
+template <class Walk>
+void paintWithRastersFirst(RasterBudget& budget, const DisplayObject** hiddenUntil, const Walk& walk) {
+    if (budget.keeps()) {
+        const DisplayObject* hidden = hiddenUntil ? *hiddenUntil : nullptr;
+        RasterBatch batch;
+        budget.gatherInto(&batch);
+        walk(true, hiddenUntil ? &hidden : nullptr);
+        budget.gatherInto(nullptr);
+        batch.draw();
+    }
+    walk(false, hiddenUntil);
+}
+
 void paintItems(cairo_t* cr, const Stage& stage, const Matrix& m, RasterBudget& budget, ItemRange range,
                 const DisplayObject** hiddenUntil = nullptr) {
-    const auto& children = stage.children();
-    for (const auto& c : children)
-        paintObject(cr, *c, m * c->localMatrix(), Frame{&stage, m, budget, hiddenUntil, &range}, false);
+    paintWithRastersFirst(budget, hiddenUntil, [&](bool gathering, const DisplayObject** hidden) {
+        ItemRange items = range;
+        for (const auto& c : stage.children())
+            paintObject(cr, *c, m * c->localMatrix(), Frame{&stage, m, budget, hidden, &items, gathering}, false);
+    });
 }
 
 // Paints the background and the still items at the back from the kept
@@ -401,7 +447,9 @@ void Renderer::renderStage(cairo_t* cr, const Stage& stage, int width, int heigh
     } else {
         cairo_set_source_rgb(cr, stage.background().red(), stage.background().green(), stage.background().blue());
         cairo_paint(cr);
-        paintObject(cr, stage, m, Frame{&stage, m, budget_, &hiddenUntil}, true);
+        paintWithRastersFirst(budget_, &hiddenUntil, [&](bool gathering, const DisplayObject** hidden) {
+            paintObject(cr, stage, m, Frame{&stage, m, budget_, hidden, nullptr, gathering}, true);
+        });
     }
     cairo_restore(cr);
 }
