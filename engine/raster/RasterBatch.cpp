@@ -15,15 +15,19 @@ void RasterBatch::draw() {
         return a.banded != b.banded ? a.banded : a.pixels > b.pixels;
     });
     auto rest = std::find_if(jobs_.begin(), jobs_.end(), [](const Listed& l) { return !l.banded; });
-    for (auto it = jobs_.begin(); it != rest; ++it) it->job(false);
+    std::atomic<bool> undrawn{false};
+    for (auto it = jobs_.begin(); it != rest; ++it)
+        if (!it->job(false)) undrawn = true;
     WorkerPool& pool = WorkerPool::spare();
     const auto first = size_t(rest - jobs_.begin());
     std::atomic<size_t> next{first};
     const int shares = int(std::min<size_t>(jobs_.size() - first, size_t(pool.helpers() + 1)));
     pool.forEach(shares, [&](int) {
-        for (size_t i = next++; i < jobs_.size(); i = next++) jobs_[i].job(true);
+        for (size_t i = next++; i < jobs_.size(); i = next++)
+            if (!jobs_[i].job(true)) undrawn = true;
     });
     jobs_.clear();
+    if (undrawn) spoil();
 }
 
 }  // namespace engine

@@ -37,6 +37,10 @@ public:
     // join, to be drawn together before it paints; null otherwise.
     RasterBatch* gathering() const { return gathering_; }
     void gatherInto(RasterBatch* batch) { gathering_ = batch; }
+    // The frame has gathered its rasters, and their uses are counted: the
+    // paint that follows asks for them again without counting.
+    bool gathered() const { return gathered_; }
+    void setGathered(bool gathered) { gathered_ = gathered; }
 
 private:
     friend class RasterCache;
@@ -60,6 +64,7 @@ private:
     std::atomic<long> aheadPixels_{0};
     bool keeps_ = true;
     RasterBatch* gathering_ = nullptr;
+    bool gathered_ = false;
 };
 
 }  // namespace engine

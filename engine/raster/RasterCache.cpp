@@ -179,6 +179,8 @@ void RasterCache::clear() {
 }
 
 void RasterCache::dropEntry(std::vector<Entry>::iterator victim) {
+    // The frame gathering has listed it to be painted (Renderer).
+    if (budget_->gathering() && victim->lastFrame == budget_->frame_) budget_->gathering()->spoil();
     pixels_ -= victim->pixels;
     budget_->pixels_ -= victim->pixels;
     budget_->byUse_.erase(victim->lastUse);
@@ -206,7 +208,13 @@ void RasterCache::finish(Entry& e) {
 
 void RasterCache::abandon(Entry& e) {
     if (!e.ahead) return;
-    if (!e.ahead->take() && !e.ahead->orphaned()) e.ahead->done.wait(false);
+    if (e.ahead->take()) {
+        // Never drawn: whoever waits for it (a frame's batch) goes on.
+        e.ahead->done = true;
+        e.ahead->done.notify_all();
+    } else if (!e.ahead->orphaned()) {
+        e.ahead->done.wait(false);
+    }
     e.ahead.reset();
 }
 
@@ -246,7 +254,11 @@ void RasterCache::makeRoom(long pixels) {
     }
 }
 
-RasterCache::When RasterCache::drawnWhen() const { return budget_->gathering() ? When::Gathered : When::Now; }
+RasterCache::When RasterCache::drawnWhen() const {
+    // Only a drawing that may be drawn on several threads at once joins the
+    // batch; any other (text) is drawn at once, on the frame's thread.
+    return budget_->gathering() && inBands_ ? When::Gathered : When::Now;
+}
 
 unsigned long RasterCache::frameNow() const {
     std::lock_guard lock(budget_->mutex_);
@@ -348,7 +360,15 @@ void RasterCache::gather(const Entry& e) {
     const bool banded =
         inBands_ && BandPainter::bands(cairo_image_surface_get_width(e.surface), cairo_image_surface_get_height(e.surface)) > 1;
     budget_->gathering()->add(e.pixels, banded, [job = e.ahead](bool alone) {
-        if (job->take()) job->draw(alone);
+        if (job->take()) {
+            job->draw(alone);
+        } else if (job->orphaned()) {
+            return false;
+        } else {
+            // Being drawn ahead, or dropped.
+            job->done.wait(false);
+        }
+        return true;
     });
 }
 
@@ -364,9 +384,6 @@ RasterCache::Entry* RasterCache::bandRaster(const Matrix& linear, const Rect& bo
 
 PlacedRaster RasterCache::raster(RasterBudget& budget, const Matrix& device, const Rect& bounds, const Draw& paint) {
     if (bounds.empty || !budget.keeps()) return {};
-    // Only a drawing that may be drawn on several threads at once is drawn
-    // with the frame's batch; any other is drawn as it is painted.
-    if (budget.gathering() && !inBands_) return {};
     under(budget);
     Matrix linear = linearPart(device);
     Rect box = pixelBox(linear, bounds);
@@ -394,15 +411,15 @@ PlacedRaster RasterCache::raster(RasterBudget& budget, const Matrix& device, con
         }
     }
     if (budget.gathering()) {
-        // Counted as used when it is painted; what the frame shows stays
-        // meanwhile. One begun ahead and not taken yet is drawn with the rest.
-        if (hit->ahead && !hit->ahead->taken) gather(*hit);
-        stamp(*hit);
-        return {};
+        // Drawn with the rest of the batch, or waited for with it when the
+        // thread for work ahead has it.
+        if (hit->ahead) gather(*hit);
+    } else {
+        finish(*hit);
     }
-    finish(*hit);
     stamp(*hit);
-    hit->uses++;
+    // Counted once a frame, when it gathers (RasterBudget::gathered).
+    if (!budget.gathered()) hit->uses++;
     PlacedRaster placed;
     placed.surface = hit->surface;
     if (mapped) {

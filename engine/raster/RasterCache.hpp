@@ -59,8 +59,9 @@ public:
     // The raster for `device`, drawn if need be; empty when there is none for
     // it (nothing drawn, or too big to keep), so the drawing is painted
     // directly instead. While the budget gathers (RasterBudget::gathering),
-    // a drawing that may be drawn on several threads at once has its raster
-    // found or begun for the batch, and nothing is returned yet.
+    // a raster the frame lacks of a drawing that may be drawn on several
+    // threads at once is only begun, for the batch to draw: the raster
+    // returned is not to be painted before the batch is drawn.
     PlacedRaster raster(RasterBudget& budget, const Matrix& device, const Rect& bounds, const Draw& draw);
     void clear();
     // True when a raster of exactly this pose is kept (nothing is drawn or

@@ -352,7 +352,9 @@ void paintWithRastersFirst(RasterBudget& budget, const DisplayObject** hiddenUnt
         budget.gatherInto(nullptr);
         batch.draw();
     }
+    budget.setGathered(budget.keeps());
     walk(false, hiddenUntil);
+    budget.setGathered(false);
 }
 
 void paintItems(cairo_t* cr, const Stage& stage, const Matrix& m, RasterBudget& budget, ItemRange range,

@@ -116,6 +116,7 @@ TEST(RasterBatch, DrawsEachRasterOnceTheLargeOnesInBandsTheRestOnePerThread) {
             std::lock_guard lock(mutex);
             runs[size_t(i)]++;
             alone[size_t(i)] = a;
+            return true;
         });
     }
     EXPECT_EQ(batch.size(), 40u);
