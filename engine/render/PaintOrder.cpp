@@ -49,6 +49,8 @@ bool paintedAsGroup(const DisplayObject& o) {
     return o.isContainer() && static_cast<const Container&>(o).keptAsPicture();
 }
 
+bool paintedWhole(const DisplayObject& o) { return !o.isContainer() || paintedAsGroup(o); }
+
 const DisplayObject* hidingDrawing(const Stage& stage, const Matrix& stageToTarget, const Rect& area) {
     const DisplayObject* last = nullptr;
     for (const auto& c : stage.children()) findHiding(*c, stageToTarget * c->localMatrix(), area, last);

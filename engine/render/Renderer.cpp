@@ -4,8 +4,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdint>
-#include <functional>
 #include <optional>
 
 #include "engine/display/ArtShape.hpp"
@@ -14,13 +12,12 @@
 #include "engine/display/Shape.hpp"
 #include "engine/display/Stage.hpp"
 #include "engine/raster/BitmapData.hpp"
-#include "engine/raster/KeptSurface.hpp"
 #include "engine/raster/Layer.hpp"
 #include "engine/raster/RasterBatch.hpp"
 #include "engine/raster/RasterCache.hpp"
+#include "engine/render/Backdrop.hpp"
 #include "engine/render/KeptPicture.hpp"
 #include "engine/render/PaintOrder.hpp"
-#include "engine/render/PaintSignature.hpp"
 
 namespace engine {
 
@@ -55,9 +52,6 @@ struct Frame {
         return Frame{root, offset * rootDevice, budget, hiddenUntil, nullptr, gathering};
     }
 };
-
-// Painted as one item: a drawing, or a group (PaintOrder).
-bool paintedWhole(const DisplayObject& o) { return !o.isContainer() || paintedAsGroup(o); }
 
 void paintObject(cairo_t* cr, const DisplayObject& o, const Matrix& device, const Frame& frame, bool isRoot);
 
@@ -257,87 +251,6 @@ void paintObject(cairo_t* cr, const DisplayObject& o, const Matrix& device, cons
     cairo_restore(cr);
 }
 
-}  // namespace
-
-// What stands still at the back of the stage (the background and the
-// layers of a page around its characters, a screen under a question raised
-// over it), kept as one picture: a frame copies it where it paints and
-// paints only the items in front of it. The layers' own rasters are then
-// no longer needed and make room for others. It holds the longest run of
-// items from the back that painted the same in the last frames, and goes
-// as soon as one of them changes.
-struct Backdrop {
-    const Stage* stage = nullptr;
-    int width = 0, height = 0;
-    std::uint32_t background = 0;
-    // What each item showed last frame, back to front, and for how many
-    // frames before it had shown the same.
-    std::vector<std::uint64_t> shown;
-    std::vector<int> ages;
-    size_t held = 0;                 // items the picture holds
-    size_t hidingItem = SIZE_MAX;    // the item that hides all before it, if any
-    cairo_surface_t* picture = nullptr;
-
-    void drop() {
-        if (picture) cairo_surface_destroy(picture);
-        picture = nullptr;
-        held = 0;
-    }
-    ~Backdrop() { drop(); }
-};
-
-namespace {
-
-// Frames an item must paint the same before it is kept in the picture (one
-// that changes every other frame would be painted twice), and before the
-// picture is painted again to take in more.
-constexpr int kStillFrames = 2;
-constexpr int kStillFramesToGrow = 30;
-
-void collectShown(const DisplayObject& o, const Matrix& device, const DisplayObject* hiding,
-                  std::vector<std::uint64_t>& shown, size_t& hidingItem) {
-    if (!o.visible() || o.alpha() <= 0 || o.isMask()) return;
-    if (paintedWhole(o)) {
-        if (&o == hiding) hidingItem = shown.size();
-        const auto paints = contentSignature(o);
-        // What cannot be fingerprinted counts as changed: it ends the still run.
-        shown.push_back(paints ? shownSignature(o, device, *paints) : 0);
-        return;
-    }
-    for (const auto& c : static_cast<const Container&>(o).children())
-        collectShown(*c, device * c->localMatrix(), hiding, shown, hidingItem);
-}
-
-// Items at the back that have shown the same for `frames` frames.
-size_t stillRun(const Backdrop& b, int frames) {
-    size_t n = 0;
-    while (n < b.ages.size() && b.ages[n] >= frames) ++n;
-    return n;
-}
-
-// Follows what each item shows, and where `hiding` (hidingDrawing) is among
-// them; true when there is a picture of the still items at the back, or
-// they are to be kept as one now.
-bool followStage(Backdrop& b, const Stage& stage, const Matrix& m, int width, int height,
-                 const DisplayObject* hiding) {
-    std::vector<std::uint64_t> shown;
-    b.hidingItem = SIZE_MAX;
-    for (const auto& c : stage.children()) collectShown(*c, m * c->localMatrix(), hiding, shown, b.hidingItem);
-    std::vector<int> ages(shown.size(), 0);
-    if (b.stage == &stage && b.width == width && b.height == height && b.background == stage.background().rgb)
-        for (size_t i = 0; i < shown.size() && i < b.shown.size(); ++i)
-            if (shown[i] != 0 && shown[i] == b.shown[i]) ages[i] = b.ages[i] + 1;
-    b.stage = &stage;
-    b.width = width;
-    b.height = height;
-    b.background = stage.background().rgb;
-    b.shown = std::move(shown);
-    b.ages = std::move(ages);
-    if (b.picture && (stillRun(b, 1) < b.held || stillRun(b, kStillFramesToGrow) > b.held)) b.drop();
-    if (!b.picture) b.held = stillRun(b, kStillFrames);
-    return b.held > 0;
-}
-
 // Paints what `walk(gathering, hiddenUntil)` paints: walked once first
 // without painting, to gather the rasters it lacks, which are then drawn
 // together on the pool's threads (RasterBatch); `hiddenUntil` as for a
@@ -364,28 +277,6 @@ void paintItems(cairo_t* cr, const Stage& stage, const Matrix& m, RasterBudget& 
         for (const auto& c : stage.children())
             paintObject(cr, *c, m * c->localMatrix(), Frame{&stage, m, budget, hidden, &items, gathering}, false);
     });
-}
-
-// Paints the background and the still items at the back from the kept
-// picture, drawn first if need be; returns how many items it painted.
-size_t paintBackdrop(Backdrop& b, RasterBudget& budget, cairo_t* cr, const Stage& stage, const Matrix& m,
-                     const Rect& area) {
-    if (!b.picture) {
-        b.picture = createKeptSurface(b.width, b.height);
-        // All of the stage's area, even when this frame paints only some of it.
-        cairo_t* pc = cairo_create(b.picture);
-        cairo_rectangle(pc, area.x, area.y, area.width, area.height);
-        cairo_clip(pc);
-        cairo_set_source_rgb(pc, stage.background().red(), stage.background().green(), stage.background().blue());
-        cairo_paint(pc);
-        paintItems(pc, stage, m, budget, ItemRange{0, b.held});
-        cairo_destroy(pc);
-    }
-    cairo_set_operator(cr, CAIRO_OPERATOR_SOURCE);
-    cairo_set_source_surface(cr, b.picture, 0, 0);
-    cairo_paint(cr);
-    cairo_set_operator(cr, CAIRO_OPERATOR_OVER);
-    return b.held;
 }
 
 }  // namespace
@@ -440,10 +331,12 @@ void Renderer::renderStage(cairo_t* cr, const Stage& stage, int width, int heigh
     cairo_rectangle(cr, area.x, area.y, area.width, area.height);
     cairo_clip(cr);
     const DisplayObject* hiddenUntil = hidingDrawing(stage, m, area);
-    if (followStage(*backdrop_, stage, m, width, height, hiddenUntil)) {
+    if (backdrop_->follow(stage, m, width, height, hiddenUntil)) {
         // The backdrop is kept whole, whatever hides it, as it may be shown
         // again once nothing does; only a drawing in front of it hides any more.
-        const size_t behind = paintBackdrop(*backdrop_, budget_, cr, stage, m, area);
+        const size_t behind = backdrop_->paint(cr, stage, area, [&](cairo_t* pc, size_t count) {
+            paintItems(pc, stage, m, budget_, ItemRange{0, count});
+        });
         if (backdrop_->hidingItem < behind) hiddenUntil = nullptr;
         paintItems(cr, stage, m, budget_, ItemRange{behind}, &hiddenUntil);
     } else {
