@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "engine/raster/KeptSurface.hpp"
 #include "engine/raster/WorkerPool.hpp"
 
 namespace engine {
@@ -40,8 +41,9 @@ void BandPainter::paint(cairo_surface_t* target, const Matrix& m, const std::fun
     const int n = bands(cairo_image_surface_get_width(target), height);
     cairo_surface_flush(target);
     auto band = [&](int i) {
-        const int top = height * i / n;
-        paintBand(target, top, height * (i + 1) / n - top, m, draw);
+        const int top = height * i / n, rows = height * (i + 1) / n - top;
+        populateKeptSurface(target, top, rows);
+        paintBand(target, top, rows, m, draw);
     };
     if (alone) {
         for (int i = 0; i < n; ++i) band(i);

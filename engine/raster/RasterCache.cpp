@@ -68,6 +68,7 @@ void paintInto(cairo_surface_t* surface, const Matrix& toPixels, const RasterCac
         BandPainter::paint(surface, toPixels, paint, alone);
         return;
     }
+    populateKeptSurface(surface);
     cairo_t* c = cairo_create(surface);
     cairo_matrix_t m{toPixels.a, toPixels.b, toPixels.c, toPixels.d, toPixels.tx, toPixels.ty};
     cairo_set_matrix(c, &m);
@@ -316,7 +317,8 @@ RasterCache::Entry* RasterCache::draw(const Matrix& linear, const Rect& box, con
     e.originX = static_cast<int>(box.x);
     e.originY = static_cast<int>(box.y);
     e.pixels = pixels;
-    e.surface = createKeptSurface(static_cast<int>(box.width), static_cast<int>(box.height));
+    // One drawn on another thread gets its pages there.
+    e.surface = createKeptSurface(static_cast<int>(box.width), static_cast<int>(box.height), when == When::Now);
     Matrix toPixels = linear;
     toPixels.tx = -double(e.originX);
     toPixels.ty = -double(e.originY);
