@@ -9,6 +9,13 @@ namespace engine {
 
 class RasterCache;
 
+// How sure drawing ahead is that a raster will show. A guess (the next
+// frames of a timeline, a hidden pose) pushes out only rasters no frame has
+// shown, and drawing ahead has not wanted, for a while; a raster of what
+// the book expects next (the menu from a story's last page) also pushes out
+// guesses that never showed.
+enum class AheadOf { Guess, Expected };
+
 // What the kept rasters of every drawing shown on one target may hold
 // together, and the frames drawn onto it. Whoever draws frames onto the
 // target owns one and counts them (nextFrame); a cache keeps its rasters

@@ -22,9 +22,9 @@ constexpr long kPixelBudget = 512L * 512L;
 // Rasters drawn ahead of their showing fill only what the rasters shown
 // leave free, short of a little that a new pose may take at once...
 constexpr double kPreparedShare = 7.0 / 8;
-// ...and push out only rasters no frame has shown for this many frames,
-// those drawn ahead and not shown since among them: a guess that did not
-// come true yields to the next one (the page after this one).
+// ...and a guess pushes out only rasters no frame has shown, and drawing
+// ahead has not wanted, for this many frames: a guess that did not come
+// true yields to the next one (the page after this one).
 constexpr unsigned long kStaleFrames = 30;
 // Rasters drawn to serve a band of poses are drawn at scales one step
 // apart, rounded up, so that a pose is never enlarged from one (which would
@@ -209,7 +209,7 @@ void RasterCache::abandon(Entry& e) {
     e.ahead.reset();
 }
 
-bool RasterCache::makeRoomUnder(double share, long pixels, unsigned long unshownFor) {
+bool RasterCache::makeRoomUnder(double share, long pixels, unsigned long unshownFor, bool guessesGo) {
     auto& r = *budget_;
     std::lock_guard lock(r.mutex_);
     auto next = r.byUse_.begin();
@@ -221,9 +221,13 @@ bool RasterCache::makeRoomUnder(double share, long pixels, unsigned long unshown
         ++next;
         auto victim = std::find_if(owner->entries_.begin(), owner->entries_.end(),
                                    [use](const Entry& e) { return e.lastUse == use; });
-        // Older uses were in older frames: once one is too recent, all that
-        // follow are.
-        if (r.frame_ - victim->lastFrame <= unshownFor) return false;
+        const unsigned long unshown = r.frame_ - victim->lastFrame;
+        if (unshown <= unshownFor) {
+            // Older uses were in older frames: once one is too recent, all
+            // that follow are, but for guesses never shown.
+            if (!guessesGo) return false;
+            if (unshown == 0 || victim->uses > 0) continue;
+        }
         owner->dropEntry(victim);
     }
     return true;
@@ -390,17 +394,21 @@ PlacedRaster RasterCache::raster(RasterBudget& budget, const Matrix& device, con
     return placed;
 }
 
-bool RasterCache::prepare(RasterBudget& budget, const Matrix& device, const Rect& bounds, const Draw& paint) {
+bool RasterCache::prepare(RasterBudget& budget, const Matrix& device, const Rect& bounds, const Draw& paint,
+                          AheadOf likelihood) {
     if (bounds.empty || !budget.keeps()) return false;
     under(budget);
     Matrix linear = linearPart(device);
-    if (entryFor(linear)) return false;
+    if (Entry* kept = entryFor(linear)) {
+        stamp(*kept);
+        return false;
+    }
     Rect box = pixelBox(linear, bounds);
     const auto pixels = static_cast<long>(box.width * box.height);
     const long begun = budget.aheadPixels_;
     if (box.width <= 0 || box.height <= 0 || box.width * box.height > kMaxPixels ||
         (begun > 0 && begun + pixels > budget.screenPixels_) || !hasRoomFor(pixels) ||
-        !makeRoomUnder(kPreparedShare, pixels, kStaleFrames))
+        !makeRoomUnder(kPreparedShare, pixels, kStaleFrames, likelihood == AheadOf::Expected))
         return false;
     draw(linear, box, paint, true);
     return true;

@@ -66,11 +66,14 @@ public:
     bool holds(const Matrix& device) const;
     // Draws the raster for `device` ahead of its first showing, when there
     // is none for it yet and room for it, made if need be by dropping
-    // rasters no frame has shown for a while; true when it began one. It is
-    // drawn on a spare thread (WorkerPool) while the caller goes on; a frame
-    // that shows it before it is done finishes it, or waits for the thread
-    // drawing it.
-    bool prepare(RasterBudget& budget, const Matrix& device, const Rect& bounds, const Draw& draw);
+    // rasters no frame has shown for a while (AheadOf); true when it began
+    // one. It is drawn on a spare thread (WorkerPool) while the caller goes
+    // on; a frame that shows it before it is done finishes it, or waits for
+    // the thread drawing it. A raster already kept for it counts as wanted
+    // now: drawing ahead that still expects it does not push it out for
+    // another guess (which would be drawn and pushed out again in turn).
+    bool prepare(RasterBudget& budget, const Matrix& device, const Rect& bounds, const Draw& draw,
+                 AheadOf likelihood = AheadOf::Guess);
 
 private:
     friend class RasterBudget;
@@ -121,8 +124,9 @@ private:
     // until `pixels` more fit in `share` of it; false when they do not.
     // Rasters the current frame has shown stay; with `unshownFor`, only
     // rasters that were shown once and no frame has shown for that many
-    // frames may go.
-    bool makeRoomUnder(double share, long pixels, unsigned long unshownFor = 0);
+    // frames may go, and with `guessesGo` also rasters drawn ahead that
+    // never showed and that drawing ahead has not wanted in this frame.
+    bool makeRoomUnder(double share, long pixels, unsigned long unshownFor = 0, bool guessesGo = false);
     void dropEntry(std::vector<Entry>::iterator victim);
 
     RasterBudget* budget_ = nullptr;
