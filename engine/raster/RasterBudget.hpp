@@ -9,13 +9,6 @@ namespace engine {
 
 class RasterCache;
 
-// How sure drawing ahead is that a raster will show. A guess (the next
-// frames of a timeline, a hidden pose) pushes out only rasters no frame has
-// shown, and drawing ahead has not wanted, for a while; a raster of what
-// the book expects next (the menu from a story's last page) also pushes out
-// guesses that never showed.
-enum class AheadOf { Guess, Expected };
-
 // What the kept rasters of every drawing shown on one target may hold
 // together, and the frames drawn onto it. Whoever draws frames onto the
 // target owns one and counts them (nextFrame); a cache keeps its rasters
@@ -59,6 +52,11 @@ private:
     // what it draws for (on a screen whose rasters do not all fit, it would
     // push out those shown).
     std::atomic<long> aheadPixels_{0};
+    // The fewest pixels drawing ahead found no room for in this frame, for
+    // a guess and for what is expected: a raster as large is refused at
+    // once.
+    unsigned long refusedFrame_[2] = {~0UL, ~0UL};
+    long refusedPixels_[2] = {0, 0};
     bool keeps_ = true;
 };
 

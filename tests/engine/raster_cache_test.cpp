@@ -257,14 +257,15 @@ struct AheadRoom {
 
 }  // namespace
 
-TEST(RasterCache, WhatDrawingAheadStillWantsIsNotPushedOutForAnotherGuess) {
-    // Six guesses where five fit, asked for in the same order every frame
-    // for longer than a raster takes to go stale: the first five stay, and
-    // none is drawn twice.
+TEST(RasterCache, WhatIsExpectedIsNotPushedOutByAGuess) {
+    // Five expected where five fit, asked for every frame for longer than a
+    // raster takes to go stale: a guess finds no room among them, and none
+    // is drawn twice.
     AheadRoom r;
     for (int frame = 0; frame < 40; ++frame) {
         r.frame();
-        for (int i = 0; i < 6; ++i) r.prepare(i);
+        for (int i = 0; i < 5; ++i) r.prepare(i, AheadOf::Expected);
+        r.prepare(5);
     }
     for (int i = 0; i < 5; ++i) EXPECT_TRUE(r.kept(i)) << i;
     EXPECT_FALSE(r.kept(5));
