@@ -31,6 +31,8 @@ public:
     bool hitContent(Point local) const override { return contentBounds().contains(local); }
     void paintContent(cairo_t* cr, const Matrix& device, RasterBudget& budget) const override;
     bool markShown(const Matrix& device, RasterBudget& budget) const override;
+    // The raster the text is painted from at this pose (RasterCache::raster).
+    PlacedRaster raster(const Matrix& device, RasterBudget& budget) const;
     bool interactive() const override { return true; }
     // A raster of the text at exactly this pose is kept (RasterCache::holds).
     bool holdsRaster(const Matrix& device) const { return cache_.holds(device); }

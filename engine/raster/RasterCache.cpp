@@ -11,6 +11,7 @@
 
 #include "engine/raster/BandPainter.hpp"
 #include "engine/raster/KeptSurface.hpp"
+#include "engine/raster/RasterBatch.hpp"
 #include "engine/raster/WorkerPool.hpp"
 
 namespace engine {
@@ -178,6 +179,8 @@ void RasterCache::clear() {
 }
 
 void RasterCache::dropEntry(std::vector<Entry>::iterator victim) {
+    // The frame gathering has listed it to be painted (Renderer).
+    if (budget_->gathering() && victim->lastFrame == budget_->frame_) budget_->gathering()->spoil();
     pixels_ -= victim->pixels;
     budget_->pixels_ -= victim->pixels;
     budget_->byUse_.erase(victim->lastUse);
@@ -205,7 +208,13 @@ void RasterCache::finish(Entry& e) {
 
 void RasterCache::abandon(Entry& e) {
     if (!e.ahead) return;
-    if (!e.ahead->take() && !e.ahead->orphaned()) e.ahead->done.wait(false);
+    if (e.ahead->take()) {
+        // Never drawn: whoever waits for it (a frame's batch) goes on.
+        e.ahead->done = true;
+        e.ahead->done.notify_all();
+    } else if (!e.ahead->orphaned()) {
+        e.ahead->done.wait(false);
+    }
     e.ahead.reset();
 }
 
@@ -252,6 +261,12 @@ void RasterCache::makeRoom(long pixels) {
         std::lock_guard lock(budget_->mutex_);
         dropEntry(victim);
     }
+}
+
+RasterCache::When RasterCache::drawnWhen() const {
+    // Only a drawing that may be drawn on several threads at once joins the
+    // batch; any other (text) is drawn at once, on the frame's thread.
+    return budget_->gathering() && inBands_ ? When::Gathered : When::Now;
 }
 
 unsigned long RasterCache::frameNow() const {
@@ -302,7 +317,7 @@ bool RasterCache::animated() {
     return missedFrames_ >= 2;
 }
 
-RasterCache::Entry* RasterCache::draw(const Matrix& linear, const Rect& box, const Draw& paint, bool ahead) {
+RasterCache::Entry* RasterCache::draw(const Matrix& linear, const Rect& box, const Draw& paint, When when) {
     auto pixels = static_cast<long>(box.width * box.height);
     makeRoom(pixels);
     Entry e;
@@ -315,13 +330,15 @@ RasterCache::Entry* RasterCache::draw(const Matrix& linear, const Rect& box, con
     toPixels.tx = -double(e.originX);
     toPixels.ty = -double(e.originY);
     WorkerPool& pool = WorkerPool::spare();
-    if (ahead && pool.helpers() > 0) {
+    if (when == When::Gathered || (when == When::Ahead && pool.helpers() > 0)) {
         e.ahead = std::make_shared<Ahead>(e.surface, toPixels, paint, inBands_, &budget_->aheadPixels_, pixels);
         budget_->aheadPixels_ += pixels;
         // The drawing outlives the job: dropping the raster waits for it.
-        pool.post([job = e.ahead] {
-            if (job->take()) job->draw(true);
-        });
+        // One the frame lacks joins its batch (raster).
+        if (when == When::Ahead)
+            pool.post([job = e.ahead] {
+                if (job->take()) job->draw(true);
+            });
     } else {
         paintInto(e.surface, toPixels, paint, inBands_);
     }
@@ -348,6 +365,22 @@ RasterCache::Entry* RasterCache::servingRaster(const Matrix& linear) {
     return best;
 }
 
+void RasterCache::gather(const Entry& e) {
+    const bool banded =
+        inBands_ && BandPainter::bands(cairo_image_surface_get_width(e.surface), cairo_image_surface_get_height(e.surface)) > 1;
+    budget_->gathering()->add(e.pixels, banded, [job = e.ahead](bool alone) {
+        if (job->take()) {
+            job->draw(alone);
+        } else if (job->orphaned()) {
+            return false;
+        } else {
+            // Being drawn ahead, or dropped.
+            job->done.wait(false);
+        }
+        return true;
+    });
+}
+
 RasterCache::Entry* RasterCache::bandRaster(const Matrix& linear, const Rect& bounds, const Draw& paint) {
     Matrix band = Matrix::scaling(bandScale(std::hypot(linear.a, linear.b)), bandScale(std::hypot(linear.c, linear.d)));
     auto [most, least] = stretches(linear * band.inverted());
@@ -355,7 +388,7 @@ RasterCache::Entry* RasterCache::bandRaster(const Matrix& linear, const Rect& bo
     if (most > 1 + 1e-6 || least < kMinSampling || box.width * box.height > kMaxPixels ||
         !makeRoomUnder(1.0, static_cast<long>(box.width * box.height)))
         return nullptr;
-    return draw(band, box, paint);
+    return draw(band, box, paint, drawnWhen());
 }
 
 PlacedRaster RasterCache::raster(RasterBudget& budget, const Matrix& device, const Rect& bounds, const Draw& paint) {
@@ -383,12 +416,19 @@ PlacedRaster RasterCache::raster(RasterBudget& budget, const Matrix& device, con
             // and paints the rest directly: dropping rasters it has just
             // shown would only draw them again in the next frame.
             if (!makeRoomUnder(1.0, static_cast<long>(box.width * box.height))) return {};
-            hit = draw(linear, box, paint);
+            hit = draw(linear, box, paint, drawnWhen());
         }
     }
-    finish(*hit);
+    if (budget.gathering()) {
+        // Drawn with the rest of the batch, or waited for with it when the
+        // thread for work ahead has it.
+        if (hit->ahead) gather(*hit);
+    } else {
+        finish(*hit);
+    }
     stamp(*hit);
-    hit->uses++;
+    // Counted once a frame, when it gathers (RasterBudget::gathered).
+    if (!budget.gathered()) hit->uses++;
     PlacedRaster placed;
     placed.surface = hit->surface;
     if (mapped) {
@@ -429,7 +469,7 @@ bool RasterCache::prepare(RasterBudget& budget, const Matrix& device, const Rect
         budget.refusedFrame_[kind] = frame;
         return false;
     }
-    draw(linear, box, paint, true);
+    draw(linear, box, paint, When::Ahead);
     if (expected) entries_.back().expectedFrame = frame;
     return true;
 }

@@ -65,7 +65,10 @@ public:
     void paint(RasterBudget& budget, cairo_t* cr, const Matrix& device, const Rect& bounds, const Draw& draw);
     // The raster for `device`, drawn if need be; empty when there is none for
     // it (nothing drawn, or too big to keep), so the drawing is painted
-    // directly instead.
+    // directly instead. While the budget gathers (RasterBudget::gathering),
+    // a raster the frame lacks of a drawing that may be drawn on several
+    // threads at once is only begun, for the batch to draw: the raster
+    // returned is not to be painted before the batch is drawn.
     PlacedRaster raster(RasterBudget& budget, const Matrix& device, const Rect& bounds, const Draw& draw);
     void clear();
     // True when a raster of exactly this pose is kept (nothing is drawn or
@@ -105,8 +108,15 @@ private:
     void under(RasterBudget& budget);
     // Drops every raster without counting them off: the budget is going.
     void letGo();
-    // A new raster; `ahead`: drawn on a spare thread.
-    Entry* draw(const Matrix& linear, const Rect& box, const Draw& draw, bool ahead = false);
+    // Now: on the calling thread; Ahead: on the thread for work ahead, while
+    // the caller goes on; Gathered: by the frame's batch, before it paints.
+    enum class When { Now, Ahead, Gathered };
+    // A new raster.
+    Entry* draw(const Matrix& linear, const Rect& box, const Draw& draw, When when);
+    // How a raster the frame lacks is drawn: with its batch while it gathers.
+    When drawnWhen() const;
+    // The frame's batch draws the raster (its job is not taken yet).
+    void gather(const Entry& e);
     // The raster is drawn, by the caller if no thread has begun it.
     void finish(Entry& e);
     // Nobody draws the raster any more (it is being dropped).
