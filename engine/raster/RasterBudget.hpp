@@ -62,6 +62,11 @@ private:
     // what it draws for (on a screen whose rasters do not all fit, it would
     // push out those shown).
     std::atomic<long> aheadPixels_{0};
+    // The fewest pixels drawing ahead found no room for in this frame, for
+    // a guess and for what is expected: a raster as large is refused at
+    // once.
+    unsigned long refusedFrame_[2] = {~0UL, ~0UL};
+    long refusedPixels_[2] = {0, 0};
     bool keeps_ = true;
     RasterBatch* gathering_ = nullptr;
     bool gathered_ = false;

@@ -23,9 +23,9 @@ constexpr long kPixelBudget = 512L * 512L;
 // Rasters drawn ahead of their showing fill only what the rasters shown
 // leave free, short of a little that a new pose may take at once...
 constexpr double kPreparedShare = 7.0 / 8;
-// ...and push out only rasters no frame has shown for this many frames,
-// those drawn ahead and not shown since among them: a guess that did not
-// come true yields to the next one (the page after this one).
+// ...and a guess pushes out only rasters no frame has shown for this many
+// frames, those drawn ahead and not shown since among them: a guess that
+// did not come true yields to the next one (the page after this one).
 constexpr unsigned long kStaleFrames = 30;
 // Rasters drawn to serve a band of poses are drawn at scales one step
 // apart, rounded up, so that a pose is never enlarged from one (which would
@@ -219,7 +219,7 @@ void RasterCache::abandon(Entry& e) {
     e.ahead.reset();
 }
 
-bool RasterCache::makeRoomUnder(double share, long pixels, unsigned long unshownFor) {
+bool RasterCache::makeRoomUnder(double share, long pixels, RoomFor whom) {
     auto& r = *budget_;
     std::lock_guard lock(r.mutex_);
     auto next = r.byUse_.begin();
@@ -231,10 +231,19 @@ bool RasterCache::makeRoomUnder(double share, long pixels, unsigned long unshown
         ++next;
         auto victim = std::find_if(owner->entries_.begin(), owner->entries_.end(),
                                    [use](const Entry& e) { return e.lastUse == use; });
+        const unsigned long shownAgo = r.frame_ - victim->lastFrame;
+        const unsigned long expectedAgo = r.frame_ - victim->expectedFrame;
         // Older uses were in older frames: once one is too recent, all that
-        // follow are.
-        if (r.frame_ - victim->lastFrame <= unshownFor) return false;
-        owner->dropEntry(victim);
+        // follow are (rasters drawn ahead that never showed are anywhere).
+        if (whom == RoomFor::Frame ? shownAgo == 0 : whom == RoomFor::Guess && shownAgo <= kStaleFrames)
+            return false;
+        // What was expected in the last frame stays for drawing ahead: one
+        // guess and what is expected early in its walk do not push out
+        // what is expected after them, to draw it again in the next frame.
+        const bool goes = whom == RoomFor::Frame   ? true
+                          : whom == RoomFor::Guess ? expectedAgo > 1
+                                                   : expectedAgo > 0 && (victim->uses == 0 || shownAgo > kStaleFrames);
+        if (goes) owner->dropEntry(victim);
     }
     return true;
 }
@@ -432,19 +441,38 @@ PlacedRaster RasterCache::raster(RasterBudget& budget, const Matrix& device, con
     return placed;
 }
 
-bool RasterCache::prepare(RasterBudget& budget, const Matrix& device, const Rect& bounds, const Draw& paint) {
+bool RasterCache::prepare(RasterBudget& budget, const Matrix& device, const Rect& bounds, const Draw& paint,
+                          AheadOf likelihood) {
     if (bounds.empty || !budget.keeps()) return false;
     under(budget);
     Matrix linear = linearPart(device);
-    if (entryFor(linear)) return false;
+    const unsigned long frame = frameNow();
+    const bool expected = likelihood == AheadOf::Expected;
+    if (Entry* kept = entryFor(linear)) {
+        if (expected) kept->expectedFrame = frame;
+        return false;
+    }
     Rect box = pixelBox(linear, bounds);
     const auto pixels = static_cast<long>(box.width * box.height);
     const long begun = budget.aheadPixels_;
     if (box.width <= 0 || box.height <= 0 || box.width * box.height > kMaxPixels ||
-        (begun > 0 && begun + pixels > budget.screenPixels_) || !hasRoomFor(pixels) ||
-        !makeRoomUnder(kPreparedShare, pixels, kStaleFrames))
+        (begun > 0 && begun + pixels > budget.screenPixels_) || !hasRoomFor(pixels))
         return false;
+    // Whatever a guess may push out, what is expected may too: no room for
+    // the one is none for the other.
+    const auto refused = [&](int kind) {
+        return budget.refusedFrame_[kind] == frame && pixels >= budget.refusedPixels_[kind];
+    };
+    if (refused(1) || (!expected && refused(0))) return false;
+    if (!makeRoomUnder(kPreparedShare, pixels, expected ? RoomFor::Expected : RoomFor::Guess)) {
+        const int kind = expected ? 1 : 0;
+        if (budget.refusedFrame_[kind] != frame || pixels < budget.refusedPixels_[kind])
+            budget.refusedPixels_[kind] = pixels;
+        budget.refusedFrame_[kind] = frame;
+        return false;
+    }
     draw(linear, box, paint, When::Ahead);
+    if (expected) entries_.back().expectedFrame = frame;
     return true;
 }
 

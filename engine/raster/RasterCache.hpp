@@ -13,6 +13,13 @@ typedef struct _cairo_pattern cairo_pattern_t;
 
 namespace engine {
 
+// How sure drawing ahead is that a raster will show. A guess (the next
+// frames of a timeline, a hidden pose) pushes out only rasters no frame has
+// shown for a while; a raster of what the book expects next (the menu from
+// a story's last page) also pushes out guesses that never showed, and no
+// guess pushes it out while it is still expected.
+enum class AheadOf { Guess, Expected };
+
 // A kept raster and where it goes: `place` maps its pixels to device pixels.
 // Mostly a whole-pixel offset (a blit); under a transform being animated,
 // any affine map, sampled smoothly.
@@ -69,11 +76,12 @@ public:
     bool holds(const Matrix& device) const;
     // Draws the raster for `device` ahead of its first showing, when there
     // is none for it yet and room for it, made if need be by dropping
-    // rasters no frame has shown for a while; true when it began one. It is
-    // drawn on a spare thread (WorkerPool) while the caller goes on; a frame
-    // that shows it before it is done finishes it, or waits for the thread
-    // drawing it.
-    bool prepare(RasterBudget& budget, const Matrix& device, const Rect& bounds, const Draw& draw);
+    // rasters no frame has shown for a while (AheadOf); true when it began
+    // one. It is drawn on a spare thread (WorkerPool) while the caller goes
+    // on; a frame that shows it before it is done finishes it, or waits for
+    // the thread drawing it.
+    bool prepare(RasterBudget& budget, const Matrix& device, const Rect& bounds, const Draw& draw,
+                 AheadOf likelihood = AheadOf::Guess);
 
 private:
     friend class RasterBudget;
@@ -85,6 +93,7 @@ private:
         long pixels = 0;
         unsigned long lastUse = 0;
         unsigned long lastFrame = 0;  // the last frame it was shown in
+        unsigned long expectedFrame = 0;  // the last frame it was drawn ahead as expected
         unsigned long uses = 0;
         std::shared_ptr<Ahead> ahead;  // while it is being drawn ahead
     };
@@ -127,12 +136,13 @@ private:
     // A new raster for the band of scales `linear` falls in.
     Entry* bandRaster(const Matrix& linear, const Rect& bounds, const Draw& draw);
     void makeRoom(long pixels);
-    // Drops the rasters unused for longest in any cache under the budget
+    // Who makes room: a frame pushes out any raster it has not shown
+    // itself, the unused longest first (rasters drawn ahead among them);
+    // drawing ahead, what AheadOf says.
+    enum class RoomFor { Frame, Guess, Expected };
+    // Drops rasters in any cache under the budget, the unused longest first,
     // until `pixels` more fit in `share` of it; false when they do not.
-    // Rasters the current frame has shown stay; with `unshownFor`, only
-    // rasters that were shown once and no frame has shown for that many
-    // frames may go.
-    bool makeRoomUnder(double share, long pixels, unsigned long unshownFor = 0);
+    bool makeRoomUnder(double share, long pixels, RoomFor whom = RoomFor::Frame);
     void dropEntry(std::vector<Entry>::iterator victim);
 
     RasterBudget* budget_ = nullptr;

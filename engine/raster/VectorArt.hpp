@@ -75,7 +75,7 @@ public:
     // A raster of exactly this pose is kept (RasterCache::holds).
     bool holdsRaster(const Matrix& device) const { return cache_.holds(device); }
     // Draws the raster for `device` ahead of its first showing (RasterCache::prepare).
-    bool prepare(RasterBudget& budget, const Matrix& device) const;
+    bool prepare(RasterBudget& budget, const Matrix& device, AheadOf likelihood = AheadOf::Guess) const;
 
 private:
     std::vector<VectorPath> paths_;

@@ -5,9 +5,11 @@
 #include <cairo.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <cstdlib>
 #include <memory>
+#include <thread>
 #include <vector>
 
 #include "engine/raster/RasterCache.hpp"
@@ -222,4 +224,67 @@ TEST(RasterCache, ARasterDrawnAheadIsTheRasterDrawnOnTheSpot) {
         RasterCache dropped;
         dropped.prepare(budget, Matrix::scaling(3 + i % 5, 3), kBounds, ring);
     }
+}
+
+namespace {
+
+// Drawings of 10 000 pixels under the budget of a 100x100 target: what is
+// drawn ahead may fill 5.8 of them.
+struct AheadRoom {
+    static constexpr int kDrawings = 9;
+    const Rect box = Rect::of(0, 0, 98, 98);
+    RasterBudget budget;
+    std::vector<std::unique_ptr<RasterCache>> drawings;
+    std::atomic<int> drawn{0};
+
+    AheadRoom() {
+        for (int i = 0; i < kDrawings; ++i) drawings.push_back(std::make_unique<RasterCache>());
+    }
+    void frame() { budget.nextFrame(100, 100); }
+    // Drawn ahead, waiting for the spare thread so that the next one has room to begin.
+    bool prepare(int i, AheadOf likelihood = AheadOf::Guess) {
+        const int before = drawn;
+        if (!drawings[size_t(i)]->prepare(budget, Matrix{}, box, [this](cairo_t*) { ++drawn; }, likelihood))
+            return false;
+        while (drawn == before) std::this_thread::yield();
+        return true;
+    }
+    void show(int i) {
+        drawings[size_t(i)]->raster(budget, Matrix{}, box, [this](cairo_t*) { ++drawn; });
+    }
+    bool kept(int i) const { return drawings[size_t(i)]->holds(Matrix{}); }
+};
+
+}  // namespace
+
+TEST(RasterCache, WhatIsExpectedIsNotPushedOutByAGuess) {
+    // Five expected where five fit, asked for every frame for longer than a
+    // raster takes to go stale: a guess finds no room among them, and none
+    // is drawn twice.
+    AheadRoom r;
+    for (int frame = 0; frame < 40; ++frame) {
+        r.frame();
+        for (int i = 0; i < 5; ++i) r.prepare(i, AheadOf::Expected);
+        r.prepare(5);
+    }
+    for (int i = 0; i < 5; ++i) EXPECT_TRUE(r.kept(i)) << i;
+    EXPECT_FALSE(r.kept(5));
+    EXPECT_EQ(r.drawn, 5);
+}
+
+TEST(RasterCache, WhatIsExpectedPushesOutGuessesThatNeverShowedAndNothingShown) {
+    AheadRoom r;
+    r.frame();
+    for (int i = 0; i < 3; ++i) r.show(i);
+    EXPECT_TRUE(r.prepare(3));
+    EXPECT_TRUE(r.prepare(4));
+    r.frame();
+    EXPECT_FALSE(r.prepare(5)) << "no room for another guess";
+    EXPECT_TRUE(r.prepare(6, AheadOf::Expected));
+    EXPECT_FALSE(r.kept(3)) << "the oldest guess made room";
+    EXPECT_TRUE(r.kept(4));
+    EXPECT_TRUE(r.prepare(7, AheadOf::Expected));
+    EXPECT_FALSE(r.kept(4));
+    EXPECT_FALSE(r.prepare(8, AheadOf::Expected)) << "what was shown, and what is expected now, stay";
+    for (int i : {0, 1, 2, 6, 7}) EXPECT_TRUE(r.kept(i)) << i;
 }
