@@ -45,6 +45,7 @@ void Backdrop::drop() {
     if (picture) cairo_surface_destroy(picture);
     picture = nullptr;
     held = 0;
+    painted = 0;
 }
 
 bool Backdrop::follow(const Stage& s, const Matrix& m, int w, int h, const DisplayObject* hiding) {
@@ -61,22 +62,28 @@ bool Backdrop::follow(const Stage& s, const Matrix& m, int w, int h, const Displ
     background = s.background().rgb;
     shown = std::move(now);
     ages = std::move(nowAges);
-    if (picture && (stillRun(*this, 1) < held || stillRun(*this, kStillFramesToGrow) > held)) drop();
-    if (!picture) held = stillRun(*this, kStillFrames);
+    if (picture && stillRun(*this, 1) < held) drop();
+    // Items in front that have stood still a while are painted over what it
+    // holds: the picture then is what painting all of them again would be.
+    if (!picture || stillRun(*this, kStillFramesToGrow) > held) held = stillRun(*this, kStillFrames);
     return held > 0;
 }
 
 size_t Backdrop::paint(cairo_t* cr, const Stage& s, const Rect& area, const PaintItems& paintItems) {
-    if (!picture) {
-        picture = createKeptSurface(width, height);
+    if (!picture || painted < held) {
+        const bool fresh = !picture;
+        if (fresh) picture = createKeptSurface(width, height);
         // All of the stage's area, even when this frame paints only some of it.
         cairo_t* pc = cairo_create(picture);
         cairo_rectangle(pc, area.x, area.y, area.width, area.height);
         cairo_clip(pc);
-        cairo_set_source_rgb(pc, s.background().red(), s.background().green(), s.background().blue());
-        cairo_paint(pc);
-        paintItems(pc, held);
+        if (fresh) {
+            cairo_set_source_rgb(pc, s.background().red(), s.background().green(), s.background().blue());
+            cairo_paint(pc);
+        }
+        paintItems(pc, painted, held);
         cairo_destroy(pc);
+        painted = held;
     }
     cairo_set_operator(cr, CAIRO_OPERATOR_SOURCE);
     cairo_set_source_surface(cr, picture, 0, 0);

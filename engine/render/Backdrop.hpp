@@ -21,10 +21,12 @@ class Stage;
 // paints only the items in front of it. The layers' own rasters are then
 // no longer needed and make room for others. It holds the longest run of
 // items from the back that painted the same in the last frames, and goes
-// as soon as one of them changes.
+// as soon as one of them changes; items in front of it that have stood
+// still long enough are painted onto it.
 struct Backdrop {
-    // Paints the stage's first `count` items (PaintOrder) into `cr`.
-    using PaintItems = std::function<void(cairo_t* cr, size_t count)>;
+    // Paints the stage's items `first` to `last` (PaintOrder, the last
+    // left out) into `cr`.
+    using PaintItems = std::function<void(cairo_t* cr, size_t first, size_t last)>;
 
     const Stage* stage = nullptr;
     int width = 0, height = 0;
@@ -34,6 +36,7 @@ struct Backdrop {
     std::vector<std::uint64_t> shown;
     std::vector<int> ages;
     size_t held = 0;                 // items the picture holds
+    size_t painted = 0;              // of them, those painted into it so far
     size_t hidingItem = SIZE_MAX;    // the item that hides all before it, if any
     cairo_surface_t* picture = nullptr;
 

@@ -372,8 +372,8 @@ void Renderer::renderStage(cairo_t* cr, const Stage& stage, int width, int heigh
     if (backdrop_->follow(stage, m, width, height, hiddenUntil)) {
         // The backdrop is kept whole, whatever hides it, as it may be shown
         // again once nothing does; only a drawing in front of it hides any more.
-        const size_t behind = backdrop_->paint(cr, stage, area, [&](cairo_t* pc, size_t count) {
-            paintItems(pc, stage, m, budget_, ItemRange{0, count});
+        const size_t behind = backdrop_->paint(cr, stage, area, [&](cairo_t* pc, size_t first, size_t last) {
+            paintItems(pc, stage, m, budget_, ItemRange{first, last});
         });
         if (backdrop_->hidingItem < behind) hiddenUntil = nullptr;
         paintItems(cr, stage, m, budget_, ItemRange{behind}, &hiddenUntil);
