@@ -85,6 +85,12 @@ void BandComposite::paintBand(cairo_surface_t* target, int top, int rows, const 
     cairo_surface_destroy(surface);
 }
 
+bool BandComposite::pays(cairo_t* cr) {
+    double x1, y1, x2, y2;
+    cairo_clip_extents(cr, &x1, &y1, &x2, &y2);
+    return (x2 - x1) * (y2 - y1) >= double(BandPainter::kMinPixels);
+}
+
 bool BandComposite::paint(cairo_t* cr) const {
     if (refused_) return false;
     cairo_surface_t* target = cairo_get_target(cr);

@@ -36,6 +36,11 @@ public:
     void refuse() { refused_ = true; }
     bool refused() const { return refused_; }
 
+    // A frame painting this much of `cr`'s target gains from being listed:
+    // one that paints a little (a blink, a breath) lacks a raster or two at
+    // most, drawn in bands anyway when large, and composites little.
+    static bool pays(cairo_t* cr);
+
     // Paints the list into `cr`'s target, inside `cr`'s clip (its matrix the
     // identity); false, painting nothing, when it cannot be painted in bands
     // (refused, a target that is not an image or too small to share out, a

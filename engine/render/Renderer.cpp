@@ -282,11 +282,12 @@ void paintObject(cairo_t* cr, const DisplayObject& o, const Matrix& device, cons
 // it lacks, which are then drawn together on the pool's threads
 // (RasterBatch); when all it paints is rasters, the list is painted in
 // bands on those threads (BandComposite), else it is walked again to paint.
+// A frame that paints a little is walked once, to paint.
 template <class Walk>
 void paintWithRastersFirst(cairo_t* cr, RasterBudget& budget, const DisplayObject** hiddenUntil,
                            std::optional<Color> under, const Walk& walk) {
     BandComposite list;
-    if (budget.keeps()) {
+    if (budget.keeps() && BandComposite::pays(cr)) {
         if (under) list.fill(*under);
         const DisplayObject* hidden = hiddenUntil ? *hiddenUntil : nullptr;
         RasterBatch batch;
