@@ -69,7 +69,7 @@ bool Backdrop::follow(const Stage& s, const Matrix& m, int w, int h, const Displ
     return held > 0;
 }
 
-size_t Backdrop::paint(cairo_t* cr, const Stage& s, const Rect& area, const PaintItems& paintItems) {
+size_t Backdrop::update(const Stage& s, const Rect& area, const PaintItems& paintItems) {
     if (!picture || painted < held) {
         const bool fresh = !picture;
         if (fresh) picture = createKeptSurface(width, height);
@@ -85,10 +85,6 @@ size_t Backdrop::paint(cairo_t* cr, const Stage& s, const Rect& area, const Pain
         cairo_destroy(pc);
         painted = held;
     }
-    cairo_set_operator(cr, CAIRO_OPERATOR_SOURCE);
-    cairo_set_source_surface(cr, picture, 0, 0);
-    cairo_paint(cr);
-    cairo_set_operator(cr, CAIRO_OPERATOR_OVER);
     return held;
 }
 

@@ -52,9 +52,10 @@ struct Backdrop {
     // back, or they are to be kept as one now.
     bool follow(const Stage& stage, const Matrix& m, int width, int height, const DisplayObject* hiding);
 
-    // Paints the background and the still items at the back from the kept
-    // picture, drawn first if need be; returns how many items it painted.
-    size_t paint(cairo_t* cr, const Stage& stage, const Rect& area, const PaintItems& paintItems);
+    // Paints what the picture is to hold and does not yet (the background
+    // and the still items at the back, or those taken in since); returns
+    // how many items it holds. A frame then copies `picture` where it paints.
+    size_t update(const Stage& stage, const Rect& area, const PaintItems& paintItems);
 };
 
 }  // namespace engine

@@ -276,8 +276,32 @@ void paintObject(cairo_t* cr, const DisplayObject& o, const Matrix& device, cons
     cairo_restore(cr);
 }
 
-// Paints over `under` (when given) what `walk(list, hiddenUntil)` paints
-// (list null), `hiddenUntil` as for a Frame. It is walked once first with a
+// What a frame's items are painted over: nothing, a colour (the stage's
+// background) or a picture of the target's size (the backdrop), copied.
+struct Underlay {
+    std::optional<Color> colour;
+    cairo_surface_t* picture = nullptr;
+
+    void listInto(BandComposite& list) const {
+        if (colour) list.fill(*colour);
+        if (picture) list.copy(picture);
+    }
+    void paint(cairo_t* cr) const {
+        if (colour) {
+            cairo_set_source_rgb(cr, colour->red(), colour->green(), colour->blue());
+            cairo_paint(cr);
+        }
+        if (picture) {
+            cairo_set_operator(cr, CAIRO_OPERATOR_SOURCE);
+            cairo_set_source_surface(cr, picture, 0, 0);
+            cairo_paint(cr);
+            cairo_set_operator(cr, CAIRO_OPERATOR_OVER);
+        }
+    }
+};
+
+// Paints over `under` what `walk(list, hiddenUntil)` paints (list null),
+// `hiddenUntil` as for a Frame. It is walked once first with a
 // list and a copy of `hiddenUntil`, without painting, to gather the rasters
 // it lacks, which are then drawn together on the pool's threads
 // (RasterBatch); when all it paints is rasters, the list is painted in
@@ -285,10 +309,10 @@ void paintObject(cairo_t* cr, const DisplayObject& o, const Matrix& device, cons
 // A frame that paints a little is walked once, to paint.
 template <class Walk>
 void paintWithRastersFirst(cairo_t* cr, RasterBudget& budget, const DisplayObject** hiddenUntil,
-                           std::optional<Color> under, const Walk& walk) {
+                           const Underlay& under, const Walk& walk) {
     BandComposite list;
     if (budget.keeps() && BandComposite::pays(cr)) {
-        if (under) list.fill(*under);
+        under.listInto(list);
         const DisplayObject* hidden = hiddenUntil ? *hiddenUntil : nullptr;
         RasterBatch batch;
         budget.gatherInto(&batch);
@@ -300,18 +324,15 @@ void paintWithRastersFirst(cairo_t* cr, RasterBudget& budget, const DisplayObjec
         list.refuse();
     }
     if (list.paint(cr)) return;
-    if (under) {
-        cairo_set_source_rgb(cr, under->red(), under->green(), under->blue());
-        cairo_paint(cr);
-    }
+    under.paint(cr);
     budget.setGathered(budget.keeps());
     walk(nullptr, hiddenUntil);
     budget.setGathered(false);
 }
 
 void paintItems(cairo_t* cr, const Stage& stage, const Matrix& m, RasterBudget& budget, ItemRange range,
-                const DisplayObject** hiddenUntil = nullptr) {
-    paintWithRastersFirst(cr, budget, hiddenUntil, std::nullopt, [&](BandComposite* list, const DisplayObject** hidden) {
+                const DisplayObject** hiddenUntil = nullptr, const Underlay& under = {}) {
+    paintWithRastersFirst(cr, budget, hiddenUntil, under, [&](BandComposite* list, const DisplayObject** hidden) {
         ItemRange items = range;
         for (const auto& c : stage.children())
             paintObject(cr, *c, m * c->localMatrix(), Frame{&stage, m, budget, hidden, &items, list}, false);
@@ -373,13 +394,13 @@ void Renderer::renderStage(cairo_t* cr, const Stage& stage, int width, int heigh
     if (backdrop_->follow(stage, m, width, height, hiddenUntil)) {
         // The backdrop is kept whole, whatever hides it, as it may be shown
         // again once nothing does; only a drawing in front of it hides any more.
-        const size_t behind = backdrop_->paint(cr, stage, area, [&](cairo_t* pc, size_t first, size_t last) {
+        const size_t behind = backdrop_->update(stage, area, [&](cairo_t* pc, size_t first, size_t last) {
             paintItems(pc, stage, m, budget_, ItemRange{first, last});
         });
         if (backdrop_->hidingItem < behind) hiddenUntil = nullptr;
-        paintItems(cr, stage, m, budget_, ItemRange{behind}, &hiddenUntil);
+        paintItems(cr, stage, m, budget_, ItemRange{behind}, &hiddenUntil, Underlay{std::nullopt, backdrop_->picture});
     } else {
-        paintWithRastersFirst(cr, budget_, &hiddenUntil, stage.background(),
+        paintWithRastersFirst(cr, budget_, &hiddenUntil, Underlay{stage.background()},
                               [&](BandComposite* list, const DisplayObject** hidden) {
                                   paintObject(cr, stage, m, Frame{&stage, m, budget_, hidden, nullptr, list}, true);
                               });
