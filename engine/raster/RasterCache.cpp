@@ -11,6 +11,7 @@
 
 #include "engine/raster/BandPainter.hpp"
 #include "engine/raster/KeptSurface.hpp"
+#include "engine/raster/SoftRaster.hpp"
 #include "engine/raster/WorkerPool.hpp"
 
 namespace engine {
@@ -121,7 +122,7 @@ cairo_pattern_t* PlacedRaster::pattern() const {
     Matrix inverse = place.inverted();
     cairo_matrix_t m{inverse.a, inverse.b, inverse.c, inverse.d, inverse.tx, inverse.ty};
     cairo_pattern_set_matrix(p, &m);
-    if (!aligned()) cairo_pattern_set_filter(p, CAIRO_FILTER_BILINEAR);
+    if (!aligned()) cairo_pattern_set_filter(p, soft ? CAIRO_FILTER_NEAREST : CAIRO_FILTER_BILINEAR);
     return p;
 }
 
@@ -270,6 +271,13 @@ bool RasterCache::holds(const Matrix& device) const {
     return std::any_of(entries_.begin(), entries_.end(), [&](const Entry& e) { return e.linear.sameLinearPart(linear); });
 }
 
+bool RasterCache::showsMapped(const Matrix& device) const {
+    const Matrix linear = linearPart(device);
+    if (holds(linear)) return false;
+    return std::any_of(sightings_.begin(), sightings_.end(),
+                       [&](const Sighting& s) { return s.mapped && s.linear.sameLinearPart(linear); });
+}
+
 bool RasterCache::stillPose(const Matrix& linear) {
     const unsigned long frame = frameNow();
     auto seen = std::find_if(sightings_.begin(), sightings_.end(),
@@ -369,6 +377,8 @@ PlacedRaster RasterCache::raster(RasterBudget& budget, const Matrix& device, con
         if (!exact) hit = servingRaster(linear);
         if (!hit && animating && !still) hit = bandRaster(linear, bounds, paint);
         mapped = hit != nullptr;
+        for (auto& s : sightings_)
+            if (s.linear.sameLinearPart(linear)) s.mapped = mapped;
         if (!hit) {
             // A frame that shows more than the budget holds keeps what fits
             // and paints the rest directly: dropping rasters it has just
@@ -384,6 +394,8 @@ PlacedRaster RasterCache::raster(RasterBudget& budget, const Matrix& device, con
     placed.surface = hit->surface;
     if (mapped) {
         placed.place = device * hit->linear.inverted() * Matrix::translation(hit->originX, hit->originY);
+        if (hit->soft < 0) hit->soft = isSoft(hit->surface);
+        placed.soft = hit->soft == 1;
     } else {
         placed.place = Matrix::translation(std::round(device.tx) + hit->originX, std::round(device.ty) + hit->originY);
     }

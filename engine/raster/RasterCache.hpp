@@ -19,6 +19,9 @@ namespace engine {
 struct PlacedRaster {
     cairo_surface_t* surface = nullptr;
     Matrix place;
+    // Soft all over (isSoft): mapped, it is sampled at the nearest pixel,
+    // at half the cost of smooth sampling and with no difference to see.
+    bool soft = false;
 
     explicit operator bool() const { return surface != nullptr; }
     bool aligned() const;
@@ -64,6 +67,10 @@ public:
     // True when a raster of exactly this pose is kept (nothing is drawn or
     // counted as used): the drawing shows from it, not mapped from another.
     bool holds(const Matrix& device) const;
+    // True when the drawing was last shown at this pose mapped from a raster
+    // of another, having none of its own. A pose whose raster was pushed out
+    // shows the same pixels drawn again: only a mapped pose differs.
+    bool showsMapped(const Matrix& device) const;
     // Draws the raster for `device` ahead of its first showing, when there
     // is none for it yet and room for it, made if need be by dropping
     // rasters no frame has shown for a while; true when it began one. It is
@@ -83,6 +90,7 @@ private:
         unsigned long lastUse = 0;
         unsigned long lastFrame = 0;  // the last frame it was shown in
         unsigned long uses = 0;
+        int soft = -1;  // whether isSoft, once it is mapped
         std::shared_ptr<Ahead> ahead;  // while it is being drawn ahead
     };
     // A pose asked for lately that had no raster of its own.
@@ -90,6 +98,7 @@ private:
         Matrix linear;
         unsigned long frame = 0;  // the last one it was asked for in
         int frames = 0;           // frames in a row it was asked for
+        bool mapped = false;      // shown mapped from another raster
     };
     // Keeps its rasters under `budget` from now on: those kept under
     // another one are dropped.
