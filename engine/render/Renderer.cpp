@@ -318,6 +318,31 @@ void paintItems(cairo_t* cr, const Stage& stage, const Matrix& m, RasterBudget& 
         paintObject(cr, *c, m * c->localMatrix(), Frame{&stage, m, budget, hiddenUntil, &range}, false);
 }
 
+// Asks for the rasters of what the object paints without painting it.
+void keepRastersOf(const DisplayObject& o, const Matrix& device, RasterBudget& budget) {
+    if (!o.visible() || o.alpha() <= 0 || o.isMask()) return;
+    if (!o.isContainer()) {
+        o.markShown(device, budget);
+        return;
+    }
+    for (const auto& c : static_cast<const Container&>(o).children())
+        keepRastersOf(*c, device * c->localMatrix(), budget);
+}
+
+// The rasters of the items the picture holds count as shown, as the picture
+// shows them: drawing ahead does not push them out, and the picture, once an
+// item of it changes, is painted again from them instead of drawing them.
+void keepHeld(const DisplayObject& o, const Matrix& device, RasterBudget& budget, size_t& item, size_t held) {
+    if (item >= held || !o.visible() || o.alpha() <= 0 || o.isMask()) return;
+    if (paintedWhole(o)) {
+        ++item;
+        keepRastersOf(o, device, budget);
+        return;
+    }
+    for (const auto& c : static_cast<const Container&>(o).children())
+        keepHeld(*c, device * c->localMatrix(), budget, item, held);
+}
+
 // Paints the background and the still items at the back from the kept
 // picture, drawn first if need be; returns how many items it painted.
 size_t paintBackdrop(Backdrop& b, RasterBudget& budget, cairo_t* cr, const Stage& stage, const Matrix& m,
@@ -332,6 +357,9 @@ size_t paintBackdrop(Backdrop& b, RasterBudget& budget, cairo_t* cr, const Stage
         cairo_paint(pc);
         paintItems(pc, stage, m, budget, ItemRange{0, b.held});
         cairo_destroy(pc);
+    } else {
+        size_t item = 0;
+        for (const auto& c : stage.children()) keepHeld(*c, m * c->localMatrix(), budget, item, b.held);
     }
     cairo_set_operator(cr, CAIRO_OPERATOR_SOURCE);
     cairo_set_source_surface(cr, b.picture, 0, 0);

@@ -12,6 +12,8 @@
 #include "engine/display/TextField.hpp"
 #include "engine/raster/BitmapData.hpp"
 #include "engine/render/FrameDamage.hpp"
+#include "engine/render/PaintOrder.hpp"
+#include "engine/render/PaintSignature.hpp"
 #include "engine/render/Renderer.hpp"
 
 using namespace engine;
@@ -233,35 +235,28 @@ TEST(FrameDamage, TheWholeTargetAtFirstAfterAResizeAndWhenForgotten) {
     EXPECT_LT(area, 300 * 150 / 2);
 }
 
-// A still background kept in the backdrop is not shown from its raster, so
-// the raster makes room for others; drawn again from its paths it would show
-// the same, so its going paints nothing, and it still hides what is under it.
-TEST(FrameDamage, ARasterPushedOutOfAStillDrawingPaintsNothing) {
-    Scene kept, fresh;
-    std::shared_ptr<ArtShape> backgrounds[2];
-    for (int i = 0; i < 2; ++i) {
-        backgrounds[i] = artOf({rectangle(0, 0, 200, 100, solid(0x3366AA))});
-        Stage& stage = (i ? fresh : kept).backend.stage();
-        stage.addChildAt(backgrounds[i], 0);
-        auto front = filledRect(20, 20, 0xFF0000);
-        front->setPosition({90, 40});
-        stage.addChild(front);
+// A drawing whose raster was pushed out is drawn again the same: its going
+// changes neither what the frame damage sees of it nor what it hides.
+TEST(FrameDamage, ARasterPushedOutChangesNothingShown) {
+    Scene s;
+    auto background = artOf({rectangle(0, 0, 200, 100, solid(0x3366AA))});
+    Stage& stage = s.backend.stage();
+    stage.addChild(background);
+    const Matrix device = Renderer::stageToTarget(stage, kWidth, kHeight);
+    const Rect area = Renderer::stageArea(stage, device);
+    const auto paints = contentSignature(*background);
+    ASSERT_TRUE(paints);
+    std::uint64_t held;
+    {
+        RasterBudget budget;
+        budget.nextFrame(kWidth, kHeight);
+        ASSERT_TRUE(background->art()->raster(budget, device));
+        ASSERT_TRUE(background->art()->holdsRaster(device));
+        held = shownSignature(*background, device, *paints);
+        EXPECT_EQ(hidingDrawing(stage, device, area), background.get());
     }
-    Kept target;
-    for (int i = 0; i < 3; ++i) target.draw(kept.backend.stage());
-    const Matrix device = Renderer::stageToTarget(kept.backend.stage(), kWidth, kHeight);
-    ASSERT_TRUE(backgrounds[0]->art()->holdsRaster(device));
-    // Large drawings off the target: their rasters are asked for, and take
-    // the room of the one no frame shows.
-    for (int i = 0; i < 8; ++i) {
-        auto away = artOf({rectangle(0, 0, 300, 150, solid(0x00AA00 + i))});
-        away->setPosition({400, 0});
-        kept.backend.stage().addChild(away);
-    }
-    for (int i = 0; i < 4; ++i) {
-        target.draw(kept.backend.stage());
-        EXPECT_TRUE(target.last.empty()) << "frame " << i;
-    }
-    EXPECT_FALSE(backgrounds[0]->art()->holdsRaster(device)) << "the background's raster was pushed out";
-    EXPECT_EQ(differingPixels(target.picture, *fresh.backend.render(kWidth, kHeight)), 0);
+    // The budget went, and the raster with it.
+    ASSERT_FALSE(background->art()->holdsRaster(device));
+    EXPECT_EQ(shownSignature(*background, device, *paints), held);
+    EXPECT_EQ(hidingDrawing(stage, device, area), background.get());
 }
