@@ -39,6 +39,10 @@ constexpr size_t kSightings = 16;
 // A pose shown this many frames in a row is still (the turning point of a
 // swing lasts a frame or two).
 constexpr int kStillFrames = 3;
+// A drawing mapped this many frames ago is still being animated: a pose it
+// passes through once (a swaying branch back at its rest between swings)
+// is mapped like the rest, not drawn exactly for one frame.
+constexpr unsigned long kAnimatedLately = 60;
 
 // The largest and smallest stretch of a linear map.
 std::pair<double, double> stretches(const Matrix& m) {
@@ -372,11 +376,16 @@ PlacedRaster RasterCache::raster(RasterBudget& budget, const Matrix& device, con
         // it, else from a new one for its band.
         bool still = stillPose(linear);
         bool animating = animated();
+        bool lately = mappedOnce_ && frameNow() - lastMappedFrame_ <= kAnimatedLately;
         bool room = hasRoomFor(static_cast<long>(box.width * box.height));
-        bool exact = room && (still || !animating);
+        bool exact = room && (still || !(animating || lately));
         if (!exact) hit = servingRaster(linear);
         if (!hit && animating && !still) hit = bandRaster(linear, bounds, paint);
         mapped = hit != nullptr;
+        if (mapped) {
+            mappedOnce_ = true;
+            lastMappedFrame_ = frameNow();
+        }
         for (auto& s : sightings_)
             if (s.linear.sameLinearPart(linear)) s.mapped = mapped;
         if (!hit) {

@@ -34,9 +34,9 @@ struct PlacedRaster {
 
 // Rasters of one drawing at the scales and rotations it is shown at. A
 // drawing that only moves is blitted at whole-pixel offsets. A new pose of
-// a drawing that is not being animated is drawn exactly. A pose of one
-// that is (a new pose every frame: a tween, a shake, a looping animation)
-// is not: a kept raster of at least its resolution and at most a little
+// a drawing that is not being animated (nor was a moment ago) is drawn
+// exactly. A pose of one that is (a new pose every frame: a tween, a shake,
+// a looping animation) is not: a kept raster of at least its resolution and at most a little
 // more is mapped onto it, or one drawn for the band of scales it falls in.
 // A pose held for a few frames is drawn exactly, unless that would push
 // out the raster that serves it. When a raster must go, one used only once goes before one
@@ -141,6 +141,8 @@ private:
     bool inBands_;
     long pixels_ = 0;
     unsigned long lastMissFrame_ = 0;
+    bool mappedOnce_ = false;
+    unsigned long lastMappedFrame_ = 0;  // the last frame a pose was mapped in
     int missedFrames_ = 0;
 };
 

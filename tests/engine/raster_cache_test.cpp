@@ -169,6 +169,29 @@ TEST(RasterCache, AHeldPoseIsDrawnExactly) {
     cairo_surface_destroy(exact);
 }
 
+// A branch that sways, rests, and sways again passes through its rest pose
+// for one frame: that pose is mapped like the swing's others, not drawn.
+TEST(RasterCache, APosePassedThroughBetweenSwingsIsMapped) {
+    RasterBudget budget;
+    RasterCache cache(32);
+    int drawn = 0;
+    auto draw = [&](cairo_t* cr) {
+        ++drawn;
+        ring(cr);
+    };
+    auto show = [&](const Matrix& pose) {
+        budget.nextFrame();
+        EXPECT_TRUE(cache.raster(budget, pose, kBounds, draw));
+    };
+    for (int frame = 0; frame < 10; ++frame) show(Matrix::compose(100, 100, 1, 1, 2 * frame));
+    const Matrix rest = Matrix::compose(100, 100, 1, 1, 20);
+    for (int frame = 0; frame < 10; ++frame) show(rest);
+    ASSERT_TRUE(cache.holds(rest)) << "a pose held is drawn exactly";
+    const int before = drawn;
+    show(Matrix::compose(100, 100, 1, 1, 12));
+    EXPECT_EQ(drawn, before);
+}
+
 TEST(RasterCache, AWindowTwiceAsLargeKeepsTwiceAsMany) {
     // Forty drawings of a quarter of a million pixels each, one a frame:
     // more than a 1280x800 window keeps, fewer than a window four times its
