@@ -31,8 +31,14 @@ constexpr unsigned long kStaleFrames = 30;
 // apart, rounded up, so that a pose is never enlarged from one (which would
 // blur it) and shrunk by no more than a step (which stays sharp).
 const double kBandStep = std::pow(2.0, 0.125);
-// A kept raster serves poses that shrink it to no less than this.
+// A kept raster serves poses that shrink it to no less than this...
 constexpr double kMinSampling = 0.9;
+// ...and, when none serves without enlarging, poses that enlarge it by no
+// more than this: a hundredth of a pixel a pixel, which no eye tells from
+// the exact drawing. On a screen stretched more one way than the other a
+// turned pose enlarges a raster of another turn that much (a branch
+// swaying on a full 1920x1080 screen).
+constexpr double kMaxEnlarging = 1.01;
 // Poses without a raster of their own that are remembered, to tell a still
 // pose from one passing by.
 constexpr size_t kSightings = 16;
@@ -341,14 +347,22 @@ RasterCache::Entry* RasterCache::draw(const Matrix& linear, const Rect& box, con
 RasterCache::Entry* RasterCache::servingRaster(const Matrix& linear) {
     Entry* best = nullptr;
     double bestSampling = 0;
+    Entry* enlarged = nullptr;
+    double leastEnlarging = kMaxEnlarging;
     for (auto& e : entries_) {
         auto [most, least] = stretches(linear * e.linear.inverted());
-        if (most <= 1 + 1e-6 && least >= kMinSampling && least > bestSampling) {
-            best = &e;
-            bestSampling = least;
+        if (least < kMinSampling) continue;
+        if (most <= 1 + 1e-6) {
+            if (least > bestSampling) {
+                best = &e;
+                bestSampling = least;
+            }
+        } else if (most <= leastEnlarging) {
+            enlarged = &e;
+            leastEnlarging = most;
         }
     }
-    return best;
+    return best ? best : enlarged;
 }
 
 RasterCache::Entry* RasterCache::bandRaster(const Matrix& linear, const Rect& bounds, const Draw& paint) {

@@ -192,6 +192,34 @@ TEST(RasterCache, APosePassedThroughBetweenSwingsIsMapped) {
     EXPECT_EQ(drawn, before);
 }
 
+// On a screen stretched more one way than the other, a drawing turned a
+// little from a pose it holds a raster of is mapped from that raster, which
+// it enlarges by a fraction of a percent, instead of drawing another.
+TEST(RasterCache, ATurnOnAStretchedScreenIsMappedFromTheRasterOfTheNextTurn) {
+    RasterBudget budget;
+    RasterCache cache(32);
+    int drawn = 0;
+    auto draw = [&](cairo_t* cr) {
+        ++drawn;
+        ring(cr);
+    };
+    const Matrix screen = Matrix::scaling(1.5, 1.35);
+    auto pose = [&](double degrees) { return screen * Matrix::compose(60, 70, 1, 1, degrees); };
+    for (int frame = 0; frame < 5; ++frame) {
+        budget.nextFrame();
+        cache.raster(budget, pose(1.5), kBounds, draw);
+    }
+    ASSERT_TRUE(cache.holds(pose(1.5)));
+    const int before = drawn;
+    for (int frame = 0; frame < 6; ++frame) {
+        budget.nextFrame();
+        EXPECT_TRUE(cache.raster(budget, pose(1.2 - 0.5 * frame), kBounds, draw));
+    }
+    // The first pose after the rest is one of a drawing not animated, drawn
+    // exactly; the swing after it needs no raster of its own.
+    EXPECT_EQ(drawn, before + 1);
+}
+
 TEST(RasterCache, AWindowTwiceAsLargeKeepsTwiceAsMany) {
     // Forty drawings of a quarter of a million pixels each, one a frame:
     // more than a 1280x800 window keeps, fewer than a window four times its
