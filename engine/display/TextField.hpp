@@ -36,6 +36,8 @@ public:
     bool interactive() const override { return true; }
     // A raster of the text at exactly this pose is kept (RasterCache::holds).
     bool holdsRaster(const Matrix& device) const { return cache_.holds(device); }
+    // Last shown at this pose mapped from another raster (RasterCache::showsMapped).
+    bool showsMapped(const Matrix& device) const { return cache_.showsMapped(device); }
 
 private:
     void measure() const;

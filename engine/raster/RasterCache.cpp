@@ -12,6 +12,7 @@
 #include "engine/raster/BandPainter.hpp"
 #include "engine/raster/KeptSurface.hpp"
 #include "engine/raster/RasterBatch.hpp"
+#include "engine/raster/SoftRaster.hpp"
 #include "engine/raster/WorkerPool.hpp"
 
 namespace engine {
@@ -31,14 +32,24 @@ constexpr unsigned long kStaleFrames = 30;
 // apart, rounded up, so that a pose is never enlarged from one (which would
 // blur it) and shrunk by no more than a step (which stays sharp).
 const double kBandStep = std::pow(2.0, 0.125);
-// A kept raster serves poses that shrink it to no less than this.
+// A kept raster serves poses that shrink it to no less than this...
 constexpr double kMinSampling = 0.9;
+// ...and, when none serves without enlarging, poses that enlarge it by no
+// more than this: a hundredth of a pixel a pixel, which no eye tells from
+// the exact drawing. On a screen stretched more one way than the other a
+// turned pose enlarges a raster of another turn that much (a branch
+// swaying on a full 1920x1080 screen).
+constexpr double kMaxEnlarging = 1.01;
 // Poses without a raster of their own that are remembered, to tell a still
 // pose from one passing by.
 constexpr size_t kSightings = 16;
 // A pose shown this many frames in a row is still (the turning point of a
 // swing lasts a frame or two).
 constexpr int kStillFrames = 3;
+// A drawing mapped this many frames ago is still being animated: a pose it
+// passes through once (a swaying branch back at its rest between swings)
+// is mapped like the rest, not drawn exactly for one frame.
+constexpr unsigned long kAnimatedLately = 60;
 
 // The largest and smallest stretch of a linear map.
 std::pair<double, double> stretches(const Matrix& m) {
@@ -123,7 +134,7 @@ cairo_pattern_t* PlacedRaster::pattern() const {
     Matrix inverse = place.inverted();
     cairo_matrix_t m{inverse.a, inverse.b, inverse.c, inverse.d, inverse.tx, inverse.ty};
     cairo_pattern_set_matrix(p, &m);
-    if (!aligned()) cairo_pattern_set_filter(p, CAIRO_FILTER_BILINEAR);
+    if (!aligned()) cairo_pattern_set_filter(p, soft ? CAIRO_FILTER_NEAREST : CAIRO_FILTER_BILINEAR);
     return p;
 }
 
@@ -295,6 +306,13 @@ bool RasterCache::holds(const Matrix& device) const {
     return std::any_of(entries_.begin(), entries_.end(), [&](const Entry& e) { return e.linear.sameLinearPart(linear); });
 }
 
+bool RasterCache::showsMapped(const Matrix& device) const {
+    const Matrix linear = linearPart(device);
+    if (holds(linear)) return false;
+    return std::any_of(sightings_.begin(), sightings_.end(),
+                       [&](const Sighting& s) { return s.mapped && s.linear.sameLinearPart(linear); });
+}
+
 bool RasterCache::stillPose(const Matrix& linear) {
     const unsigned long frame = frameNow();
     auto seen = std::find_if(sightings_.begin(), sightings_.end(),
@@ -357,14 +375,22 @@ RasterCache::Entry* RasterCache::draw(const Matrix& linear, const Rect& box, con
 RasterCache::Entry* RasterCache::servingRaster(const Matrix& linear) {
     Entry* best = nullptr;
     double bestSampling = 0;
+    Entry* enlarged = nullptr;
+    double leastEnlarging = kMaxEnlarging;
     for (auto& e : entries_) {
         auto [most, least] = stretches(linear * e.linear.inverted());
-        if (most <= 1 + 1e-6 && least >= kMinSampling && least > bestSampling) {
-            best = &e;
-            bestSampling = least;
+        if (least < kMinSampling) continue;
+        if (most <= 1 + 1e-6) {
+            if (least > bestSampling) {
+                best = &e;
+                bestSampling = least;
+            }
+        } else if (most <= leastEnlarging) {
+            enlarged = &e;
+            leastEnlarging = most;
         }
     }
-    return best;
+    return best ? best : enlarged;
 }
 
 void RasterCache::gather(const Entry& e) {
@@ -408,11 +434,18 @@ PlacedRaster RasterCache::raster(RasterBudget& budget, const Matrix& device, con
         // it, else from a new one for its band.
         bool still = stillPose(linear);
         bool animating = animated();
+        bool lately = mappedOnce_ && frameNow() - lastMappedFrame_ <= kAnimatedLately;
         bool room = hasRoomFor(static_cast<long>(box.width * box.height));
-        bool exact = room && (still || !animating);
+        bool exact = room && (still || !(animating || lately));
         if (!exact) hit = servingRaster(linear);
         if (!hit && animating && !still) hit = bandRaster(linear, bounds, paint);
         mapped = hit != nullptr;
+        if (mapped) {
+            mappedOnce_ = true;
+            lastMappedFrame_ = frameNow();
+        }
+        for (auto& s : sightings_)
+            if (s.linear.sameLinearPart(linear)) s.mapped = mapped;
         if (!hit) {
             // A frame that shows more than the budget holds keeps what fits
             // and paints the rest directly: dropping rasters it has just
@@ -435,6 +468,8 @@ PlacedRaster RasterCache::raster(RasterBudget& budget, const Matrix& device, con
     placed.surface = hit->surface;
     if (mapped) {
         placed.place = device * hit->linear.inverted() * Matrix::translation(hit->originX, hit->originY);
+        if (hit->soft < 0) hit->soft = isSoft(hit->surface);
+        placed.soft = hit->soft == 1;
     } else {
         placed.place = Matrix::translation(std::round(device.tx) + hit->originX, std::round(device.ty) + hit->originY);
     }

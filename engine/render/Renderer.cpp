@@ -339,6 +339,31 @@ void paintItems(cairo_t* cr, const Stage& stage, const Matrix& m, RasterBudget& 
     });
 }
 
+// Asks for the rasters of what the object paints without painting it.
+void keepRastersOf(const DisplayObject& o, const Matrix& device, RasterBudget& budget) {
+    if (!o.visible() || o.alpha() <= 0 || o.isMask()) return;
+    if (!o.isContainer()) {
+        o.markShown(device, budget);
+        return;
+    }
+    for (const auto& c : static_cast<const Container&>(o).children())
+        keepRastersOf(*c, device * c->localMatrix(), budget);
+}
+
+// The rasters of the items the picture holds count as shown, as the picture
+// shows them: drawing ahead does not push them out, and the picture, once an
+// item of it changes, is painted again from them instead of drawing them.
+void keepHeld(const DisplayObject& o, const Matrix& device, RasterBudget& budget, size_t& item, size_t held) {
+    if (item >= held || !o.visible() || o.alpha() <= 0 || o.isMask()) return;
+    if (paintedWhole(o)) {
+        ++item;
+        keepRastersOf(o, device, budget);
+        return;
+    }
+    for (const auto& c : static_cast<const Container&>(o).children())
+        keepHeld(*c, device * c->localMatrix(), budget, item, held);
+}
+
 }  // namespace
 
 Renderer::Renderer() : Renderer(true) {}
@@ -394,6 +419,10 @@ void Renderer::renderStage(cairo_t* cr, const Stage& stage, int width, int heigh
     if (backdrop_->follow(stage, m, width, height, hiddenUntil)) {
         // The backdrop is kept whole, whatever hides it, as it may be shown
         // again once nothing does; only a drawing in front of it hides any more.
+        if (backdrop_->picture) {
+            size_t item = 0;
+            for (const auto& c : stage.children()) keepHeld(*c, m * c->localMatrix(), budget_, item, backdrop_->held);
+        }
         const size_t behind = backdrop_->update(stage, area, [&](cairo_t* pc, size_t first, size_t last) {
             paintItems(pc, stage, m, budget_, ItemRange{first, last});
         });
