@@ -311,7 +311,8 @@ template <class Walk>
 void paintWithRastersFirst(cairo_t* cr, RasterBudget& budget, const DisplayObject** hiddenUntil,
                            const Underlay& under, const Walk& walk) {
     BandComposite list;
-    if (budget.keeps() && BandComposite::pays(cr)) {
+    const bool gathering = budget.keeps() && BandComposite::pays(cr);
+    if (gathering) {
         under.listInto(list);
         const DisplayObject* hidden = hiddenUntil ? *hiddenUntil : nullptr;
         RasterBatch batch;
@@ -325,7 +326,7 @@ void paintWithRastersFirst(cairo_t* cr, RasterBudget& budget, const DisplayObjec
     }
     if (list.paint(cr)) return;
     under.paint(cr);
-    budget.setGathered(budget.keeps());
+    budget.setGathered(gathering);
     walk(nullptr, hiddenUntil);
     budget.setGathered(false);
 }

@@ -38,18 +38,11 @@ cairo_surface_t* raster(int w, int h, double r, double g, double b) {
     return s;
 }
 
-// As RasterCache::paint composites a raster on the frame's thread.
+// A raster blitted on the frame's own thread.
 void compositeAlone(cairo_t* cr, const PlacedRaster& r) {
     cairo_pattern_t* p = r.pattern();
     cairo_set_source(cr, p);
-    if (r.aligned()) {
-        cairo_paint(cr);
-    } else {
-        Rect box = r.deviceBox();
-        double x = std::floor(box.x), y = std::floor(box.y);
-        cairo_rectangle(cr, x, y, std::ceil(box.right()) - x, std::ceil(box.bottom()) - y);
-        cairo_fill(cr);
-    }
+    cairo_paint(cr);
     cairo_pattern_destroy(p);
 }
 
