@@ -230,9 +230,12 @@ bool RasterCache::makeRoomUnder(double share, long pixels, RoomFor whom) {
         // What was expected in the last frame stays for drawing ahead: one
         // guess and what is expected early in its walk do not push out
         // what is expected after them, to draw it again in the next frame.
+        // What is expected takes no room from what has shown: the screen
+        // still showing would draw it again as soon as its backdrop is
+        // painted anew (something in it moved).
         const bool goes = whom == RoomFor::Frame   ? true
                           : whom == RoomFor::Guess ? expectedAgo > 1
-                                                   : expectedAgo > 0 && (victim->uses == 0 || shownAgo > kStaleFrames);
+                                                   : expectedAgo > 0 && victim->uses == 0;
         if (goes) owner->dropEntry(victim);
     }
     return true;
