@@ -307,7 +307,8 @@ void tourMemory() {
 }  // namespace
 
 int main(int argc, char** argv) {
-    // An argument runs only the parts whose name contains it: start, session, decode, tour.
+    // An argument runs only the parts whose name contains it: start, session
+    // (session-window, session-full, session-gl, session-small), decode, tour.
     std::string only = argc > 1 ? argv[1] : "";
     auto wanted = [&](const std::string& part) { return part.find(only) != std::string::npos; };
     // No speaker needed: the dummy driver mixes in real time like a device.
@@ -326,20 +327,25 @@ int main(int argc, char** argv) {
         firstFrame("GL renderer forced (median of 7)");
         unsetenv("SDL_RENDER_DRIVER");
     }
-    if (wanted("session")) {
+    // Each session is a part of its own: "session" runs them all, "session-full" one.
+    const bool anySession = wanted("session-window") || wanted("session-full") || wanted("session-gl") ||
+                            wanted("session-small");
+    if (anySession) {
         // A parent's screen: the default window on it, and the book full screen.
         testsupport::XvfbServer large("1920x1080x24");
         if (!large.running()) {
             std::printf("Xvfb did not start at 1920x1080\n");
             return 1;
         }
-        windowSession("1920x1080 screen, window", false, 180, 12);
-        windowSession("1920x1080 screen, full screen", true, 180, 12);
-        setenv("SDL_RENDER_DRIVER", "opengl", 1);
-        windowSession("1920x1080 screen, window, GL forced", false, 60, 12);
-        unsetenv("SDL_RENDER_DRIVER");
+        if (wanted("session-window")) windowSession("1920x1080 screen, window", false, 180, 12);
+        if (wanted("session-full")) windowSession("1920x1080 screen, full screen", true, 180, 12);
+        if (wanted("session-gl")) {
+            setenv("SDL_RENDER_DRIVER", "opengl", 1);
+            windowSession("1920x1080 screen, window, GL forced", false, 60, 12);
+            unsetenv("SDL_RENDER_DRIVER");
+        }
         setenv("DISPLAY", xvfb.display().c_str(), 1);
-        windowSession("1280x800 screen, full screen", true, 60, 8);
+        if (wanted("session-small")) windowSession("1280x800 screen, full screen", true, 60, 8);
     }
     if (wanted("decode")) decodeAll();
     if (wanted("tour")) tourMemory();

@@ -28,9 +28,14 @@ bool BackgroundPhotoLibrary::add(const engine::BitmapData& picture) {
     cairo_paint(cr);
     cairo_destroy(cr);
     cairo_surface_flush(copy->surface());
+    return addShared(std::move(copy));
+}
+
+bool BackgroundPhotoLibrary::addShared(const std::shared_ptr<const engine::BitmapData>& picture) {
+    if (!picture || !canAdd()) return false;
     {
         std::lock_guard lock(mutex_);
-        queue_.push_back(std::move(copy));
+        queue_.push_back(picture);
     }
     wake_.notify_one();
     return true;
@@ -39,7 +44,7 @@ bool BackgroundPhotoLibrary::add(const engine::BitmapData& picture) {
 void BackgroundPhotoLibrary::saveLoop() {
     folder_->clearLeftovers();
     for (;;) {
-        std::unique_ptr<engine::BitmapData> next;
+        std::shared_ptr<const engine::BitmapData> next;
         {
             std::unique_lock lock(mutex_);
             wake_.wait(lock, [this] { return quit_ || !queue_.empty(); });

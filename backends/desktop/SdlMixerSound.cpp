@@ -24,6 +24,9 @@ constexpr int kChannels = 128;
 // half the memory, and SDL spreads them over the speakers.
 constexpr int kMixChannels = 1;
 constexpr int kMaxChannels = 512;
+// Decoded samples kept (about 35 s of mono sound): more than a screen and
+// the shell play, where all of the book's sounds take some 18 MB.
+constexpr std::size_t kKeptSampleBytes = 3u << 20;
 
 // What the audio-thread callback may touch: which play each channel holds and
 // the event type to report with. SDL_mixer itself is process-wide too.
@@ -198,11 +201,66 @@ SdlMixerSound::Decoded SdlMixerSound::decode(const std::string& path) const {
 }
 
 void SdlMixerSound::loaded(const std::string& path, Decoded decoded) {
-    decoded_[path] = decoded;
+    auto& kept = decoded_[path];
+    if (kept.chunk) {
+        // Decoded again while it was still kept (forgotten and loaded anew).
+        keptBytes_ -= kept.chunk->alen;
+        if (!heldByAChannel(path)) freeChunk(kept.chunk);
+    }
+    decoded.lastUse = ++useClock_;
+    kept = decoded;
+    if (decoded.chunk) keptBytes_ += decoded.chunk->alen;
+    std::erase(decodingAgain_, path);
     auto sounds = std::move(loading_[path]);
     loading_.erase(path);
     if (decoded.lengthMs <= 0) log("sound did not load: " + (root_ / path).string());
     for (auto& s : sounds) settle(s, decoded);
+    // Plays that waited for the samples of a sound decoded again.
+    auto waiting = waiting_;
+    for (auto& ch : waiting) {
+        if (ch->path() != path || ch->state_ != Channel::State::Waiting ||
+            ch->sound_->state() != engine::Sound::State::Ready)
+            continue;
+        std::erase(waiting_, ch);
+        if (decoded.chunk) start(ch);
+        else ch->state_ = Channel::State::Ended;
+    }
+    keepSamplesUnder(kKeptSampleBytes);
+}
+
+void SdlMixerSound::decodeAgain(const std::string& path) {
+    if (std::find(decodingAgain_.begin(), decodingAgain_.end(), path) != decodingAgain_.end()) return;
+    decodingAgain_.push_back(path);
+    {
+        std::lock_guard lock(mutex_);
+        queue_.push_front({path, Runtime::current()});
+    }
+    wake_.notify_one();
+}
+
+bool SdlMixerSound::heldByAChannel(const std::string& path) const {
+    return std::any_of(mixChannels_.begin(), mixChannels_.end(),
+                       [&](const auto& c) { return c && c->sound_->path() == path; });
+}
+
+void SdlMixerSound::freeChunk(Mix_Chunk* chunk) {
+    {
+        std::lock_guard lock(mutex_);
+        std::erase(chunks_, chunk);
+    }
+    Mix_FreeChunk(chunk);
+}
+
+void SdlMixerSound::keepSamplesUnder(std::size_t bytes) {
+    while (keptBytes_ > bytes) {
+        Decoded* oldest = nullptr;
+        for (auto& [path, d] : decoded_)
+            if (d.chunk && (!oldest || d.lastUse < oldest->lastUse) && !heldByAChannel(path)) oldest = &d;
+        if (!oldest) return;
+        keptBytes_ -= oldest->chunk->alen;
+        freeChunk(oldest->chunk);
+        oldest->chunk = nullptr;
+    }
 }
 
 void SdlMixerSound::settle(const std::shared_ptr<engine::Sound>& sound, const Decoded& decoded) {
@@ -259,12 +317,19 @@ void SdlMixerSound::start(const std::shared_ptr<Channel>& ch) {
         return;
     }
     auto chunk = decoded_.find(ch->sound_->path());
+    if (chunk != decoded_.end() && !chunk->second.chunk && chunk->second.lengthMs > 0 && rt) {
+        ch->state_ = Channel::State::Waiting;
+        waiting_.push_back(ch);
+        decodeAgain(ch->sound_->path());
+        return;
+    }
     int mix = freeMixChannel();
     if (mix < 0 || chunk == decoded_.end() || !chunk->second.chunk) {
         log("no free sound channel for " + ch->path());
         ch->state_ = Channel::State::Ended;
         return;
     }
+    chunk->second.lastUse = ++useClock_;
     g_serials[size_t(mix)] = ch->serial_;
     mixChannels_[size_t(mix)] = ch;
     ch->mix_ = mix;
@@ -282,16 +347,11 @@ void SdlMixerSound::forget(const std::string& path) {
     if (known == decoded_.end()) return;
     Mix_Chunk* chunk = known->second.chunk;
     decoded_.erase(known);
+    if (chunk) keptBytes_ -= chunk->alen;
     // A take recorded again and again would otherwise keep every old one;
     // one that a channel still holds stays with the others until shutdown.
-    const bool held = std::any_of(mixChannels_.begin(), mixChannels_.end(),
-                                  [&](const auto& c) { return c && c->sound_->path() == path; });
-    if (!chunk || held) return;
-    {
-        std::lock_guard lock(mutex_);
-        std::erase(chunks_, chunk);
-    }
-    Mix_FreeChunk(chunk);
+    if (!chunk || heldByAChannel(path)) return;
+    freeChunk(chunk);
 }
 
 bool SdlMixerSound::speaking() const {

@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <cstddef>
 #include <condition_variable>
 #include <cstdint>
 #include <deque>
@@ -34,6 +35,11 @@ namespace desktop {
 //
 // Decoding waits for beginDecoding(): a book asks for all its sounds at
 // start, and the first frame on screen should not wait for them.
+//
+// Only the samples of the sounds played or loaded last are kept, a few
+// megabytes of them (a screen's sounds and the shell's); the others keep
+// their length and are read and decoded again, on the loader thread before
+// anything else, when they are next played.
 class SdlMixerSound : public engine::SoundService {
 public:
     // Samples per mixing buffer: a sound started by a touch waits for the
@@ -72,8 +78,9 @@ private:
         engine::Runtime* runtime = nullptr;
     };
     struct Decoded {
-        Mix_Chunk* chunk = nullptr;
-        double lengthMs = -1;  // < 0: the file does not decode
+        Mix_Chunk* chunk = nullptr;  // null once its samples are let go
+        double lengthMs = -1;        // < 0: the file does not decode
+        std::uint64_t lastUse = 0;
     };
 
     void loaderLoop();
@@ -83,6 +90,13 @@ private:
     std::shared_ptr<engine::SoundChannel> begin(const std::shared_ptr<engine::Sound>& sound, double volume, int loops,
                                                 bool voice);
     void start(const std::shared_ptr<Channel>& channel);
+    // Asks the loader for a sound's samples again, ahead of what it was given before.
+    void decodeAgain(const std::string& path);
+    // Lets go of the samples of sounds played longest ago that no channel
+    // holds, until those kept are within their budget.
+    void keepSamplesUnder(std::size_t bytes);
+    bool heldByAChannel(const std::string& path) const;
+    void freeChunk(Mix_Chunk* chunk);
     // Every playing channel at its volume: the effects a little softer while a voice plays.
     void applyVolumes();
     bool speaking() const;
@@ -102,6 +116,9 @@ private:
     std::vector<std::shared_ptr<Channel>> mixChannels_;     // by SDL_mixer channel, while it is ours
     std::vector<std::shared_ptr<Channel>> timed_;           // silent plays that will end
     std::uint64_t nextSerial_ = 1;
+    std::uint64_t useClock_ = 0;
+    std::size_t keptBytes_ = 0;      // samples of the chunks in decoded_
+    std::vector<std::string> decodingAgain_;
 
     // Shared with the loader thread.
     mutable std::mutex mutex_;

@@ -21,11 +21,6 @@ void bonusClip::show() {
     if (auto* home = childByName("iconeHome"))
         home->addListener(events::TouchTap, this, &bonusClip::onTouchTapiconeHome);
     if (auto* veil = childByName("rectangleMC")) veil->setVisible(false);
-    auto& stage = player()->stage();
-    bitmapData = std::make_shared<engine::BitmapData>(stage.stageWidth(), stage.stageHeight(), opaqueWhite);
-    bitmap = std::make_shared<engine::Bitmap>(bitmapData);
-    // The preview lets clicks through to the veil below it.
-    bitmap->setTouchEnabled(false);
     if (auto* camera = childByName("camera"))
         camera->addListener(events::Click, this, &bonusClip::onSavePictureButtonClicked);
 }
@@ -46,12 +41,19 @@ void bonusClip::onSavePictureButtonClicked(engine::TouchEvent&) {
         return;
     }
     auto& stage = player()->stage();
+    // A picture of its own for every snapshot, drawn into once: the library
+    // keeps it until saved, and the preview shows the same pixels.
+    bitmapData = std::make_shared<engine::BitmapData>(stage.stageWidth(), stage.stageHeight(), opaqueWhite);
     engine::Renderer::draw(*bitmapData, stage, engine::Matrix{});
+    if (bitmap && bitmap->parent()) bitmap->parent()->removeChild(bitmap.get());
+    bitmap = std::make_shared<engine::Bitmap>(bitmapData);
+    // The preview lets clicks through to the veil below it.
+    bitmap->setTouchEnabled(false);
     if (auto* veil = childByName("rectangleMC")) veil->setVisible(true);
     bitmap->setScale(0.5);
     bitmap->setPosition({stage.stageWidth() / 4.0, stage.stageHeight() / 4.0});
     stage.addChild(bitmap);
-    photos.add(*bitmapData);
+    photos.addShared(bitmapData);
     soundLumoV06::playboutonPhoto();
     if (auto* veil = childByName("rectangleMC")) veil->addListener(events::Click, this, &bonusClip::onRectangleMCClick);
     player()->log("picture has been taken");
@@ -61,7 +63,7 @@ void bonusClip::onRectangleMCClick(engine::TouchEvent&) {
     soundLumoV06::playonglets();
     auto* veil = childByName("rectangleMC");
     if (veil) veil->setVisible(false);
-    if (bitmap->parent()) bitmap->parent()->removeChild(bitmap.get());
+    if (bitmap && bitmap->parent()) bitmap->parent()->removeChild(bitmap.get());
     if (veil) veil->removeListener(events::Click, this, &bonusClip::onRectangleMCClick);
 }
 

@@ -13,6 +13,8 @@ class Stage;
 // Painted as one, through a picture of its own: a faded, tinted, masked or
 // blended object, a container kept as one picture.
 bool paintedAsGroup(const DisplayObject& o);
+// One item of the run: a drawing, or a group.
+bool paintedWhole(const DisplayObject& o);
 
 // The last drawing of the run that hides all of `area` (the stage's pixels
 // on a target, `stageToTarget` its matrix): an authored drawing, painted on

@@ -4,8 +4,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdint>
-#include <functional>
 #include <optional>
 
 #include "engine/display/ArtShape.hpp"
@@ -13,13 +11,15 @@
 #include "engine/display/Container.hpp"
 #include "engine/display/Shape.hpp"
 #include "engine/display/Stage.hpp"
+#include "engine/display/TextField.hpp"
 #include "engine/raster/BitmapData.hpp"
-#include "engine/raster/KeptSurface.hpp"
 #include "engine/raster/Layer.hpp"
+#include "engine/raster/RasterBatch.hpp"
 #include "engine/raster/RasterCache.hpp"
+#include "engine/render/Backdrop.hpp"
+#include "engine/render/BandComposite.hpp"
 #include "engine/render/KeptPicture.hpp"
 #include "engine/render/PaintOrder.hpp"
-#include "engine/render/PaintSignature.hpp"
 
 namespace engine {
 
@@ -45,15 +45,40 @@ struct Frame {
     // hidden by it and left out; it is cleared once the drawing is reached.
     const DisplayObject** hiddenUntil = nullptr;
     ItemRange* items = nullptr;  // all of them when null
-};
+    // While it is set, the frame is walked without painting: it gathers the
+    // rasters it will paint (RasterBudget::gathering) and lists what it
+    // composites there.
+    BandComposite* list = nullptr;
 
-// Painted as one item: a drawing, or a group (PaintOrder).
-bool paintedWhole(const DisplayObject& o) { return !o.isContainer() || paintedAsGroup(o); }
+    // The same frame, for what an item holds or a picture of its own.
+    Frame inside(const Matrix& offset = Matrix{}) const {
+        return Frame{root, offset * rootDevice, budget, hiddenUntil, nullptr, list};
+    }
+};
 
 void paintObject(cairo_t* cr, const DisplayObject& o, const Matrix& device, const Frame& frame, bool isRoot);
 
+// Lists what a drawing composites: its raster, when it is painted from one
+// that its walk need not paint itself.
+void listOwn(const DisplayObject& o, const Matrix& device, const Frame& frame) {
+    if (o.isContainer()) return;
+    PlacedRaster raster;
+    if (auto* art = dynamic_cast<const ArtShape*>(&o)) {
+        if (!art->art() || art->art()->bounds().empty) return;
+        raster = art->art()->raster(frame.budget, device);
+    } else if (auto* text = dynamic_cast<const TextField*>(&o)) {
+        if (text->text().empty()) return;
+        raster = text->raster(device, frame.budget);
+    } else {
+        o.markShown(device, frame.budget);
+    }
+    if (raster) frame.list->composite(raster);
+    else frame.list->refuse();
+}
+
 void paintOwn(cairo_t* cr, const DisplayObject& o, const Matrix& device, const Frame& frame) {
-    o.paintContent(cr, device, frame.budget);
+    if (frame.list) listOwn(o, device, frame);
+    else o.paintContent(cr, device, frame.budget);
     if (!o.isContainer()) return;
     for (const auto& c : static_cast<const Container&>(o).children())
         paintObject(cr, *c, device * c->localMatrix(), frame, false);
@@ -133,13 +158,25 @@ KeptPicture* keptPictureOf(const DisplayObject& o) {
     return static_cast<KeptPicture*>(memo.get());
 }
 
+// What a group's paint below asks rasters of: the object's own drawing or
+// what it holds (painted into a layer of its box) and its mask.
+void gatherGroup(cairo_t* cr, const DisplayObject& o, const Matrix& device, const Frame& frame, const int box[4]) {
+    frame.list->refuse();
+    cairo_save(cr);
+    cairo_identity_matrix(cr);
+    cairo_rectangle(cr, box[0], box[1], box[2], box[3]);
+    cairo_clip(cr);
+    paintOwn(cr, o, device, frame);
+    if (o.mask()) paintMask(cr, *o.mask(), frame);
+    cairo_restore(cr);
+}
+
 void paintObject(cairo_t* cr, const DisplayObject& o, const Matrix& device, const Frame& frame, bool isRoot) {
     if (!o.visible() || o.alpha() <= 0) return;
     if (!isRoot && o.isMask()) return;
     if (!isRoot && frame.items && paintedWhole(o)) {
         // Counted as one item: what it holds is painted with it, uncounted.
-        if (frame.items->wanted())
-            paintObject(cr, o, device, Frame{frame.root, frame.rootDevice, frame.budget, frame.hiddenUntil}, false);
+        if (frame.items->wanted()) paintObject(cr, o, device, frame.inside(), false);
         return;
     }
     if (frame.hiddenUntil && *frame.hiddenUntil && paintedWhole(o)) {
@@ -149,14 +186,19 @@ void paintObject(cairo_t* cr, const DisplayObject& o, const Matrix& device, cons
     const bool group = o.alpha() < 1 || o.tint() || o.mask() || o.blend() != DisplayObject::Blend::Normal;
     // A drawing outside what this frame paints would change no pixel: its
     // raster is only asked for, so that the caches keep and drop what they
-    // would for a whole frame, and not composited.
+    // would for a whole frame, and not composited (nor listed).
     if (!group && !o.isContainer() && o.treeBounds(device).grown(2).intersect(clipBox(cr)).empty &&
-        o.markShown(device, frame.budget))
+        (o.markShown(device, frame.budget) || frame.list))
         return;
     if (!group) {
         if (auto* kept = frame.budget.keeps() ? keptPictureOf(o) : nullptr) {
+            // Painted from its picture, or into it, when the frame paints.
+            if (frame.list) {
+                frame.list->refuse();
+                return;
+            }
             const bool painted = kept->paint(cr, o, device, [&](cairo_t* c, const Matrix& offset) {
-                paintOwn(c, o, offset * device, Frame{frame.root, offset * frame.rootDevice, frame.budget, frame.hiddenUntil});
+                paintOwn(c, o, offset * device, frame.inside(offset));
             });
             if (painted) return;
         }
@@ -165,6 +207,10 @@ void paintObject(cairo_t* cr, const DisplayObject& o, const Matrix& device, cons
     }
     int box[4];
     if (!groupBox(cr, o, device, frame, box)) return;
+    if (frame.list) {
+        gatherGroup(cr, o, device, frame, box);
+        return;
+    }
     double alpha = std::clamp(o.alpha(), 0.0, 1.0);
 
     cairo_save(cr);
@@ -230,114 +276,70 @@ void paintObject(cairo_t* cr, const DisplayObject& o, const Matrix& device, cons
     cairo_restore(cr);
 }
 
-}  // namespace
-
-// What stands still at the back of the stage (the background and the
-// layers of a page around its characters, a screen under a question raised
-// over it), kept as one picture: a frame copies it where it paints and
-// paints only the items in front of it. The layers' own rasters are then
-// no longer needed and make room for others. It holds the longest run of
-// items from the back that painted the same in the last frames, and goes
-// as soon as one of them changes.
-struct Backdrop {
-    const Stage* stage = nullptr;
-    int width = 0, height = 0;
-    std::uint32_t background = 0;
-    // What each item showed last frame, back to front, and for how many
-    // frames before it had shown the same.
-    std::vector<std::uint64_t> shown;
-    std::vector<int> ages;
-    size_t held = 0;                 // items the picture holds
-    size_t hidingItem = SIZE_MAX;    // the item that hides all before it, if any
-    cairo_surface_t* picture = nullptr;
-
-    void drop() {
-        if (picture) cairo_surface_destroy(picture);
-        picture = nullptr;
-        held = 0;
+// Paints over `under` (when given) what `walk(list, hiddenUntil)` paints
+// (list null), `hiddenUntil` as for a Frame. It is walked once first with a
+// list and a copy of `hiddenUntil`, without painting, to gather the rasters
+// it lacks, which are then drawn together on the pool's threads
+// (RasterBatch); when all it paints is rasters, the list is painted in
+// bands on those threads (BandComposite), else it is walked again to paint.
+template <class Walk>
+void paintWithRastersFirst(cairo_t* cr, RasterBudget& budget, const DisplayObject** hiddenUntil,
+                           std::optional<Color> under, const Walk& walk) {
+    BandComposite list;
+    if (budget.keeps()) {
+        if (under) list.fill(*under);
+        const DisplayObject* hidden = hiddenUntil ? *hiddenUntil : nullptr;
+        RasterBatch batch;
+        budget.gatherInto(&batch);
+        walk(&list, hiddenUntil ? &hidden : nullptr);
+        budget.gatherInto(nullptr);
+        batch.draw();
+        if (batch.spoilt()) list.refuse();
+    } else {
+        list.refuse();
     }
-    ~Backdrop() { drop(); }
-};
-
-namespace {
-
-// Frames an item must paint the same before it is kept in the picture (one
-// that changes every other frame would be painted twice), and before the
-// picture is painted again to take in more.
-constexpr int kStillFrames = 2;
-constexpr int kStillFramesToGrow = 30;
-
-void collectShown(const DisplayObject& o, const Matrix& device, const DisplayObject* hiding,
-                  std::vector<std::uint64_t>& shown, size_t& hidingItem) {
-    if (!o.visible() || o.alpha() <= 0 || o.isMask()) return;
-    if (paintedWhole(o)) {
-        if (&o == hiding) hidingItem = shown.size();
-        const auto paints = contentSignature(o);
-        // What cannot be fingerprinted counts as changed: it ends the still run.
-        shown.push_back(paints ? shownSignature(o, device, *paints) : 0);
-        return;
+    if (list.paint(cr)) return;
+    if (under) {
+        cairo_set_source_rgb(cr, under->red(), under->green(), under->blue());
+        cairo_paint(cr);
     }
-    for (const auto& c : static_cast<const Container&>(o).children())
-        collectShown(*c, device * c->localMatrix(), hiding, shown, hidingItem);
-}
-
-// Items at the back that have shown the same for `frames` frames.
-size_t stillRun(const Backdrop& b, int frames) {
-    size_t n = 0;
-    while (n < b.ages.size() && b.ages[n] >= frames) ++n;
-    return n;
-}
-
-// Follows what each item shows, and where `hiding` (hidingDrawing) is among
-// them; true when there is a picture of the still items at the back, or
-// they are to be kept as one now.
-bool followStage(Backdrop& b, const Stage& stage, const Matrix& m, int width, int height,
-                 const DisplayObject* hiding) {
-    std::vector<std::uint64_t> shown;
-    b.hidingItem = SIZE_MAX;
-    for (const auto& c : stage.children()) collectShown(*c, m * c->localMatrix(), hiding, shown, b.hidingItem);
-    std::vector<int> ages(shown.size(), 0);
-    if (b.stage == &stage && b.width == width && b.height == height && b.background == stage.background().rgb)
-        for (size_t i = 0; i < shown.size() && i < b.shown.size(); ++i)
-            if (shown[i] != 0 && shown[i] == b.shown[i]) ages[i] = b.ages[i] + 1;
-    b.stage = &stage;
-    b.width = width;
-    b.height = height;
-    b.background = stage.background().rgb;
-    b.shown = std::move(shown);
-    b.ages = std::move(ages);
-    if (b.picture && (stillRun(b, 1) < b.held || stillRun(b, kStillFramesToGrow) > b.held)) b.drop();
-    if (!b.picture) b.held = stillRun(b, kStillFrames);
-    return b.held > 0;
+    budget.setGathered(budget.keeps());
+    walk(nullptr, hiddenUntil);
+    budget.setGathered(false);
 }
 
 void paintItems(cairo_t* cr, const Stage& stage, const Matrix& m, RasterBudget& budget, ItemRange range,
                 const DisplayObject** hiddenUntil = nullptr) {
-    const auto& children = stage.children();
-    for (const auto& c : children)
-        paintObject(cr, *c, m * c->localMatrix(), Frame{&stage, m, budget, hiddenUntil, &range}, false);
+    paintWithRastersFirst(cr, budget, hiddenUntil, std::nullopt, [&](BandComposite* list, const DisplayObject** hidden) {
+        ItemRange items = range;
+        for (const auto& c : stage.children())
+            paintObject(cr, *c, m * c->localMatrix(), Frame{&stage, m, budget, hidden, &items, list}, false);
+    });
 }
 
-// Paints the background and the still items at the back from the kept
-// picture, drawn first if need be; returns how many items it painted.
-size_t paintBackdrop(Backdrop& b, RasterBudget& budget, cairo_t* cr, const Stage& stage, const Matrix& m,
-                     const Rect& area) {
-    if (!b.picture) {
-        b.picture = createKeptSurface(b.width, b.height);
-        // All of the stage's area, even when this frame paints only some of it.
-        cairo_t* pc = cairo_create(b.picture);
-        cairo_rectangle(pc, area.x, area.y, area.width, area.height);
-        cairo_clip(pc);
-        cairo_set_source_rgb(pc, stage.background().red(), stage.background().green(), stage.background().blue());
-        cairo_paint(pc);
-        paintItems(pc, stage, m, budget, ItemRange{0, b.held});
-        cairo_destroy(pc);
+// Asks for the rasters of what the object paints without painting it.
+void keepRastersOf(const DisplayObject& o, const Matrix& device, RasterBudget& budget) {
+    if (!o.visible() || o.alpha() <= 0 || o.isMask()) return;
+    if (!o.isContainer()) {
+        o.markShown(device, budget);
+        return;
     }
-    cairo_set_operator(cr, CAIRO_OPERATOR_SOURCE);
-    cairo_set_source_surface(cr, b.picture, 0, 0);
-    cairo_paint(cr);
-    cairo_set_operator(cr, CAIRO_OPERATOR_OVER);
-    return b.held;
+    for (const auto& c : static_cast<const Container&>(o).children())
+        keepRastersOf(*c, device * c->localMatrix(), budget);
+}
+
+// The rasters of the items the picture holds count as shown, as the picture
+// shows them: drawing ahead does not push them out, and the picture, once an
+// item of it changes, is painted again from them instead of drawing them.
+void keepHeld(const DisplayObject& o, const Matrix& device, RasterBudget& budget, size_t& item, size_t held) {
+    if (item >= held || !o.visible() || o.alpha() <= 0 || o.isMask()) return;
+    if (paintedWhole(o)) {
+        ++item;
+        keepRastersOf(o, device, budget);
+        return;
+    }
+    for (const auto& c : static_cast<const Container&>(o).children())
+        keepHeld(*c, device * c->localMatrix(), budget, item, held);
 }
 
 }  // namespace
@@ -392,16 +394,23 @@ void Renderer::renderStage(cairo_t* cr, const Stage& stage, int width, int heigh
     cairo_rectangle(cr, area.x, area.y, area.width, area.height);
     cairo_clip(cr);
     const DisplayObject* hiddenUntil = hidingDrawing(stage, m, area);
-    if (followStage(*backdrop_, stage, m, width, height, hiddenUntil)) {
+    if (backdrop_->follow(stage, m, width, height, hiddenUntil)) {
         // The backdrop is kept whole, whatever hides it, as it may be shown
         // again once nothing does; only a drawing in front of it hides any more.
-        const size_t behind = paintBackdrop(*backdrop_, budget_, cr, stage, m, area);
+        if (backdrop_->picture) {
+            size_t item = 0;
+            for (const auto& c : stage.children()) keepHeld(*c, m * c->localMatrix(), budget_, item, backdrop_->held);
+        }
+        const size_t behind = backdrop_->paint(cr, stage, area, [&](cairo_t* pc, size_t count) {
+            paintItems(pc, stage, m, budget_, ItemRange{0, count});
+        });
         if (backdrop_->hidingItem < behind) hiddenUntil = nullptr;
         paintItems(cr, stage, m, budget_, ItemRange{behind}, &hiddenUntil);
     } else {
-        cairo_set_source_rgb(cr, stage.background().red(), stage.background().green(), stage.background().blue());
-        cairo_paint(cr);
-        paintObject(cr, stage, m, Frame{&stage, m, budget_, &hiddenUntil}, true);
+        paintWithRastersFirst(cr, budget_, &hiddenUntil, stage.background(),
+                              [&](BandComposite* list, const DisplayObject** hidden) {
+                                  paintObject(cr, stage, m, Frame{&stage, m, budget_, hidden, nullptr, list}, true);
+                              });
     }
     cairo_restore(cr);
 }

@@ -22,6 +22,9 @@ public:
     virtual bool canAdd() const = 0;
     // Adds a new picture; never replaces an earlier one. False on failure.
     virtual bool add(const BitmapData& picture) = 0;
+    // The same for a picture nobody draws into again: a library that saves
+    // later keeps it as it is, where it would otherwise keep a copy.
+    virtual bool addShared(const std::shared_ptr<const BitmapData>& picture) { return picture && add(*picture); }
 };
 
 // Loads a separately packaged scene by name; the callback runs on the main

@@ -1,6 +1,8 @@
 #include <SDL_mixer.h>
 
+#include <algorithm>
 #include <cstdint>
+#include <filesystem>
 #include <cstring>
 #include <thread>
 #include <fstream>
@@ -89,6 +91,44 @@ TEST_F(DesktopTest, PlayBeforeLoadStartsLaterAndStoppedChannelsSendNoEnd) {
     EXPECT_FALSE(early->playing());
     backend.turn(200);
     EXPECT_EQ(ends, 79);
+}
+
+// All of the book's sounds decoded take far more than the samples kept: the
+// first loaded are let go, but a playing one stays whole, and one let go is
+// decoded again when played.
+TEST_F(DesktopTest, SamplesLetGoAreDecodedAgainWhenPlayedAndPlayingOnesStay) {
+    auto& backend = open();
+    engine::SoundService& sound = backend.sound();
+    ASSERT_TRUE(backend.sound().hasDevice());
+    auto star = sound.load("soundAS/MainStarWin.mp3");
+    auto intro = sound.load("soundAS/intro.mp3");
+    auto loop = sound.play(intro, 0.3, -1);
+    std::vector<std::shared_ptr<engine::Sound>> all;
+    for (auto& entry : std::filesystem::directory_iterator(std::filesystem::path(LUMO_SOURCE_DIR) / "assets/soundAS"))
+        if (entry.path().extension() == ".mp3") all.push_back(sound.load("soundAS/" + entry.path().filename().string()));
+    ASSERT_GT(all.size(), 100u);
+    ASSERT_TRUE(turnUntil([&] {
+        return std::none_of(all.begin(), all.end(), [](auto& s) { return s->state() == engine::Sound::State::Loading; });
+    }, 20));
+    EXPECT_EQ(star->state(), engine::Sound::State::Ready);
+    EXPECT_TRUE(loop->playing());
+    sound.stopAll();
+
+    // Silence first, then the star, decoded again, heard for most of its 1.4 s.
+    backend.turn(100);
+    backend.turn(100);
+    std::size_t playedAt = std::filesystem::file_size(audioFile_) / 2;
+    auto again = sound.play(star, 1.0, 0);
+    EXPECT_TRUE(again->playing());
+    bool ended = false;
+    again->addListener(engine::events::SoundComplete,
+                       engine::Handler::keyed(again.get(), "end", [&](engine::Event&) { ended = true; }));
+    ASSERT_TRUE(turnUntil([&] { return ended; }, 4));
+    auto pcm = samples(audioFile_);
+    ASSERT_GT(pcm.size(), playedAt);
+    std::size_t loud = 0;
+    for (std::size_t i = playedAt; i < pcm.size(); ++i) loud += pcm[i] != 0;
+    EXPECT_GT(double(loud) / 44100 * 1000.0, 1000.0);
 }
 
 }  // namespace

@@ -208,6 +208,8 @@ TEST_F(PicturesTest, PicturesSavedInTheBackgroundAreAllWrittenByTheEnd) {
     std::ofstream(folder / ".lumo-x1Y2z3") << "half a picture";
     fs::last_write_time(folder / ".lumo-x1Y2z3", fs::file_time_type::clock::now() - std::chrono::hours(2));
     const std::vector<std::uint32_t> colours = {0xFF0000, 0x00FF00, 0x0000FF};
+    std::vector<std::uint32_t> expected = colours;
+    expected.push_back(0x808080);
     {
         backends::BackgroundPhotoLibrary library(std::make_shared<backends::FolderPhotoLibrary>(folder, "lumo"));
         engine::BitmapData picture(4, 3);
@@ -217,6 +219,11 @@ TEST_F(PicturesTest, PicturesSavedInTheBackgroundAreAllWrittenByTheEnd) {
             ASSERT_TRUE(library.add(picture));
             picture.fill(0xFFFFFFFF);
         }
+        // A picture nobody draws into again is kept as it is until saved.
+        auto shared = std::make_shared<engine::BitmapData>(4, 3, 0xFF808080);
+        ASSERT_TRUE(library.addShared(shared));
+        shared.reset();
+        EXPECT_FALSE(library.addShared(nullptr));
     }
     std::vector<std::uint32_t> written;
     for (const auto& entry : fs::directory_iterator(folder)) {
@@ -227,7 +234,6 @@ TEST_F(PicturesTest, PicturesSavedInTheBackgroundAreAllWrittenByTheEnd) {
         written.push_back(picture->pixel(0, 0));
     }
     std::sort(written.begin(), written.end());
-    std::vector<std::uint32_t> expected = colours;
     std::sort(expected.begin(), expected.end());
     EXPECT_EQ(written, expected);
 }
