@@ -495,11 +495,13 @@ bool RasterCache::prepare(RasterBudget& budget, const Matrix& device, const Rect
         (begun > 0 && begun + pixels > budget.screenPixels_) || !hasRoomFor(pixels))
         return false;
     // Whatever a guess may push out, what is expected may too: no room for
-    // the one is none for the other.
+    // the one is none for the other. Once what is expected finds no room,
+    // the rest of it waits for the next frame (a search for its room looks
+    // at every kept raster).
     const auto refused = [&](int kind) {
         return budget.refusedFrame_[kind] == frame && pixels >= budget.refusedPixels_[kind];
     };
-    if (refused(1) || (!expected && refused(0))) return false;
+    if (expected ? budget.refusedFrame_[1] == frame : refused(0) || refused(1)) return false;
     if (!makeRoomUnder(kPreparedShare, pixels, expected ? RoomFor::Expected : RoomFor::Guess)) {
         const int kind = expected ? 1 : 0;
         if (budget.refusedFrame_[kind] != frame || pixels < budget.refusedPixels_[kind])
