@@ -247,11 +247,10 @@ bool RasterCache::makeRoomUnder(double share, long pixels, RoomFor whom) {
         // follow are (rasters drawn ahead that never showed are anywhere).
         if (whom == RoomFor::Frame ? shownAgo == 0 : whom == RoomFor::Guess && shownAgo <= kStaleFrames)
             return false;
-        // What was expected lately stays for drawing ahead, which looks
-        // through what is expected only every few frames once it is drawn:
-        // a guess does not push it out, nor what is expected earlier in the
-        // same walk (to draw it again in the next).
-        // What is expected takes no room from what has shown: the screen
+        // Drawing ahead leaves alone what was expected lately (it looks
+        // through that only every few frames once it is drawn): a guess does
+        // not push it out, nor what is expected earlier in the same walk.
+        // And what is expected takes no room from what has shown: the screen
         // still showing would draw it again as soon as its backdrop is
         // painted anew (something in it moved).
         const bool goes = whom == RoomFor::Frame   ? true
