@@ -270,6 +270,7 @@ int tourStarted(Subject& s, const std::filesystem::path& outDir, const Extras& e
                 t.shot(name + "-" + board);
             }
             throughTheDoor(s, t, name);
+            t.settle(extras.readingFrames);
             continue;
         }
         for (int page = 1; page <= story->totalFrames(); ++page) {
@@ -289,6 +290,7 @@ int tourStarted(Subject& s, const std::filesystem::path& outDir, const Extras& e
                 t.settle();
                 t.shot(shotName + "-solved");
             }
+            t.settle(extras.readingFrames);
         }
     }
     if (!s.exited() && root->frameOfLabel("mainMenu")) {

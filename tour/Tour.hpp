@@ -22,6 +22,9 @@ struct Extras {
     std::function<bool(const std::string& pageClass)> solve;
     // The pictures' size in pixels (0: the stage's).
     int pictureWidth = 0, pictureHeight = 0;
+    // Frames the tour stays on each page and screen after picturing it, as
+    // a child reading it would, before it moves on (0: at once).
+    int readingFrames = 0;
 };
 
 // Visits every screen of the root scene (its first frame, every labelled

@@ -63,8 +63,7 @@ private:
     // push out those shown).
     std::atomic<long> aheadPixels_{0};
     // The fewest pixels drawing ahead found no room for in this frame, for
-    // a guess and for what is expected: a raster as large is refused at
-    // once.
+    // a guess and for what is expected (RasterCache::prepare).
     unsigned long refusedFrame_[2] = {~0UL, ~0UL};
     long refusedPixels_[2] = {0, 0};
     bool keeps_ = true;

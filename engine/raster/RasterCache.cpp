@@ -248,12 +248,15 @@ bool RasterCache::makeRoomUnder(double share, long pixels, RoomFor whom) {
         // follow are (rasters drawn ahead that never showed are anywhere).
         if (whom == RoomFor::Frame ? shownAgo == 0 : whom == RoomFor::Guess && shownAgo <= kStaleFrames)
             return false;
-        // What was expected in the last frame stays for drawing ahead: one
-        // guess and what is expected early in its walk do not push out
-        // what is expected after them, to draw it again in the next frame.
+        // Drawing ahead leaves alone what was expected lately (it looks
+        // through that only every few frames once it is drawn): a guess does
+        // not push it out, nor what is expected earlier in the same walk.
+        // And what is expected takes no room from what has shown: the screen
+        // still showing would draw it again as soon as its backdrop is
+        // painted anew (something in it moved).
         const bool goes = whom == RoomFor::Frame   ? true
-                          : whom == RoomFor::Guess ? expectedAgo > 1
-                                                   : expectedAgo > 0 && (victim->uses == 0 || shownAgo > kStaleFrames);
+                          : whom == RoomFor::Guess ? expectedAgo > kStaleFrames
+                                                   : expectedAgo > 0 && victim->uses == 0;
         if (goes) owner->dropEntry(victim);
     }
     return true;
@@ -494,11 +497,13 @@ bool RasterCache::prepare(RasterBudget& budget, const Matrix& device, const Rect
         (begun > 0 && begun + pixels > budget.screenPixels_) || !hasRoomFor(pixels))
         return false;
     // Whatever a guess may push out, what is expected may too: no room for
-    // the one is none for the other.
+    // the one is none for the other. Once what is expected finds no room,
+    // the rest of it waits for the next frame (a search for its room looks
+    // at every kept raster).
     const auto refused = [&](int kind) {
         return budget.refusedFrame_[kind] == frame && pixels >= budget.refusedPixels_[kind];
     };
-    if (refused(1) || (!expected && refused(0))) return false;
+    if (expected ? budget.refusedFrame_[1] == frame : refused(0) || refused(1)) return false;
     if (!makeRoomUnder(kPreparedShare, pixels, expected ? RoomFor::Expected : RoomFor::Guess)) {
         const int kind = expected ? 1 : 0;
         if (budget.refusedFrame_[kind] != frame || pixels < budget.refusedPixels_[kind])

@@ -16,8 +16,8 @@ namespace engine {
 // How sure drawing ahead is that a raster will show. A guess (the next
 // frames of a timeline, a hidden pose) pushes out only rasters no frame has
 // shown for a while; a raster of what the book expects next (the menu from
-// a story's last page) also pushes out guesses that never showed, and no
-// guess pushes it out while it is still expected.
+// a story's last page) only guesses that never showed, and while it is
+// still expected no guess pushes it out.
 enum class AheadOf { Guess, Expected };
 
 // A kept raster and where it goes: `place` maps its pixels to device pixels.

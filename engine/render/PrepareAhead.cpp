@@ -16,6 +16,10 @@ namespace {
 // how deep into the clips they place.
 constexpr int kFramesAhead = 1;
 constexpr int kDepth = 4;
+// Once all that is expected is drawn, it is looked through again this many
+// calls later (a frame may have pushed some out): going through the menu's
+// drawings costs a frame a quarter of a millisecond.
+constexpr unsigned long kExpectedRecheck = 15;
 
 // The keyframe of a span that shows at `frame`.
 const Keyframe* keyAt(const Span& span, int frame) {
@@ -28,6 +32,9 @@ const Keyframe* keyAt(const Span& span, int frame) {
 class Preparation {
 public:
     Preparation(RasterBudget& budget, double until) : budget_(budget), until_(until) {}
+
+    // Whether a raster was begun.
+    bool began() const { return began_; }
 
     // What the clips under `o` are expected to show next; false once the
     // time is up.
@@ -51,7 +58,7 @@ public:
     bool under(const DisplayObject& o, const Matrix& device, bool hidden) {
         if (o.isMask()) return true;
         hidden = hidden || !o.visible() || o.alpha() <= 0;
-        if (hidden && o.prepareContent(device, budget_) && timeUp()) return false;
+        if (hidden && o.prepareContent(device, budget_) && begin()) return false;
         if (o.isContainer())
             for (const auto& c : static_cast<const Container&>(o).children())
                 if (!under(*c, device * c->localMatrix(), hidden)) return false;
@@ -63,6 +70,11 @@ public:
 
 private:
     bool timeUp() const { return threadCpuMs() > until_; }
+    // A raster was begun; true when the time is up.
+    bool begin() {
+        began_ = true;
+        return timeUp();
+    }
 
     // What the clip's layers show in its next frames that they do not show
     // now; for a clip that stands still and is not expected anywhere, also
@@ -104,7 +116,7 @@ private:
         if (!def) return true;
         const Matrix device = parent * Matrix::compose(key.x, key.y, key.scaleX, key.scaleY, key.rotation);
         if (def->kind == SymbolDef::Kind::Art)
-            return !(def->art && def->art->prepare(budget_, device, likelihood_) && timeUp());
+            return !(def->art && def->art->prepare(budget_, device, likelihood_) && begin());
         if (def->kind != SymbolDef::Kind::Clip) return true;
         for (const auto& layer : def->layers)
             if (const Span* span = layer.spanAt(1); span && !span->keys.empty())
@@ -115,6 +127,7 @@ private:
     RasterBudget& budget_;
     double until_;
     AheadOf likelihood_ = AheadOf::Guess;
+    bool began_ = false;
 };
 
 }  // namespace
@@ -122,10 +135,20 @@ private:
 bool Renderer::prepareAhead(const Stage& stage, int width, int height, double budgetMs) {
     if (width <= 0 || height <= 0) return true;
     const Matrix m = stageToTarget(stage, width, height);
-    Preparation preparation(budget_, threadCpuMs() + budgetMs);
+    const double until = threadCpuMs() + budgetMs;
     // What the book expects before what is guessed.
-    for (const auto& c : stage.children())
-        if (!preparation.expected(*c, m * c->localMatrix())) return false;
+    ++aheadCalls_;
+    const unsigned long expectations = Clip::expectationChanges();
+    if (expectedDrawnFor_ != expectations || aheadCalls_ - expectedDrawnAt_ >= kExpectedRecheck) {
+        Preparation expecting(budget_, until);
+        for (const auto& c : stage.children())
+            if (!expecting.expected(*c, m * c->localMatrix())) return false;
+        if (!expecting.began()) {
+            expectedDrawnAt_ = aheadCalls_;
+            expectedDrawnFor_ = expectations;
+        }
+    }
+    Preparation preparation(budget_, until);
     for (const auto& c : stage.children())
         if (!preparation.under(*c, m * c->localMatrix(), false)) return false;
     return true;

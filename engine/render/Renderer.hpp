@@ -52,8 +52,11 @@ public:
     // that shows them need not. That is what it holds hidden (a happy pose
     // shown when a puzzle is solved) and what its clips show in the next
     // frames of their timelines (a clip sent to its second frame, a star
-    // that plays, the next page). For at most `budgetMs` of this thread's
-    // time; true when nothing was left to prepare.
+    // that plays, the next page); first what its clips are expected to
+    // show next (Clip::expectFrames), looked through again only every few
+    // frames once all of it is drawn, unless what is expected changes. For
+    // at most `budgetMs` of this thread's time; true when nothing was left
+    // to prepare.
     bool prepareAhead(const Stage& stage, int width, int height, double budgetMs);
     // What a frame of a window leaves for prepareAhead at most.
     static constexpr double kIdleBudgetMs = 2.0;
@@ -63,6 +66,11 @@ private:
 
     RasterBudget budget_;
     std::unique_ptr<Backdrop> backdrop_;
+    // Calls of prepareAhead, and the last one that found all that was
+    // expected drawn (or no room for it), with what was expected then.
+    unsigned long aheadCalls_ = 0;
+    unsigned long expectedDrawnAt_ = 0;
+    unsigned long expectedDrawnFor_ = ~0UL;
 };
 
 }  // namespace engine

@@ -1,6 +1,7 @@
 #include "engine/timeline/Clip.hpp"
 
 #include <algorithm>
+#include <atomic>
 
 #include "engine/timeline/Player.hpp"
 #include "engine/timeline/SymbolContext.hpp"
@@ -117,10 +118,17 @@ void Clip::prevFrame() {
 
 void Clip::setCue(int frame, std::function<void()> cue) { cues_[frame] = std::move(cue); }
 
+namespace {
+std::atomic<unsigned long> expectationChangeCount{0};
+}  // namespace
+
 void Clip::expectFrames(std::vector<int> frames) {
     std::erase_if(frames, [this](int f) { return f < 1 || f > totalFrames(); });
+    if (frames != expected_) ++expectationChangeCount;
     expected_ = std::move(frames);
 }
+
+unsigned long Clip::expectationChanges() { return expectationChangeCount; }
 
 void Clip::expectLabel(std::string_view label) {
     if (int f = resolveLabel(label)) expectFrames({f});
@@ -141,6 +149,7 @@ void Clip::advance() {
 void Clip::enterFrame(int frame) {
     if (frame < 1 || frame > totalFrames()) return;
     frame_ = frame;
+    if (!expected_.empty()) ++expectationChangeCount;
     expected_.clear();
     if (def_) {
         for (size_t layer = 0; layer < def_->layers.size(); ++layer) updateLayer(layer, frame);

@@ -69,6 +69,8 @@ public:
     void expectFrames(std::vector<int> frames);
     void expectLabel(std::string_view label);
     const std::vector<int>& expectedFrames() const { return expected_; }
+    // Counts the changes of what any clip expects.
+    static unsigned long expectationChanges();
 
     const SymbolDef* symbol() const { return def_; }
     std::string symbolId() const;

@@ -14,6 +14,10 @@ namespace play {
 
 namespace {
 
+// Three seconds at the book's 30 frames a second: a child reading a page
+// with its voice takes longer.
+constexpr int kReadingFrames = 90;
+
 // Plays a page's solution; a solution that no longer solves its page is a
 // fault of the tour, not something to picture.
 void solve(Session& s, const std::filesystem::path& solution, const std::filesystem::path& outDir,
@@ -62,6 +66,9 @@ int tourStarted(Session& session, const std::filesystem::path& outDir, FrameCost
         };
         extras.pictureWidth = costs->width();
         extras.pictureHeight = costs->height();
+        // Every frame costed: the tour reads at a child's pace, so that what
+        // is drawn ahead while a child reads is drawn ahead here too.
+        if (costs->kind() == FrameCosts::Kind::EveryFrame) extras.readingFrames = kReadingFrames;
     }
     extras.solve = [&](const std::string& pageClass) {
         auto solution = solutionFor(pageClass);
