@@ -22,6 +22,7 @@ constexpr double optionShownY = 255;
 constexpr double homeParkedY = -316;
 constexpr double promoParkedY = 1000;
 constexpr const char* quitResource = "quit-50fps";
+constexpr int bonusFrame = 71;
 
 void stopAllSounds(engine::Player& player) { player.platform().sound->stopAll(); }
 
@@ -44,6 +45,9 @@ void RootScene::onCreated() {
     setCue(41, [this] { enterHistoire003(); });
     setCue(51, [this] { enterHistoire004(); });
     setCue(61, [this] { enterHistoire005(); });
+    // The options and the bonus lead only back to the menu.
+    setCue(bonusFrame, [this] { expectLabel("mainMenu"); });
+    if (int option = frameOfLabel("option")) setCue(option, [this] { expectLabel("mainMenu"); });
 }
 
 // The engine always reports touches by touch point, so the input mode that
@@ -73,6 +77,7 @@ void RootScene::enterMainMenu() {
     auto* home = childByName("homeBtn");
     if (home) home->setY(homeParkedY);
     if (home) home->addListener(events::Click, this, &RootScene::onClickHome);
+    if (home) home->addListener(events::TouchBegin, this, &RootScene::onPressHome);
     if (auto* option = childByName("option")) option->addListener(events::Click, this, &RootScene::onClickOption);
     if (auto* promo = childByName("menuPubPHP")) promo->setY(promoParkedY);
 }
@@ -81,6 +86,9 @@ void RootScene::onClickHome(TouchEvent&) {
     gotoAndStop("mainMenu");
     soundLumoV06::playonglets();
 }
+
+// The menu is drawn ahead between the press and the release.
+void RootScene::onPressHome(TouchEvent&) { expectLabel("mainMenu"); }
 
 void RootScene::onClickOption(TouchEvent&) {
     RefsX::optionBtn = true;
@@ -144,6 +152,8 @@ void RootScene::previousPage(const char* storyClip, int& counter) {
     if (auto* story = child<engine::Clip>(storyClip)) story->prevFrame();
     counter -= 1;
     if (counter < 1) gotoAndStop("mainMenu");
+    // Back from the last page, Next no longer leads home.
+    else expectFrames({});
 }
 
 void RootScene::handleDeactivate() { stopAllSounds(*player()); }

@@ -47,6 +47,7 @@ private:
     void onTouchNon(engine::TouchEvent& event);
 
     void onClickHome(engine::TouchEvent& event);
+    void onPressHome(engine::TouchEvent& event);
     void onClickOption(engine::TouchEvent& event);
     void urlOption();
 

@@ -56,6 +56,12 @@ void StoryPage::showPage() {
     addListener(engine::events::TouchMove, this, &StoryPage::touchWaitingGlint);
     setUpPuzzle();
     offerReading();
+    expectMenuAfter();
+}
+
+void StoryPage::expectMenuAfter() {
+    if (!settings_.lastPage || !parent()) return;
+    if (auto* root = dynamic_cast<engine::Clip*>(parent()->parent())) root->expectLabel("mainMenu");
 }
 
 void StoryPage::enterFrameWaitingGlint() { waitingGlint_.tick(); }

@@ -88,6 +88,9 @@ private:
     // The family's reading of the page, when there is one: it plays, and a
     // button beside the text plays it again.
     void offerReading();
+    // From the last page, Next leads back to the menu: it is drawn ahead
+    // while the child reads.
+    void expectMenuAfter();
     void onTapReadAgain(engine::TouchEvent& event);
     std::string label(const char* state) const;
 

@@ -80,6 +80,7 @@ void parentsPlace::setUp() {
     bind("deleteAllBtn", &parentsPlace::onTapDeleteAll);
     bind("closeBtn", &parentsPlace::onTapClose);
     player()->application().addListener(events::Deactivate, this, &parentsPlace::onDeactivate);
+    player()->application().addListener(events::KeyDown, this, &parentsPlace::onKeyDown);
     // The picture of the page is only a picture.
     if (auto* view = childByName("pageView")) view->setTouchEnabled(false);
     say("voix_choisir");
@@ -222,6 +223,14 @@ void parentsPlace::onDeactivate() {
     if (!enregistrement) return;
     finishTake(false);
     say("voix_microPerdu");
+}
+
+// Back raises the quit question over the place: the take ends there, so
+// that neither the question's sound nor what is said over it is taken.
+void parentsPlace::onKeyDown(engine::KeyEvent& event) {
+    if (!enregistrement || event.key() != engine::KeyEvent::Key::Back) return;
+    finishTake(false);
+    say("voix_choisir");
 }
 
 void parentsPlace::onTapStop(TouchEvent&) {

@@ -46,6 +46,7 @@ private:
     void onTapClose(engine::TouchEvent& event);
     void enterFrameRecording();
     void onDeactivate();
+    void onKeyDown(engine::KeyEvent& event);
 
     // Ends the take: kept when `keep` and something was heard, else dropped.
     void finishTake(bool keep);

@@ -97,10 +97,14 @@ void TextField::paintContent(cairo_t* cr, const Matrix& device, RasterBudget& bu
 }
 
 bool TextField::markShown(const Matrix& device, RasterBudget& budget) const {
-    if (text_.empty()) return true;
-    measure();
-    cache_.raster(budget, device, bounds_, [this](cairo_t* c) { layoutInto(c); });
+    raster(device, budget);
     return true;
+}
+
+PlacedRaster TextField::raster(const Matrix& device, RasterBudget& budget) const {
+    if (text_.empty()) return {};
+    measure();
+    return cache_.raster(budget, device, bounds_, [this](cairo_t* c) { layoutInto(c); });
 }
 
 }  // namespace engine

@@ -31,9 +31,13 @@ public:
     bool hitContent(Point local) const override { return contentBounds().contains(local); }
     void paintContent(cairo_t* cr, const Matrix& device, RasterBudget& budget) const override;
     bool markShown(const Matrix& device, RasterBudget& budget) const override;
+    // The raster the text is painted from at this pose (RasterCache::raster).
+    PlacedRaster raster(const Matrix& device, RasterBudget& budget) const;
     bool interactive() const override { return true; }
     // A raster of the text at exactly this pose is kept (RasterCache::holds).
     bool holdsRaster(const Matrix& device) const { return cache_.holds(device); }
+    // Last shown at this pose mapped from another raster (RasterCache::showsMapped).
+    bool showsMapped(const Matrix& device) const { return cache_.showsMapped(device); }
 
 private:
     void measure() const;

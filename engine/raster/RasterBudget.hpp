@@ -7,6 +7,7 @@
 
 namespace engine {
 
+class RasterBatch;
 class RasterCache;
 
 // What the kept rasters of every drawing shown on one target may hold
@@ -31,6 +32,15 @@ public:
     // what a few screens of it hold.
     void nextFrame(int width = 0, int height = 0);
     bool keeps() const { return keeps_; }
+    // While a frame gathers the rasters it is about to show (the renderer
+    // walks it once without painting), the batch that the rasters it lacks
+    // join, to be drawn together before it paints; null otherwise.
+    RasterBatch* gathering() const { return gathering_; }
+    void gatherInto(RasterBatch* batch) { gathering_ = batch; }
+    // The frame has gathered its rasters, and their uses are counted: the
+    // paint that follows asks for them again without counting.
+    bool gathered() const { return gathered_; }
+    void setGathered(bool gathered) { gathered_ = gathered; }
 
 private:
     friend class RasterCache;
@@ -52,7 +62,14 @@ private:
     // what it draws for (on a screen whose rasters do not all fit, it would
     // push out those shown).
     std::atomic<long> aheadPixels_{0};
+    // The fewest pixels drawing ahead found no room for in this frame, for
+    // a guess and for what is expected: a raster as large is refused at
+    // once.
+    unsigned long refusedFrame_[2] = {~0UL, ~0UL};
+    long refusedPixels_[2] = {0, 0};
     bool keeps_ = true;
+    RasterBatch* gathering_ = nullptr;
+    bool gathered_ = false;
 };
 
 }  // namespace engine

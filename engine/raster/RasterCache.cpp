@@ -11,6 +11,8 @@
 
 #include "engine/raster/BandPainter.hpp"
 #include "engine/raster/KeptSurface.hpp"
+#include "engine/raster/RasterBatch.hpp"
+#include "engine/raster/SoftRaster.hpp"
 #include "engine/raster/WorkerPool.hpp"
 
 namespace engine {
@@ -22,22 +24,32 @@ constexpr long kPixelBudget = 512L * 512L;
 // Rasters drawn ahead of their showing fill only what the rasters shown
 // leave free, short of a little that a new pose may take at once...
 constexpr double kPreparedShare = 7.0 / 8;
-// ...and push out only rasters no frame has shown for this many frames,
-// those drawn ahead and not shown since among them: a guess that did not
-// come true yields to the next one (the page after this one).
+// ...and a guess pushes out only rasters no frame has shown for this many
+// frames, those drawn ahead and not shown since among them: a guess that
+// did not come true yields to the next one (the page after this one).
 constexpr unsigned long kStaleFrames = 30;
 // Rasters drawn to serve a band of poses are drawn at scales one step
 // apart, rounded up, so that a pose is never enlarged from one (which would
 // blur it) and shrunk by no more than a step (which stays sharp).
 const double kBandStep = std::pow(2.0, 0.125);
-// A kept raster serves poses that shrink it to no less than this.
+// A kept raster serves poses that shrink it to no less than this...
 constexpr double kMinSampling = 0.9;
+// ...and, when none serves without enlarging, poses that enlarge it by no
+// more than this: a hundredth of a pixel a pixel, which no eye tells from
+// the exact drawing. On a screen stretched more one way than the other a
+// turned pose enlarges a raster of another turn that much (a branch
+// swaying on a full 1920x1080 screen).
+constexpr double kMaxEnlarging = 1.01;
 // Poses without a raster of their own that are remembered, to tell a still
 // pose from one passing by.
 constexpr size_t kSightings = 16;
 // A pose shown this many frames in a row is still (the turning point of a
 // swing lasts a frame or two).
 constexpr int kStillFrames = 3;
+// A drawing mapped this many frames ago is still being animated: a pose it
+// passes through once (a swaying branch back at its rest between swings)
+// is mapped like the rest, not drawn exactly for one frame.
+constexpr unsigned long kAnimatedLately = 60;
 
 // The largest and smallest stretch of a linear map.
 std::pair<double, double> stretches(const Matrix& m) {
@@ -121,7 +133,7 @@ cairo_pattern_t* PlacedRaster::pattern() const {
     Matrix inverse = place.inverted();
     cairo_matrix_t m{inverse.a, inverse.b, inverse.c, inverse.d, inverse.tx, inverse.ty};
     cairo_pattern_set_matrix(p, &m);
-    if (!aligned()) cairo_pattern_set_filter(p, CAIRO_FILTER_BILINEAR);
+    if (!aligned()) cairo_pattern_set_filter(p, soft ? CAIRO_FILTER_NEAREST : CAIRO_FILTER_BILINEAR);
     return p;
 }
 
@@ -178,6 +190,8 @@ void RasterCache::clear() {
 }
 
 void RasterCache::dropEntry(std::vector<Entry>::iterator victim) {
+    // The frame gathering has listed it to be painted (Renderer).
+    if (budget_->gathering() && victim->lastFrame == budget_->frame_) budget_->gathering()->spoil();
     pixels_ -= victim->pixels;
     budget_->pixels_ -= victim->pixels;
     budget_->byUse_.erase(victim->lastUse);
@@ -205,11 +219,17 @@ void RasterCache::finish(Entry& e) {
 
 void RasterCache::abandon(Entry& e) {
     if (!e.ahead) return;
-    if (!e.ahead->take() && !e.ahead->orphaned()) e.ahead->done.wait(false);
+    if (e.ahead->take()) {
+        // Never drawn: whoever waits for it (a frame's batch) goes on.
+        e.ahead->done = true;
+        e.ahead->done.notify_all();
+    } else if (!e.ahead->orphaned()) {
+        e.ahead->done.wait(false);
+    }
     e.ahead.reset();
 }
 
-bool RasterCache::makeRoomUnder(double share, long pixels, unsigned long unshownFor) {
+bool RasterCache::makeRoomUnder(double share, long pixels, RoomFor whom) {
     auto& r = *budget_;
     std::lock_guard lock(r.mutex_);
     auto next = r.byUse_.begin();
@@ -221,10 +241,19 @@ bool RasterCache::makeRoomUnder(double share, long pixels, unsigned long unshown
         ++next;
         auto victim = std::find_if(owner->entries_.begin(), owner->entries_.end(),
                                    [use](const Entry& e) { return e.lastUse == use; });
+        const unsigned long shownAgo = r.frame_ - victim->lastFrame;
+        const unsigned long expectedAgo = r.frame_ - victim->expectedFrame;
         // Older uses were in older frames: once one is too recent, all that
-        // follow are.
-        if (r.frame_ - victim->lastFrame <= unshownFor) return false;
-        owner->dropEntry(victim);
+        // follow are (rasters drawn ahead that never showed are anywhere).
+        if (whom == RoomFor::Frame ? shownAgo == 0 : whom == RoomFor::Guess && shownAgo <= kStaleFrames)
+            return false;
+        // What was expected in the last frame stays for drawing ahead: one
+        // guess and what is expected early in its walk do not push out
+        // what is expected after them, to draw it again in the next frame.
+        const bool goes = whom == RoomFor::Frame   ? true
+                          : whom == RoomFor::Guess ? expectedAgo > 1
+                                                   : expectedAgo > 0 && (victim->uses == 0 || shownAgo > kStaleFrames);
+        if (goes) owner->dropEntry(victim);
     }
     return true;
 }
@@ -243,6 +272,12 @@ void RasterCache::makeRoom(long pixels) {
         std::lock_guard lock(budget_->mutex_);
         dropEntry(victim);
     }
+}
+
+RasterCache::When RasterCache::drawnWhen() const {
+    // Only a drawing that may be drawn on several threads at once joins the
+    // batch; any other (text) is drawn at once, on the frame's thread.
+    return budget_->gathering() && inBands_ ? When::Gathered : When::Now;
 }
 
 unsigned long RasterCache::frameNow() const {
@@ -270,6 +305,13 @@ bool RasterCache::holds(const Matrix& device) const {
     return std::any_of(entries_.begin(), entries_.end(), [&](const Entry& e) { return e.linear.sameLinearPart(linear); });
 }
 
+bool RasterCache::showsMapped(const Matrix& device) const {
+    const Matrix linear = linearPart(device);
+    if (holds(linear)) return false;
+    return std::any_of(sightings_.begin(), sightings_.end(),
+                       [&](const Sighting& s) { return s.mapped && s.linear.sameLinearPart(linear); });
+}
+
 bool RasterCache::stillPose(const Matrix& linear) {
     const unsigned long frame = frameNow();
     auto seen = std::find_if(sightings_.begin(), sightings_.end(),
@@ -293,7 +335,7 @@ bool RasterCache::animated() {
     return missedFrames_ >= 2;
 }
 
-RasterCache::Entry* RasterCache::draw(const Matrix& linear, const Rect& box, const Draw& paint, bool ahead) {
+RasterCache::Entry* RasterCache::draw(const Matrix& linear, const Rect& box, const Draw& paint, When when) {
     auto pixels = static_cast<long>(box.width * box.height);
     makeRoom(pixels);
     Entry e;
@@ -306,13 +348,15 @@ RasterCache::Entry* RasterCache::draw(const Matrix& linear, const Rect& box, con
     toPixels.tx = -double(e.originX);
     toPixels.ty = -double(e.originY);
     WorkerPool& pool = WorkerPool::spare();
-    if (ahead && pool.helpers() > 0) {
+    if (when == When::Gathered || (when == When::Ahead && pool.helpers() > 0)) {
         e.ahead = std::make_shared<Ahead>(e.surface, toPixels, paint, inBands_, &budget_->aheadPixels_, pixels);
         budget_->aheadPixels_ += pixels;
         // The drawing outlives the job: dropping the raster waits for it.
-        pool.post([job = e.ahead] {
-            if (job->take()) job->draw(true);
-        });
+        // One the frame lacks joins its batch (raster).
+        if (when == When::Ahead)
+            pool.post([job = e.ahead] {
+                if (job->take()) job->draw(true);
+            });
     } else {
         paintInto(e.surface, toPixels, paint, inBands_);
     }
@@ -329,14 +373,38 @@ RasterCache::Entry* RasterCache::draw(const Matrix& linear, const Rect& box, con
 RasterCache::Entry* RasterCache::servingRaster(const Matrix& linear) {
     Entry* best = nullptr;
     double bestSampling = 0;
+    Entry* enlarged = nullptr;
+    double leastEnlarging = kMaxEnlarging;
     for (auto& e : entries_) {
         auto [most, least] = stretches(linear * e.linear.inverted());
-        if (most <= 1 + 1e-6 && least >= kMinSampling && least > bestSampling) {
-            best = &e;
-            bestSampling = least;
+        if (least < kMinSampling) continue;
+        if (most <= 1 + 1e-6) {
+            if (least > bestSampling) {
+                best = &e;
+                bestSampling = least;
+            }
+        } else if (most <= leastEnlarging) {
+            enlarged = &e;
+            leastEnlarging = most;
         }
     }
-    return best;
+    return best ? best : enlarged;
+}
+
+void RasterCache::gather(const Entry& e) {
+    const bool banded =
+        inBands_ && BandPainter::bands(cairo_image_surface_get_width(e.surface), cairo_image_surface_get_height(e.surface)) > 1;
+    budget_->gathering()->add(e.pixels, banded, [job = e.ahead](bool alone) {
+        if (job->take()) {
+            job->draw(alone);
+        } else if (job->orphaned()) {
+            return false;
+        } else {
+            // Being drawn ahead, or dropped.
+            job->done.wait(false);
+        }
+        return true;
+    });
 }
 
 RasterCache::Entry* RasterCache::bandRaster(const Matrix& linear, const Rect& bounds, const Draw& paint) {
@@ -346,7 +414,7 @@ RasterCache::Entry* RasterCache::bandRaster(const Matrix& linear, const Rect& bo
     if (most > 1 + 1e-6 || least < kMinSampling || box.width * box.height > kMaxPixels ||
         !makeRoomUnder(1.0, static_cast<long>(box.width * box.height)))
         return nullptr;
-    return draw(band, box, paint);
+    return draw(band, box, paint, drawnWhen());
 }
 
 PlacedRaster RasterCache::raster(RasterBudget& budget, const Matrix& device, const Rect& bounds, const Draw& paint) {
@@ -364,45 +432,80 @@ PlacedRaster RasterCache::raster(RasterBudget& budget, const Matrix& device, con
         // it, else from a new one for its band.
         bool still = stillPose(linear);
         bool animating = animated();
+        bool lately = mappedOnce_ && frameNow() - lastMappedFrame_ <= kAnimatedLately;
         bool room = hasRoomFor(static_cast<long>(box.width * box.height));
-        bool exact = room && (still || !animating);
+        bool exact = room && (still || !(animating || lately));
         if (!exact) hit = servingRaster(linear);
         if (!hit && animating && !still) hit = bandRaster(linear, bounds, paint);
         mapped = hit != nullptr;
+        if (mapped) {
+            mappedOnce_ = true;
+            lastMappedFrame_ = frameNow();
+        }
+        for (auto& s : sightings_)
+            if (s.linear.sameLinearPart(linear)) s.mapped = mapped;
         if (!hit) {
             // A frame that shows more than the budget holds keeps what fits
             // and paints the rest directly: dropping rasters it has just
             // shown would only draw them again in the next frame.
             if (!makeRoomUnder(1.0, static_cast<long>(box.width * box.height))) return {};
-            hit = draw(linear, box, paint);
+            hit = draw(linear, box, paint, drawnWhen());
         }
     }
-    finish(*hit);
+    if (budget.gathering()) {
+        // Drawn with the rest of the batch, or waited for with it when the
+        // thread for work ahead has it.
+        if (hit->ahead) gather(*hit);
+    } else {
+        finish(*hit);
+    }
     stamp(*hit);
-    hit->uses++;
+    // Counted once a frame, when it gathers (RasterBudget::gathered).
+    if (!budget.gathered()) hit->uses++;
     PlacedRaster placed;
     placed.surface = hit->surface;
     if (mapped) {
         placed.place = device * hit->linear.inverted() * Matrix::translation(hit->originX, hit->originY);
+        if (hit->soft < 0) hit->soft = isSoft(hit->surface);
+        placed.soft = hit->soft == 1;
     } else {
         placed.place = Matrix::translation(std::round(device.tx) + hit->originX, std::round(device.ty) + hit->originY);
     }
     return placed;
 }
 
-bool RasterCache::prepare(RasterBudget& budget, const Matrix& device, const Rect& bounds, const Draw& paint) {
+bool RasterCache::prepare(RasterBudget& budget, const Matrix& device, const Rect& bounds, const Draw& paint,
+                          AheadOf likelihood) {
     if (bounds.empty || !budget.keeps()) return false;
     under(budget);
     Matrix linear = linearPart(device);
-    if (entryFor(linear)) return false;
+    const unsigned long frame = frameNow();
+    const bool expected = likelihood == AheadOf::Expected;
+    if (Entry* kept = entryFor(linear)) {
+        if (expected) kept->expectedFrame = frame;
+        return false;
+    }
     Rect box = pixelBox(linear, bounds);
     const auto pixels = static_cast<long>(box.width * box.height);
     const long begun = budget.aheadPixels_;
     if (box.width <= 0 || box.height <= 0 || box.width * box.height > kMaxPixels ||
-        (begun > 0 && begun + pixels > budget.screenPixels_) || !hasRoomFor(pixels) ||
-        !makeRoomUnder(kPreparedShare, pixels, kStaleFrames))
+        (begun > 0 && begun + pixels > budget.screenPixels_) || !hasRoomFor(pixels))
         return false;
-    draw(linear, box, paint, true);
+    // Whatever a guess may push out, what is expected may too: no room for
+    // the one is none for the other.
+    const auto refused = [&](int kind) {
+        return budget.refusedFrame_[kind] == frame && pixels >= budget.refusedPixels_[kind];
+    };
+    if (refused(1) || (!expected && refused(0))) return false;
+    if (!makeRoomUnder(kPreparedShare, pixels, expected ? RoomFor::Expected : RoomFor::Guess)) {
+        const int kind = expected ? 1 : 0;
+        if (budget.refusedFrame_[kind] != frame || pixels < budget.refusedPixels_[kind])
+            budget.refusedPixels_[kind] = pixels;
+        budget.refusedFrame_[kind] = frame;
+        return false;
+    }
+    draw(linear, box, paint, When::Ahead);
+    if (expected) entries_.back().expectedFrame = frame;
     return true;
 }
 

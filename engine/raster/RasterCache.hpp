@@ -13,12 +13,22 @@ typedef struct _cairo_pattern cairo_pattern_t;
 
 namespace engine {
 
+// How sure drawing ahead is that a raster will show. A guess (the next
+// frames of a timeline, a hidden pose) pushes out only rasters no frame has
+// shown for a while; a raster of what the book expects next (the menu from
+// a story's last page) also pushes out guesses that never showed, and no
+// guess pushes it out while it is still expected.
+enum class AheadOf { Guess, Expected };
+
 // A kept raster and where it goes: `place` maps its pixels to device pixels.
 // Mostly a whole-pixel offset (a blit); under a transform being animated,
 // any affine map, sampled smoothly.
 struct PlacedRaster {
     cairo_surface_t* surface = nullptr;
     Matrix place;
+    // Soft all over (isSoft): mapped, it is sampled at the nearest pixel,
+    // at half the cost of smooth sampling and with no difference to see.
+    bool soft = false;
 
     explicit operator bool() const { return surface != nullptr; }
     bool aligned() const;
@@ -31,9 +41,9 @@ struct PlacedRaster {
 
 // Rasters of one drawing at the scales and rotations it is shown at. A
 // drawing that only moves is blitted at whole-pixel offsets. A new pose of
-// a drawing that is not being animated is drawn exactly. A pose of one
-// that is (a new pose every frame: a tween, a shake, a looping animation)
-// is not: a kept raster of at least its resolution and at most a little
+// a drawing that is not being animated (nor was a moment ago) is drawn
+// exactly. A pose of one that is (a new pose every frame: a tween, a shake,
+// a looping animation) is not: a kept raster of at least its resolution and at most a little
 // more is mapped onto it, or one drawn for the band of scales it falls in.
 // A pose held for a few frames is drawn exactly, unless that would push
 // out the raster that serves it. When a raster must go, one used only once goes before one
@@ -58,19 +68,27 @@ public:
     void paint(RasterBudget& budget, cairo_t* cr, const Matrix& device, const Rect& bounds, const Draw& draw);
     // The raster for `device`, drawn if need be; empty when there is none for
     // it (nothing drawn, or too big to keep), so the drawing is painted
-    // directly instead.
+    // directly instead. While the budget gathers (RasterBudget::gathering),
+    // a raster the frame lacks of a drawing that may be drawn on several
+    // threads at once is only begun, for the batch to draw: the raster
+    // returned is not to be painted before the batch is drawn.
     PlacedRaster raster(RasterBudget& budget, const Matrix& device, const Rect& bounds, const Draw& draw);
     void clear();
     // True when a raster of exactly this pose is kept (nothing is drawn or
     // counted as used): the drawing shows from it, not mapped from another.
     bool holds(const Matrix& device) const;
+    // True when the drawing was last shown at this pose mapped from a raster
+    // of another, having none of its own. A pose whose raster was pushed out
+    // shows the same pixels drawn again: only a mapped pose differs.
+    bool showsMapped(const Matrix& device) const;
     // Draws the raster for `device` ahead of its first showing, when there
     // is none for it yet and room for it, made if need be by dropping
-    // rasters no frame has shown for a while; true when it began one. It is
-    // drawn on a spare thread (WorkerPool) while the caller goes on; a frame
-    // that shows it before it is done finishes it, or waits for the thread
-    // drawing it.
-    bool prepare(RasterBudget& budget, const Matrix& device, const Rect& bounds, const Draw& draw);
+    // rasters no frame has shown for a while (AheadOf); true when it began
+    // one. It is drawn on a spare thread (WorkerPool) while the caller goes
+    // on; a frame that shows it before it is done finishes it, or waits for
+    // the thread drawing it.
+    bool prepare(RasterBudget& budget, const Matrix& device, const Rect& bounds, const Draw& draw,
+                 AheadOf likelihood = AheadOf::Guess);
 
 private:
     friend class RasterBudget;
@@ -82,7 +100,9 @@ private:
         long pixels = 0;
         unsigned long lastUse = 0;
         unsigned long lastFrame = 0;  // the last frame it was shown in
+        unsigned long expectedFrame = 0;  // the last frame it was drawn ahead as expected
         unsigned long uses = 0;
+        int soft = -1;  // whether isSoft, once it is mapped
         std::shared_ptr<Ahead> ahead;  // while it is being drawn ahead
     };
     // A pose asked for lately that had no raster of its own.
@@ -90,14 +110,22 @@ private:
         Matrix linear;
         unsigned long frame = 0;  // the last one it was asked for in
         int frames = 0;           // frames in a row it was asked for
+        bool mapped = false;      // shown mapped from another raster
     };
     // Keeps its rasters under `budget` from now on: those kept under
     // another one are dropped.
     void under(RasterBudget& budget);
     // Drops every raster without counting them off: the budget is going.
     void letGo();
-    // A new raster; `ahead`: drawn on a spare thread.
-    Entry* draw(const Matrix& linear, const Rect& box, const Draw& draw, bool ahead = false);
+    // Now: on the calling thread; Ahead: on the thread for work ahead, while
+    // the caller goes on; Gathered: by the frame's batch, before it paints.
+    enum class When { Now, Ahead, Gathered };
+    // A new raster.
+    Entry* draw(const Matrix& linear, const Rect& box, const Draw& draw, When when);
+    // How a raster the frame lacks is drawn: with its batch while it gathers.
+    When drawnWhen() const;
+    // The frame's batch draws the raster (its job is not taken yet).
+    void gather(const Entry& e);
     // The raster is drawn, by the caller if no thread has begun it.
     void finish(Entry& e);
     // Nobody draws the raster any more (it is being dropped).
@@ -117,12 +145,13 @@ private:
     // A new raster for the band of scales `linear` falls in.
     Entry* bandRaster(const Matrix& linear, const Rect& bounds, const Draw& draw);
     void makeRoom(long pixels);
-    // Drops the rasters unused for longest in any cache under the budget
+    // Who makes room: a frame pushes out any raster it has not shown
+    // itself, the unused longest first (rasters drawn ahead among them);
+    // drawing ahead, what AheadOf says.
+    enum class RoomFor { Frame, Guess, Expected };
+    // Drops rasters in any cache under the budget, the unused longest first,
     // until `pixels` more fit in `share` of it; false when they do not.
-    // Rasters the current frame has shown stay; with `unshownFor`, only
-    // rasters that were shown once and no frame has shown for that many
-    // frames may go.
-    bool makeRoomUnder(double share, long pixels, unsigned long unshownFor = 0);
+    bool makeRoomUnder(double share, long pixels, RoomFor whom = RoomFor::Frame);
     void dropEntry(std::vector<Entry>::iterator victim);
 
     RasterBudget* budget_ = nullptr;
@@ -132,6 +161,8 @@ private:
     bool inBands_;
     long pixels_ = 0;
     unsigned long lastMissFrame_ = 0;
+    bool mappedOnce_ = false;
+    unsigned long lastMappedFrame_ = 0;  // the last frame a pose was mapped in
     int missedFrames_ = 0;
 };
 

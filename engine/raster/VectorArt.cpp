@@ -212,8 +212,8 @@ void VectorArt::paint(RasterBudget& budget, cairo_t* cr, const Matrix& device) c
     cache_.paint(budget, cr, device, bounds_, [this](cairo_t* c) { paintPaths(c); });
 }
 
-bool VectorArt::prepare(RasterBudget& budget, const Matrix& device) const {
-    return cache_.prepare(budget, device, bounds_, [this](cairo_t* c) { paintPaths(c); });
+bool VectorArt::prepare(RasterBudget& budget, const Matrix& device, AheadOf likelihood) const {
+    return cache_.prepare(budget, device, bounds_, [this](cairo_t* c) { paintPaths(c); }, likelihood);
 }
 
 PlacedRaster VectorArt::raster(RasterBudget& budget, const Matrix& device) const {

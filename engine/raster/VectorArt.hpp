@@ -74,8 +74,10 @@ public:
     PlacedRaster raster(RasterBudget& budget, const Matrix& device) const;
     // A raster of exactly this pose is kept (RasterCache::holds).
     bool holdsRaster(const Matrix& device) const { return cache_.holds(device); }
+    // Last shown at this pose mapped from another raster (RasterCache::showsMapped).
+    bool showsMapped(const Matrix& device) const { return cache_.showsMapped(device); }
     // Draws the raster for `device` ahead of its first showing (RasterCache::prepare).
-    bool prepare(RasterBudget& budget, const Matrix& device) const;
+    bool prepare(RasterBudget& budget, const Matrix& device, AheadOf likelihood = AheadOf::Guess) const;
 
 private:
     std::vector<VectorPath> paths_;

@@ -10,20 +10,30 @@ namespace engine {
 
 namespace {
 
-// The whole pixels an authored drawing paints opaque under `device`, when it
-// is painted from a raster it keeps: blitted at the translation rounded to
-// whole pixels.
-Rect opaquePixels(const ArtShape& shape, const Matrix& device) {
-    const VectorArt* art = shape.art();
-    if (!art || art->opaqueBox().empty || device.b != 0 || device.c != 0 || !art->holdsRaster(device)) return {};
-    Matrix placed = device;
-    placed.tx = std::round(device.tx);
-    placed.ty = std::round(device.ty);
-    const Rect r = placed.apply(art->opaqueBox());
+// The whole pixels inside a box of the target.
+Rect innerPixels(const Rect& r) {
     const double left = std::ceil(r.x), top = std::ceil(r.y);
     const double right = std::floor(r.right()), bottom = std::floor(r.bottom());
     if (right <= left || bottom <= top) return {};
     return Rect::of(left, top, right - left, bottom - top);
+}
+
+// The whole pixels an authored drawing paints opaque under `device`. From a
+// raster of its own pose it is blitted at the translation rounded to whole
+// pixels; without one (pushed out, say) it is drawn again, blitted so or
+// painted where it stands, so only the pixels opaque both ways count. A pose
+// shown mapped from another raster is sampled across its edges: it hides
+// nothing.
+Rect opaquePixels(const ArtShape& shape, const Matrix& device) {
+    const VectorArt* art = shape.art();
+    if (!art || art->opaqueBox().empty || device.b != 0 || device.c != 0) return {};
+    const bool held = art->holdsRaster(device);
+    if (!held && art->showsMapped(device)) return {};
+    Matrix placed = device;
+    placed.tx = std::round(device.tx);
+    placed.ty = std::round(device.ty);
+    const Rect blitted = innerPixels(placed.apply(art->opaqueBox()));
+    return held ? blitted : blitted.intersect(innerPixels(device.apply(art->opaqueBox())));
 }
 
 bool hides(const Rect& opaque, const Rect& area) {

@@ -119,10 +119,17 @@ std::uint64_t shownSignature(const DisplayObject& o, const Matrix& device, std::
     f.add(paints);
     // A raster of its own pose is blitted at whole pixels: a drift of a
     // fraction of one (a breath) shows only once it rounds to another pixel.
-    bool ownRaster = false;
-    if (auto* art = dynamic_cast<const ArtShape*>(&o); art && art->art()) ownRaster = art->art()->holdsRaster(device);
-    else if (auto* text = dynamic_cast<const TextField*>(&o)) ownRaster = text->holdsRaster(device);
-    f.add(std::uint64_t(ownRaster));
+    // Drawn again after its raster was pushed out, a pose shows the same;
+    // mapped from another raster, it does not.
+    bool ownRaster = false, mapped = false;
+    if (auto* art = dynamic_cast<const ArtShape*>(&o); art && art->art()) {
+        ownRaster = art->art()->holdsRaster(device);
+        mapped = art->art()->showsMapped(device);
+    } else if (auto* text = dynamic_cast<const TextField*>(&o)) {
+        ownRaster = text->holdsRaster(device);
+        mapped = text->showsMapped(device);
+    }
+    f.add(std::uint64_t(mapped));
     const double tx = ownRaster ? std::round(device.tx) : device.tx, ty = ownRaster ? std::round(device.ty) : device.ty;
     for (double v : {device.a, device.b, device.c, device.d, tx, ty}) f.add(v);
     if (o.mask()) {

@@ -11,10 +11,13 @@
 #include "engine/display/Container.hpp"
 #include "engine/display/Shape.hpp"
 #include "engine/display/Stage.hpp"
+#include "engine/display/TextField.hpp"
 #include "engine/raster/BitmapData.hpp"
 #include "engine/raster/Layer.hpp"
+#include "engine/raster/RasterBatch.hpp"
 #include "engine/raster/RasterCache.hpp"
 #include "engine/render/Backdrop.hpp"
+#include "engine/render/BandComposite.hpp"
 #include "engine/render/KeptPicture.hpp"
 #include "engine/render/PaintOrder.hpp"
 
@@ -42,12 +45,40 @@ struct Frame {
     // hidden by it and left out; it is cleared once the drawing is reached.
     const DisplayObject** hiddenUntil = nullptr;
     ItemRange* items = nullptr;  // all of them when null
+    // While it is set, the frame is walked without painting: it gathers the
+    // rasters it will paint (RasterBudget::gathering) and lists what it
+    // composites there.
+    BandComposite* list = nullptr;
+
+    // The same frame, for what an item holds or a picture of its own.
+    Frame inside(const Matrix& offset = Matrix{}) const {
+        return Frame{root, offset * rootDevice, budget, hiddenUntil, nullptr, list};
+    }
 };
 
 void paintObject(cairo_t* cr, const DisplayObject& o, const Matrix& device, const Frame& frame, bool isRoot);
 
+// Lists what a drawing composites: its raster, when it is painted from one
+// that its walk need not paint itself.
+void listOwn(const DisplayObject& o, const Matrix& device, const Frame& frame) {
+    if (o.isContainer()) return;
+    PlacedRaster raster;
+    if (auto* art = dynamic_cast<const ArtShape*>(&o)) {
+        if (!art->art() || art->art()->bounds().empty) return;
+        raster = art->art()->raster(frame.budget, device);
+    } else if (auto* text = dynamic_cast<const TextField*>(&o)) {
+        if (text->text().empty()) return;
+        raster = text->raster(device, frame.budget);
+    } else {
+        o.markShown(device, frame.budget);
+    }
+    if (raster) frame.list->composite(raster);
+    else frame.list->refuse();
+}
+
 void paintOwn(cairo_t* cr, const DisplayObject& o, const Matrix& device, const Frame& frame) {
-    o.paintContent(cr, device, frame.budget);
+    if (frame.list) listOwn(o, device, frame);
+    else o.paintContent(cr, device, frame.budget);
     if (!o.isContainer()) return;
     for (const auto& c : static_cast<const Container&>(o).children())
         paintObject(cr, *c, device * c->localMatrix(), frame, false);
@@ -127,13 +158,25 @@ KeptPicture* keptPictureOf(const DisplayObject& o) {
     return static_cast<KeptPicture*>(memo.get());
 }
 
+// What a group's paint below asks rasters of: the object's own drawing or
+// what it holds (painted into a layer of its box) and its mask.
+void gatherGroup(cairo_t* cr, const DisplayObject& o, const Matrix& device, const Frame& frame, const int box[4]) {
+    frame.list->refuse();
+    cairo_save(cr);
+    cairo_identity_matrix(cr);
+    cairo_rectangle(cr, box[0], box[1], box[2], box[3]);
+    cairo_clip(cr);
+    paintOwn(cr, o, device, frame);
+    if (o.mask()) paintMask(cr, *o.mask(), frame);
+    cairo_restore(cr);
+}
+
 void paintObject(cairo_t* cr, const DisplayObject& o, const Matrix& device, const Frame& frame, bool isRoot) {
     if (!o.visible() || o.alpha() <= 0) return;
     if (!isRoot && o.isMask()) return;
     if (!isRoot && frame.items && paintedWhole(o)) {
         // Counted as one item: what it holds is painted with it, uncounted.
-        if (frame.items->wanted())
-            paintObject(cr, o, device, Frame{frame.root, frame.rootDevice, frame.budget, frame.hiddenUntil}, false);
+        if (frame.items->wanted()) paintObject(cr, o, device, frame.inside(), false);
         return;
     }
     if (frame.hiddenUntil && *frame.hiddenUntil && paintedWhole(o)) {
@@ -143,14 +186,19 @@ void paintObject(cairo_t* cr, const DisplayObject& o, const Matrix& device, cons
     const bool group = o.alpha() < 1 || o.tint() || o.mask() || o.blend() != DisplayObject::Blend::Normal;
     // A drawing outside what this frame paints would change no pixel: its
     // raster is only asked for, so that the caches keep and drop what they
-    // would for a whole frame, and not composited.
+    // would for a whole frame, and not composited (nor listed).
     if (!group && !o.isContainer() && o.treeBounds(device).grown(2).intersect(clipBox(cr)).empty &&
-        o.markShown(device, frame.budget))
+        (o.markShown(device, frame.budget) || frame.list))
         return;
     if (!group) {
         if (auto* kept = frame.budget.keeps() ? keptPictureOf(o) : nullptr) {
+            // Painted from its picture, or into it, when the frame paints.
+            if (frame.list) {
+                frame.list->refuse();
+                return;
+            }
             const bool painted = kept->paint(cr, o, device, [&](cairo_t* c, const Matrix& offset) {
-                paintOwn(c, o, offset * device, Frame{frame.root, offset * frame.rootDevice, frame.budget, frame.hiddenUntil});
+                paintOwn(c, o, offset * device, frame.inside(offset));
             });
             if (painted) return;
         }
@@ -159,6 +207,10 @@ void paintObject(cairo_t* cr, const DisplayObject& o, const Matrix& device, cons
     }
     int box[4];
     if (!groupBox(cr, o, device, frame, box)) return;
+    if (frame.list) {
+        gatherGroup(cr, o, device, frame, box);
+        return;
+    }
     double alpha = std::clamp(o.alpha(), 0.0, 1.0);
 
     cairo_save(cr);
@@ -224,11 +276,70 @@ void paintObject(cairo_t* cr, const DisplayObject& o, const Matrix& device, cons
     cairo_restore(cr);
 }
 
+// Paints over `under` (when given) what `walk(list, hiddenUntil)` paints
+// (list null), `hiddenUntil` as for a Frame. It is walked once first with a
+// list and a copy of `hiddenUntil`, without painting, to gather the rasters
+// it lacks, which are then drawn together on the pool's threads
+// (RasterBatch); when all it paints is rasters, the list is painted in
+// bands on those threads (BandComposite), else it is walked again to paint.
+template <class Walk>
+void paintWithRastersFirst(cairo_t* cr, RasterBudget& budget, const DisplayObject** hiddenUntil,
+                           std::optional<Color> under, const Walk& walk) {
+    BandComposite list;
+    if (budget.keeps()) {
+        if (under) list.fill(*under);
+        const DisplayObject* hidden = hiddenUntil ? *hiddenUntil : nullptr;
+        RasterBatch batch;
+        budget.gatherInto(&batch);
+        walk(&list, hiddenUntil ? &hidden : nullptr);
+        budget.gatherInto(nullptr);
+        batch.draw();
+        if (batch.spoilt()) list.refuse();
+    } else {
+        list.refuse();
+    }
+    if (list.paint(cr)) return;
+    if (under) {
+        cairo_set_source_rgb(cr, under->red(), under->green(), under->blue());
+        cairo_paint(cr);
+    }
+    budget.setGathered(budget.keeps());
+    walk(nullptr, hiddenUntil);
+    budget.setGathered(false);
+}
+
 void paintItems(cairo_t* cr, const Stage& stage, const Matrix& m, RasterBudget& budget, ItemRange range,
                 const DisplayObject** hiddenUntil = nullptr) {
-    const auto& children = stage.children();
-    for (const auto& c : children)
-        paintObject(cr, *c, m * c->localMatrix(), Frame{&stage, m, budget, hiddenUntil, &range}, false);
+    paintWithRastersFirst(cr, budget, hiddenUntil, std::nullopt, [&](BandComposite* list, const DisplayObject** hidden) {
+        ItemRange items = range;
+        for (const auto& c : stage.children())
+            paintObject(cr, *c, m * c->localMatrix(), Frame{&stage, m, budget, hidden, &items, list}, false);
+    });
+}
+
+// Asks for the rasters of what the object paints without painting it.
+void keepRastersOf(const DisplayObject& o, const Matrix& device, RasterBudget& budget) {
+    if (!o.visible() || o.alpha() <= 0 || o.isMask()) return;
+    if (!o.isContainer()) {
+        o.markShown(device, budget);
+        return;
+    }
+    for (const auto& c : static_cast<const Container&>(o).children())
+        keepRastersOf(*c, device * c->localMatrix(), budget);
+}
+
+// The rasters of the items the picture holds count as shown, as the picture
+// shows them: drawing ahead does not push them out, and the picture, once an
+// item of it changes, is painted again from them instead of drawing them.
+void keepHeld(const DisplayObject& o, const Matrix& device, RasterBudget& budget, size_t& item, size_t held) {
+    if (item >= held || !o.visible() || o.alpha() <= 0 || o.isMask()) return;
+    if (paintedWhole(o)) {
+        ++item;
+        keepRastersOf(o, device, budget);
+        return;
+    }
+    for (const auto& c : static_cast<const Container&>(o).children())
+        keepHeld(*c, device * c->localMatrix(), budget, item, held);
 }
 
 }  // namespace
@@ -286,15 +397,20 @@ void Renderer::renderStage(cairo_t* cr, const Stage& stage, int width, int heigh
     if (backdrop_->follow(stage, m, width, height, hiddenUntil)) {
         // The backdrop is kept whole, whatever hides it, as it may be shown
         // again once nothing does; only a drawing in front of it hides any more.
+        if (backdrop_->picture) {
+            size_t item = 0;
+            for (const auto& c : stage.children()) keepHeld(*c, m * c->localMatrix(), budget_, item, backdrop_->held);
+        }
         const size_t behind = backdrop_->paint(cr, stage, area, [&](cairo_t* pc, size_t count) {
             paintItems(pc, stage, m, budget_, ItemRange{0, count});
         });
         if (backdrop_->hidingItem < behind) hiddenUntil = nullptr;
         paintItems(cr, stage, m, budget_, ItemRange{behind}, &hiddenUntil);
     } else {
-        cairo_set_source_rgb(cr, stage.background().red(), stage.background().green(), stage.background().blue());
-        cairo_paint(cr);
-        paintObject(cr, stage, m, Frame{&stage, m, budget_, &hiddenUntil}, true);
+        paintWithRastersFirst(cr, budget_, &hiddenUntil, stage.background(),
+                              [&](BandComposite* list, const DisplayObject** hidden) {
+                                  paintObject(cr, stage, m, Frame{&stage, m, budget_, hidden, nullptr, list}, true);
+                              });
     }
     cairo_restore(cr);
 }

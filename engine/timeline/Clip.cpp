@@ -117,6 +117,15 @@ void Clip::prevFrame() {
 
 void Clip::setCue(int frame, std::function<void()> cue) { cues_[frame] = std::move(cue); }
 
+void Clip::expectFrames(std::vector<int> frames) {
+    std::erase_if(frames, [this](int f) { return f < 1 || f > totalFrames(); });
+    expected_ = std::move(frames);
+}
+
+void Clip::expectLabel(std::string_view label) {
+    if (int f = resolveLabel(label)) expectFrames({f});
+}
+
 void Clip::runCue(int frame) {
     auto it = cues_.find(frame);
     if (it == cues_.end() || frame != frame_) return;
@@ -132,6 +141,7 @@ void Clip::advance() {
 void Clip::enterFrame(int frame) {
     if (frame < 1 || frame > totalFrames()) return;
     frame_ = frame;
+    expected_.clear();
     if (def_) {
         for (size_t layer = 0; layer < def_->layers.size(); ++layer) updateLayer(layer, frame);
         for (size_t layer = 0; layer < def_->layers.size(); ++layer) {

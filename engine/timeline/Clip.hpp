@@ -62,6 +62,14 @@ public:
     // Code run each time the frame is entered.
     void setCue(int frame, std::function<void()> cue);
 
+    // The frames the clip is expected to go to next, the likeliest first
+    // (the menu, from a story's last page): drawing ahead draws what they
+    // show before anything it guesses. Forgotten when the clip enters a
+    // frame; frames it does not have are left out.
+    void expectFrames(std::vector<int> frames);
+    void expectLabel(std::string_view label);
+    const std::vector<int>& expectedFrames() const { return expected_; }
+
     const SymbolDef* symbol() const { return def_; }
     std::string symbolId() const;
     // The class the clip was made as: its symbol's class, else its symbol's
@@ -104,6 +112,7 @@ private:
     long bornOnFrame_ = 0;
     std::vector<Slot> slots_;
     std::map<int, std::function<void()>> cues_;
+    std::vector<int> expected_;
 };
 
 }  // namespace engine

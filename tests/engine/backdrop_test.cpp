@@ -151,3 +151,30 @@ TEST(Backdrop, AScreenRaisedOverItHidesItUntilItGoes) {
     raised->removeChild(raised->children().front().get());
     EXPECT_TRUE(samePictures(*kept.backend.render(), *fresh.backend.render()));
 }
+
+// The layers the picture holds are not painted from their rasters while it
+// stands, but it is painted again from them as soon as one of its layers
+// changes: drawing ahead does not push them out meanwhile.
+TEST(Backdrop, TheRastersOfWhatThePictureHoldsStay) {
+    Scene s;
+    Stage& stage = s.backend.stage();
+    auto background = cover();
+    stage.addChildAt(background, 0);
+    auto disc = enginetest::filledCircle(0, 0, 12, 0x00FF00);
+    stage.addChild(disc);
+    // Hidden drawings the size of the stage, drawn ahead into the room the
+    // frames leave.
+    for (int i = 0; i < 12; ++i) {
+        auto hidden = cover();
+        hidden->setScale(1 + 0.01 * i);
+        hidden->setVisible(false);
+        stage.addChild(hidden);
+    }
+    const Matrix device = Renderer::stageToTarget(stage, 200, 100);
+    for (int i = 0; i < 80; ++i) {
+        disc->setPosition({20.0 + i, 60});
+        s.backend.render();
+        s.backend.renderer().prepareAhead(stage, 200, 100, 1000);
+    }
+    EXPECT_TRUE(background->art()->holdsRaster(device));
+}

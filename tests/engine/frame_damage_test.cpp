@@ -12,6 +12,8 @@
 #include "engine/display/TextField.hpp"
 #include "engine/raster/BitmapData.hpp"
 #include "engine/render/FrameDamage.hpp"
+#include "engine/render/PaintOrder.hpp"
+#include "engine/render/PaintSignature.hpp"
 #include "engine/render/Renderer.hpp"
 
 using namespace engine;
@@ -231,4 +233,30 @@ TEST(FrameDamage, TheWholeTargetAtFirstAfterAResizeAndWhenForgotten) {
     double area = 0;
     for (const auto& b : boxes) area += b.width * b.height;
     EXPECT_LT(area, 300 * 150 / 2);
+}
+
+// A drawing whose raster was pushed out is drawn again the same: its going
+// changes neither what the frame damage sees of it nor what it hides.
+TEST(FrameDamage, ARasterPushedOutChangesNothingShown) {
+    Scene s;
+    auto background = artOf({rectangle(0, 0, 200, 100, solid(0x3366AA))});
+    Stage& stage = s.backend.stage();
+    stage.addChild(background);
+    const Matrix device = Renderer::stageToTarget(stage, kWidth, kHeight);
+    const Rect area = Renderer::stageArea(stage, device);
+    const auto paints = contentSignature(*background);
+    ASSERT_TRUE(paints);
+    std::uint64_t held;
+    {
+        RasterBudget budget;
+        budget.nextFrame(kWidth, kHeight);
+        ASSERT_TRUE(background->art()->raster(budget, device));
+        ASSERT_TRUE(background->art()->holdsRaster(device));
+        held = shownSignature(*background, device, *paints);
+        EXPECT_EQ(hidingDrawing(stage, device, area), background.get());
+    }
+    // The budget went, and the raster with it.
+    ASSERT_FALSE(background->art()->holdsRaster(device));
+    EXPECT_EQ(shownSignature(*background, device, *paints), held);
+    EXPECT_EQ(hidingDrawing(stage, device, area), background.get());
 }

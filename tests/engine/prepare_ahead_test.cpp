@@ -1,10 +1,12 @@
 // Between frames, the rasters of what the stage may show next are drawn at
 // the size they will show at: what a clip shows on its next frames and, when
 // it stands still, at its next label, and what the stage holds hidden.
+// A frame the clip is expected to go to is drawn before all of them.
 // Further frames are left for later.
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <vector>
 
 #include "backends/headless/HeadlessBackend.hpp"
 #include "engine/content/ContentLoader.hpp"
@@ -88,4 +90,16 @@ TEST(PrepareAhead, WithNoTimeLeftItStopsAndSaysSo) {
     EXPECT_FALSE(s.prepareAhead(0));
     EXPECT_TRUE(s.prepareAhead());
     EXPECT_TRUE(s.prepareAhead()) << "nothing is drawn twice";
+}
+
+TEST(PrepareAhead, AFrameTheClipIsExpectedToShowIsDrawnInsteadOfItsNextLabel) {
+    Scene s;
+    s.face->expectFrames({6, 99});
+    EXPECT_EQ(s.face->expectedFrames(), std::vector<int>{6}) << "a frame it does not have is left out";
+    EXPECT_TRUE(s.prepareAhead());
+    EXPECT_FALSE(s.drawnNow("surprised", s.toStage));
+    EXPECT_TRUE(s.drawnNow("asleep", s.toStage)) << "the guess at its next label gives way";
+    EXPECT_FALSE(s.drawnNow("glad", s.toStage * Matrix::scaling(1.5, 1.5))) << "its next frame is still drawn";
+    s.face->gotoAndStop(2);
+    EXPECT_TRUE(s.face->expectedFrames().empty()) << "forgotten once it moves";
 }

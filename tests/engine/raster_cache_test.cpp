@@ -5,9 +5,11 @@
 #include <cairo.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <cstdlib>
 #include <memory>
+#include <thread>
 #include <vector>
 
 #include "engine/raster/RasterCache.hpp"
@@ -93,6 +95,54 @@ TEST(RasterCache, AnAnimatedPoseIsMappedFromAKeptRasterNotDrawnAgain) {
     EXPECT_LT(worstShare, 0.002) << "largest difference " << mostApart;
 }
 
+// A soft glow swelling (a new scale every frame) is mapped from a kept
+// raster at the nearest pixel, at half the cost of smooth sampling, and shows
+// within a few levels of the glow drawn exactly; a sharp drawing keeps the
+// smooth sampling.
+TEST(RasterCache, ASwellingGlowIsSampledAtTheNearestPixelAndLooksTheSame) {
+    auto glow = [](cairo_t* cr) {
+        cairo_pattern_t* p = cairo_pattern_create_radial(0, 0, 0, 0, 0, 300);
+        cairo_pattern_add_color_stop_rgba(p, 0, 1, 1, 1, 0.95);
+        cairo_pattern_add_color_stop_rgba(p, 0.55, 1, 0.84, 0.96, 0.7);
+        cairo_pattern_add_color_stop_rgba(p, 1, 1, 0.84, 0.96, 0);
+        cairo_set_source(cr, p);
+        cairo_arc(cr, 0, 0, 300, 0, 2 * M_PI);
+        cairo_fill(cr);
+        cairo_pattern_destroy(p);
+    };
+    const Rect bounds = Rect::of(-300, -300, 600, 600);
+    RasterBudget budget;
+    RasterCache soft(32), sharp(32);
+    int mostApart = 0, mappedSoft = 0, mappedSharp = 0;
+    for (int frame = 0; frame < 20; ++frame) {
+        budget.nextFrame();
+        const double scale = 0.92 + 0.007 * frame;
+        const Matrix pose = Matrix::compose(100, 100, scale, scale, 0);
+        PlacedRaster placed = soft.raster(budget, pose, bounds, glow);
+        ASSERT_TRUE(placed);
+        if (!placed.aligned()) mappedSoft += placed.soft;
+        PlacedRaster ringPlaced = sharp.raster(budget, pose, kBounds, [](cairo_t* cr) { ring(cr); });
+        if (!ringPlaced.aligned()) mappedSharp += ringPlaced.soft ? 100 : 1;
+        cairo_surface_t* cached = white();
+        cairo_t* cr = cairo_create(cached);
+        soft.paint(budget, cr, pose, bounds, glow);
+        cairo_destroy(cr);
+        cairo_surface_t* exact = white();
+        cr = cairo_create(exact);
+        cairo_matrix_t m{pose.a, pose.b, pose.c, pose.d, pose.tx, pose.ty};
+        cairo_set_matrix(cr, &m);
+        glow(cr);
+        cairo_destroy(cr);
+        mostApart = std::max(mostApart, largestDifference(cached, exact));
+        cairo_surface_destroy(cached);
+        cairo_surface_destroy(exact);
+    }
+    EXPECT_GT(mappedSoft, 10);
+    EXPECT_GT(mappedSharp, 0);
+    EXPECT_LT(mappedSharp, 100) << "a sharp drawing is sampled smoothly";
+    EXPECT_LE(mostApart, 4);
+}
+
 TEST(RasterCache, AHeldPoseIsDrawnExactly) {
     RasterBudget budget;
     RasterCache cache(32);
@@ -119,6 +169,57 @@ TEST(RasterCache, AHeldPoseIsDrawnExactly) {
     EXPECT_LE(largestDifference(shown, exact), 1);
     cairo_surface_destroy(shown);
     cairo_surface_destroy(exact);
+}
+
+// A branch that sways, rests, and sways again passes through its rest pose
+// for one frame: that pose is mapped like the swing's others, not drawn.
+TEST(RasterCache, APosePassedThroughBetweenSwingsIsMapped) {
+    RasterBudget budget;
+    RasterCache cache(32);
+    int drawn = 0;
+    auto draw = [&](cairo_t* cr) {
+        ++drawn;
+        ring(cr);
+    };
+    auto show = [&](const Matrix& pose) {
+        budget.nextFrame();
+        EXPECT_TRUE(cache.raster(budget, pose, kBounds, draw));
+    };
+    for (int frame = 0; frame < 10; ++frame) show(Matrix::compose(100, 100, 1, 1, 2 * frame));
+    const Matrix rest = Matrix::compose(100, 100, 1, 1, 20);
+    for (int frame = 0; frame < 10; ++frame) show(rest);
+    ASSERT_TRUE(cache.holds(rest)) << "a pose held is drawn exactly";
+    const int before = drawn;
+    show(Matrix::compose(100, 100, 1, 1, 12));
+    EXPECT_EQ(drawn, before);
+}
+
+// On a screen stretched more one way than the other, a drawing turned a
+// little from a pose it holds a raster of is mapped from that raster, which
+// it enlarges by a fraction of a percent, instead of drawing another.
+TEST(RasterCache, ATurnOnAStretchedScreenIsMappedFromTheRasterOfTheNextTurn) {
+    RasterBudget budget;
+    RasterCache cache(32);
+    int drawn = 0;
+    auto draw = [&](cairo_t* cr) {
+        ++drawn;
+        ring(cr);
+    };
+    const Matrix screen = Matrix::scaling(1.5, 1.35);
+    auto pose = [&](double degrees) { return screen * Matrix::compose(60, 70, 1, 1, degrees); };
+    for (int frame = 0; frame < 5; ++frame) {
+        budget.nextFrame();
+        cache.raster(budget, pose(1.5), kBounds, draw);
+    }
+    ASSERT_TRUE(cache.holds(pose(1.5)));
+    const int before = drawn;
+    for (int frame = 0; frame < 6; ++frame) {
+        budget.nextFrame();
+        EXPECT_TRUE(cache.raster(budget, pose(1.2 - 0.5 * frame), kBounds, draw));
+    }
+    // The first pose after the rest is one of a drawing not animated, drawn
+    // exactly; the swing after it needs no raster of its own.
+    EXPECT_EQ(drawn, before + 1);
 }
 
 TEST(RasterCache, AWindowTwiceAsLargeKeepsTwiceAsMany) {
@@ -222,4 +323,67 @@ TEST(RasterCache, ARasterDrawnAheadIsTheRasterDrawnOnTheSpot) {
         RasterCache dropped;
         dropped.prepare(budget, Matrix::scaling(3 + i % 5, 3), kBounds, ring);
     }
+}
+
+namespace {
+
+// Drawings of 10 000 pixels under the budget of a 100x100 target: what is
+// drawn ahead may fill 5.8 of them.
+struct AheadRoom {
+    static constexpr int kDrawings = 9;
+    const Rect box = Rect::of(0, 0, 98, 98);
+    RasterBudget budget;
+    std::vector<std::unique_ptr<RasterCache>> drawings;
+    std::atomic<int> drawn{0};
+
+    AheadRoom() {
+        for (int i = 0; i < kDrawings; ++i) drawings.push_back(std::make_unique<RasterCache>());
+    }
+    void frame() { budget.nextFrame(100, 100); }
+    // Drawn ahead, waiting for the spare thread so that the next one has room to begin.
+    bool prepare(int i, AheadOf likelihood = AheadOf::Guess) {
+        const int before = drawn;
+        if (!drawings[size_t(i)]->prepare(budget, Matrix{}, box, [this](cairo_t*) { ++drawn; }, likelihood))
+            return false;
+        while (drawn == before) std::this_thread::yield();
+        return true;
+    }
+    void show(int i) {
+        drawings[size_t(i)]->raster(budget, Matrix{}, box, [this](cairo_t*) { ++drawn; });
+    }
+    bool kept(int i) const { return drawings[size_t(i)]->holds(Matrix{}); }
+};
+
+}  // namespace
+
+TEST(RasterCache, WhatIsExpectedIsNotPushedOutByAGuess) {
+    // Five expected where five fit, asked for every frame for longer than a
+    // raster takes to go stale: a guess finds no room among them, and none
+    // is drawn twice.
+    AheadRoom r;
+    for (int frame = 0; frame < 40; ++frame) {
+        r.frame();
+        for (int i = 0; i < 5; ++i) r.prepare(i, AheadOf::Expected);
+        r.prepare(5);
+    }
+    for (int i = 0; i < 5; ++i) EXPECT_TRUE(r.kept(i)) << i;
+    EXPECT_FALSE(r.kept(5));
+    EXPECT_EQ(r.drawn, 5);
+}
+
+TEST(RasterCache, WhatIsExpectedPushesOutGuessesThatNeverShowedAndNothingShown) {
+    AheadRoom r;
+    r.frame();
+    for (int i = 0; i < 3; ++i) r.show(i);
+    EXPECT_TRUE(r.prepare(3));
+    EXPECT_TRUE(r.prepare(4));
+    r.frame();
+    EXPECT_FALSE(r.prepare(5)) << "no room for another guess";
+    EXPECT_TRUE(r.prepare(6, AheadOf::Expected));
+    EXPECT_FALSE(r.kept(3)) << "the oldest guess made room";
+    EXPECT_TRUE(r.kept(4));
+    EXPECT_TRUE(r.prepare(7, AheadOf::Expected));
+    EXPECT_FALSE(r.kept(4));
+    EXPECT_FALSE(r.prepare(8, AheadOf::Expected)) << "what was shown, and what is expected now, stay";
+    for (int i : {0, 1, 2, 6, 7}) EXPECT_TRUE(r.kept(i)) << i;
 }
