@@ -48,9 +48,12 @@ cairo_surface_t* GrowingRaster::raster(const Matrix& device, const Rect& bounds,
     if (!fits) {
         Rect area = need;
         if (surface_ && linear_.sameLinearPart(linear) && count >= painted_) {
-            // Outgrown: leave room for as much again as it has grown so far.
-            area = need.unite(area_);
-            area = Rect::of(area.x - area.width / 4, area.y - area.height / 4, area.width * 1.5, area.height * 1.5);
+            // Outgrown: room for half as much again around what it needs now,
+            // so that it is outgrown again only once it has grown by as much.
+            // The room is around the drawing, not around the raster it had:
+            // that would grow by half at every stroke past its edge, however
+            // little the drawing grew.
+            area = Rect::of(need.x - need.width / 4, need.y - need.height / 4, need.width * 1.5, need.height * 1.5);
             if (area.width * area.height > kMaxPixels) area = need;
         }
         reset();

@@ -1,3 +1,4 @@
+#include <cairo.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -160,4 +161,31 @@ TEST(Graphics, ALongDrawingKeepsItsOldStrokesAsPixelsNotAsAList) {
         EXPECT_FALSE(g.hasKeptPicture());
         EXPECT_EQ(backend.render()->pixel(30, 20), 0xFFFFFFu);
     }
+}
+
+// A trail drawn stroke by stroke keeps one raster that grows with it, by half
+// again when outgrown: never more than some twice the pixels the trail covers,
+// and drawn anew only a few times however many strokes reach past its edge.
+TEST(Graphics, AGrowingTrailKeepsARasterAboutItsOwnSize) {
+    Graphics g;
+    g.lineStyle(4, Color{0x1E88E5});
+    g.moveTo(10, 10);
+    int x = 0, y = 0, redrawn = 0;
+    double lastArea = 0;
+    for (int i = 1; i <= 400; ++i) {
+        g.lineTo(10 + 2 * i, 10 + i);
+        cairo_surface_t* raster = g.raster(Matrix{}, x, y);
+        ASSERT_NE(raster, nullptr);
+        const int w = cairo_image_surface_get_width(raster), h = cairo_image_surface_get_height(raster);
+        const Rect box = g.bounds();
+        EXPECT_LE(x, box.x);
+        EXPECT_LE(y, box.y);
+        EXPECT_GE(x + w, box.right());
+        EXPECT_GE(y + h, box.bottom());
+        const double area = double(w) * h;
+        EXPECT_LE(area, 2.5 * (box.width + 4) * (box.height + 4)) << "stroke " << i;
+        redrawn += area != lastArea;
+        lastArea = area;
+    }
+    EXPECT_LE(redrawn, 30);
 }
