@@ -58,16 +58,46 @@ double shareApart(cairo_surface_t* a, cairo_surface_t* b, int by) {
     return double(apart) / n;
 }
 
-}  // namespace
 
-TEST(RasterCache, AnAnimatedPoseIsMappedFromAKeptRasterNotDrawnAgain) {
+// A pose painted onto white through the cache, and drawn exactly.
+struct BothWays {
+    cairo_surface_t* cached = white();
+    cairo_surface_t* exact = white();
+
+    BothWays(RasterCache& cache, RasterBudget& budget, const Matrix& pose, const Rect& bounds,
+             const RasterCache::Draw& draw, const RasterCache::Draw& drawExactly) {
+        cairo_t* cr = cairo_create(cached);
+        cache.paint(budget, cr, pose, bounds, draw);
+        cairo_destroy(cr);
+        cr = cairo_create(exact);
+        cairo_matrix_t m{pose.a, pose.b, pose.c, pose.d, pose.tx, pose.ty};
+        cairo_set_matrix(cr, &m);
+        drawExactly(cr);
+        cairo_destroy(cr);
+    }
+    ~BothWays() {
+        cairo_surface_destroy(cached);
+        cairo_surface_destroy(exact);
+    }
+    BothWays(const BothWays&) = delete;
+    BothWays& operator=(const BothWays&) = delete;
+};
+
+// A cache of the ring that counts the times the ring is drawn.
+class RingCache : public ::testing::Test {
+protected:
     RasterBudget budget;
-    RasterCache cache(32);
+    RasterCache cache{32};
     int drawn = 0;
-    auto draw = [&](cairo_t* cr) {
+    RasterCache::Draw draw = [this](cairo_t* cr) {
         ++drawn;
         ring(cr);
     };
+};
+
+}  // namespace
+
+TEST_F(RingCache, AnAnimatedPoseIsMappedFromAKeptRasterNotDrawnAgain) {
     int mostApart = 0;
     double worstShare = 0;
     // A swing and a bounce: a new scale and rotation every frame, 90 frames.
@@ -75,20 +105,9 @@ TEST(RasterCache, AnAnimatedPoseIsMappedFromAKeptRasterNotDrawnAgain) {
         budget.nextFrame();
         double t = frame / 90.0;
         Matrix pose = Matrix::compose(100, 100, 1 + 0.15 * std::sin(t * 9), 1 + 0.15 * std::sin(t * 9), 25 * std::sin(t * 7));
-        cairo_surface_t* cached = white();
-        cairo_t* cr = cairo_create(cached);
-        cache.paint(budget, cr, pose, kBounds, draw);
-        cairo_destroy(cr);
-        cairo_surface_t* exact = white();
-        cr = cairo_create(exact);
-        cairo_matrix_t m{pose.a, pose.b, pose.c, pose.d, pose.tx, pose.ty};
-        cairo_set_matrix(cr, &m);
-        ring(cr);
-        cairo_destroy(cr);
-        mostApart = std::max(mostApart, largestDifference(cached, exact));
-        worstShare = std::max(worstShare, shareApart(cached, exact, 96));
-        cairo_surface_destroy(cached);
-        cairo_surface_destroy(exact);
+        BothWays shown(cache, budget, pose, kBounds, draw, ring);
+        mostApart = std::max(mostApart, largestDifference(shown.cached, shown.exact));
+        worstShare = std::max(worstShare, shareApart(shown.cached, shown.exact, 96));
     }
     EXPECT_LE(drawn, 12) << "poses drawn in 90 frames";
     // Edges may shift by a fraction of a pixel; nothing more.
@@ -123,19 +142,8 @@ TEST(RasterCache, ASwellingGlowIsSampledAtTheNearestPixelAndLooksTheSame) {
         if (!placed.aligned()) mappedSoft += placed.soft;
         PlacedRaster ringPlaced = sharp.raster(budget, pose, kBounds, [](cairo_t* cr) { ring(cr); });
         if (!ringPlaced.aligned()) mappedSharp += ringPlaced.soft ? 100 : 1;
-        cairo_surface_t* cached = white();
-        cairo_t* cr = cairo_create(cached);
-        soft.paint(budget, cr, pose, bounds, glow);
-        cairo_destroy(cr);
-        cairo_surface_t* exact = white();
-        cr = cairo_create(exact);
-        cairo_matrix_t m{pose.a, pose.b, pose.c, pose.d, pose.tx, pose.ty};
-        cairo_set_matrix(cr, &m);
-        glow(cr);
-        cairo_destroy(cr);
-        mostApart = std::max(mostApart, largestDifference(cached, exact));
-        cairo_surface_destroy(cached);
-        cairo_surface_destroy(exact);
+        BothWays shown(soft, budget, pose, bounds, glow, glow);
+        mostApart = std::max(mostApart, largestDifference(shown.cached, shown.exact));
     }
     EXPECT_GT(mappedSoft, 10);
     EXPECT_GT(mappedSharp, 0);
@@ -173,14 +181,7 @@ TEST(RasterCache, AHeldPoseIsDrawnExactly) {
 
 // A branch that sways, rests, and sways again passes through its rest pose
 // for one frame: that pose is mapped like the swing's others, not drawn.
-TEST(RasterCache, APosePassedThroughBetweenSwingsIsMapped) {
-    RasterBudget budget;
-    RasterCache cache(32);
-    int drawn = 0;
-    auto draw = [&](cairo_t* cr) {
-        ++drawn;
-        ring(cr);
-    };
+TEST_F(RingCache, APosePassedThroughBetweenSwingsIsMapped) {
     auto show = [&](const Matrix& pose) {
         budget.nextFrame();
         EXPECT_TRUE(cache.raster(budget, pose, kBounds, draw));
@@ -197,14 +198,7 @@ TEST(RasterCache, APosePassedThroughBetweenSwingsIsMapped) {
 // On a screen stretched more one way than the other, a drawing turned a
 // little from a pose it holds a raster of is mapped from that raster, which
 // it enlarges by a fraction of a percent, instead of drawing another.
-TEST(RasterCache, ATurnOnAStretchedScreenIsMappedFromTheRasterOfTheNextTurn) {
-    RasterBudget budget;
-    RasterCache cache(32);
-    int drawn = 0;
-    auto draw = [&](cairo_t* cr) {
-        ++drawn;
-        ring(cr);
-    };
+TEST_F(RingCache, ATurnOnAStretchedScreenIsMappedFromTheRasterOfTheNextTurn) {
     const Matrix screen = Matrix::scaling(1.5, 1.35);
     auto pose = [&](double degrees) { return screen * Matrix::compose(60, 70, 1, 1, degrees); };
     for (int frame = 0; frame < 5; ++frame) {
