@@ -48,7 +48,7 @@ void Backdrop::drop() {
     painted = 0;
 }
 
-bool Backdrop::follow(const Stage& s, const Matrix& m, int w, int h, const DisplayObject* hiding) {
+bool Backdrop::follow(const Stage& s, const Matrix& m, int w, int h, const DisplayObject* hiding, bool painting) {
     std::vector<std::uint64_t> now;
     hidingItem = SIZE_MAX;
     for (const auto& c : s.children()) collectShown(*c, m * c->localMatrix(), hiding, now, hidingItem);
@@ -65,7 +65,9 @@ bool Backdrop::follow(const Stage& s, const Matrix& m, int w, int h, const Displ
     if (picture && stillRun(*this, 1) < held) drop();
     // Items in front that have stood still a while are painted over what it
     // holds: the picture then is what painting all of them again would be.
-    if (!picture || stillRun(*this, kStillFramesToGrow) > held) held = stillRun(*this, kStillFrames);
+    // A frame that paints nothing walks them for next to nothing, and would
+    // pay for all of the picture: the still screen it shows never repaints.
+    if (!picture || (painting && stillRun(*this, kStillFramesToGrow) > held)) held = stillRun(*this, kStillFrames);
     return held > 0;
 }
 

@@ -49,8 +49,11 @@ struct Backdrop {
 
     // Follows what each item shows, and where `hiding` (hidingDrawing) is
     // among them; true when there is a picture of the still items at the
-    // back, or they are to be kept as one now.
-    bool follow(const Stage& stage, const Matrix& m, int width, int height, const DisplayObject* hiding);
+    // back, or they are to be kept as one now. `painting`: the frame paints
+    // some of the target; only such a frame takes more items into the
+    // picture, as painting it again costs as much as painting all of it.
+    bool follow(const Stage& stage, const Matrix& m, int width, int height, const DisplayObject* hiding,
+                bool painting);
 
     // Paints what the picture is to hold and does not yet (the background
     // and the still items at the back, or those taken in since); returns

@@ -417,7 +417,8 @@ void Renderer::renderStage(cairo_t* cr, const Stage& stage, int width, int heigh
     cairo_rectangle(cr, area.x, area.y, area.width, area.height);
     cairo_clip(cr);
     const DisplayObject* hiddenUntil = hidingDrawing(stage, m, area);
-    if (backdrop_->follow(stage, m, width, height, hiddenUntil)) {
+    const bool painting = !clipBox(cr).intersect(area).empty;
+    if (backdrop_->follow(stage, m, width, height, hiddenUntil, painting)) {
         // The backdrop is kept whole, whatever hides it, as it may be shown
         // again once nothing does; only a drawing in front of it hides any more.
         if (backdrop_->picture) {

@@ -9,6 +9,7 @@
 #include "engine/display/ArtShape.hpp"
 #include "engine/display/TextField.hpp"
 #include "engine/raster/BitmapData.hpp"
+#include "engine/render/Backdrop.hpp"
 
 using namespace engine;
 using enginetest::filledRect;
@@ -177,4 +178,28 @@ TEST(Backdrop, TheRastersOfWhatThePictureHoldsStay) {
         s.backend.renderer().prepareAhead(stage, 200, 100, 1000);
     }
     EXPECT_TRUE(background->art()->holdsRaster(device));
+}
+
+// Items in front that stood still are taken into the picture only by a frame
+// that paints: a still screen that paints nothing would otherwise pay for
+// all of the picture painted again, for no pixel it shows.
+TEST(Backdrop, OnlyAFrameThatPaintsTakesInTheItemsInFront) {
+    Scene s;
+    Backdrop backdrop;
+    const Stage& stage = s.backend.stage();
+    const Rect area = Rect::of(0, 0, 200, 100);
+    auto frame = [&](bool painting) {
+        if (backdrop.follow(stage, Matrix{}, 200, 100, nullptr, painting))
+            backdrop.update(stage, area, [](cairo_t*, size_t, size_t) {});
+        return backdrop.held;
+    };
+    // The veil changes at first: the picture holds only what lies under it.
+    for (int i = 0; i < 5; ++i) {
+        s.veil->setAlpha(0.3 + 0.1 * i);
+        frame(true);
+    }
+    const size_t under = backdrop.held;
+    ASSERT_GT(under, 0u);
+    for (int i = 0; i < 60; ++i) EXPECT_EQ(frame(false), under) << "frame " << i;
+    EXPECT_GT(frame(true), under);
 }
