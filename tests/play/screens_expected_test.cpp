@@ -11,7 +11,6 @@
 #include "BookPlay.hpp"
 #include "engine/timeline/Clip.hpp"
 
-namespace fs = std::filesystem;
 
 namespace {
 
