@@ -4,13 +4,11 @@
 // screen is left to drawing ahead's own guesses.
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <string>
 #include <vector>
 
 #include "BookPlay.hpp"
 #include "engine/timeline/Clip.hpp"
-
 
 namespace {
 
