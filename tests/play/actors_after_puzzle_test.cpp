@@ -4,10 +4,10 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
-#include <sstream>
 #include <string>
 #include <vector>
 
+#include "BookPlay.hpp"
 #include "book/behaviours/ClickableObjects.hpp"
 #include "book/behaviours/ClickableObjectsNoTween.hpp"
 #include "book/behaviours/ClickableObjectsSimple.hpp"
@@ -15,9 +15,7 @@
 #include "engine/timeline/Clip.hpp"
 #include "engine/events/Event.hpp"
 #include "tools/play/ObjectPath.hpp"
-#include "tools/play/Runner.hpp"
 #include "tools/play/ScenarioParser.hpp"
-#include "tools/play/Session.hpp"
 
 namespace fs = std::filesystem;
 
@@ -97,23 +95,17 @@ TEST(ActorsAfterPuzzle, EveryTapActorSeenOnASolvedPageAnswers) {
         if (!fs::is_directory(solutions)) continue;
         for (int page = 1;; ++page) {
             SCOPED_TRACE("story " + std::to_string(story) + " page " + std::to_string(page));
-            play::SessionSetup setup;
-            setup.assets = source / "assets";
-            setup.scene = "book";
-            play::Session s(setup, nullptr);
-            play::RunOptions options;
-            options.outDir = fs::temp_directory_path();
-            std::ostringstream sink;
+            play::Session s(booktest::bookSetup(), nullptr);
             std::string reach = "until root label == mainMenu within 300 frames\n"
                                 "tap on mainMenuClip/Histoire00" + std::to_string(story) + "_MainDebutChapitre\n";
             for (int n = 1; n < page; ++n) reach += "tap on nextBtn\nframes 2\n";
-            auto reached = play::playOn(s, play::parseScenario(reach, "reach.scn", true), options, sink);
+            auto reached = booktest::play(s, reach, "reach.scn");
             ASSERT_EQ(reached.outcome, play::RunResult::Outcome::Passed) << reached.message;
             auto* shown = shownPage(s, story);
             if (!shown) break;  // past the last page: back on the menu
             const fs::path solution = solutions / (play::className(*shown) + ".scn");
             if (!fs::is_regular_file(solution)) continue;
-            auto solved = play::playOn(s, play::loadScenario(solution.string(), true), options, sink);
+            auto solved = booktest::play(s, play::loadScenario(solution.string(), true));
             ASSERT_EQ(solved.outcome, play::RunResult::Outcome::Passed) << solved.message;
             // Long enough for every animation the completion starts to end.
             s.advanceMs(5000);

@@ -5,14 +5,11 @@
 
 #include <cstdint>
 #include <cstdio>
-#include <sstream>
 #include <string>
 
+#include "BookPlay.hpp"
 #include "engine/timeline/Clip.hpp"
 #include "engine/raster/BitmapData.hpp"
-#include "tools/play/Runner.hpp"
-#include "tools/play/ScenarioParser.hpp"
-#include "tools/play/Session.hpp"
 
 namespace fs = std::filesystem;
 
@@ -57,17 +54,10 @@ TEST(CardText, StandsInTheMiddleOfTheCardInEveryLanguage) {
     const fs::path source(LUMO_SOURCE_DIR);
     for (const char* language : {"en", "de", "ja", "ko", "zh-CN"})
         for (int story : {1, 2, 3, 4, 5}) {
-            play::SessionSetup setup;
-            setup.assets = source / "assets";
-            setup.scene = "book";
-            setup.language = language;
-            play::Session s(setup, nullptr);
-            play::RunOptions options;
-            options.outDir = fs::temp_directory_path();
-            std::ostringstream sink;
+            play::Session s(booktest::bookSetup(language), nullptr);
             const std::string reach = "until root label == mainMenu within 300 frames\n"
                                       "tap on mainMenuClip/Histoire00" + std::to_string(story) + "_MainDebutChapitre\n";
-            auto reached = play::playOn(s, play::parseScenario(reach, "reach.scn", true), options, sink);
+            auto reached = booktest::play(s, reach, "reach.scn");
             ASSERT_EQ(reached.outcome, play::RunResult::Outcome::Passed) << reached.message;
             const auto next = play::parseScenario("tap on nextBtn\nframes 2\n", "next.scn", true);
             int page = 0;
@@ -79,7 +69,7 @@ TEST(CardText, StandsInTheMiddleOfTheCardInEveryLanguage) {
                 ASSERT_GE(ink.top, 0) << "no text in the card";
                 // Latin descenders hang a little below the band the letters are centred on.
                 EXPECT_NEAR(ink.middle(), kCardMiddle, 3.0) << "text from row " << ink.top << " to " << ink.bottom;
-                auto went = play::playOn(s, next, options, sink);
+                auto went = booktest::play(s, next);
                 ASSERT_EQ(went.outcome, play::RunResult::Outcome::Passed) << went.message;
             }
             EXPECT_GE(page, 5);

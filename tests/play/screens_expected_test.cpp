@@ -4,17 +4,11 @@
 // screen is left to drawing ahead's own guesses.
 #include <gtest/gtest.h>
 
-#include <filesystem>
-#include <sstream>
 #include <string>
 #include <vector>
 
+#include "BookPlay.hpp"
 #include "engine/timeline/Clip.hpp"
-#include "tools/play/Runner.hpp"
-#include "tools/play/ScenarioParser.hpp"
-#include "tools/play/Session.hpp"
-
-namespace fs = std::filesystem;
 
 namespace {
 
@@ -46,18 +40,11 @@ TEST(ScreensExpected, TheMenuIsExpectedWhereTheNextTouchMayLeadToIt) {
         {"the options", "tap on option\nframes 2\n", true},
         {"the bonus", "tap on mainMenuClip/Bonus_MainDebutBonus\nframes 2\n", true},
     };
-    const fs::path source(LUMO_SOURCE_DIR);
     for (const auto& m : moments) {
         SCOPED_TRACE(m.name);
-        play::SessionSetup setup;
-        setup.assets = source / "assets";
-        setup.scene = "book";
-        play::Session s(setup, nullptr);
-        play::RunOptions options;
-        options.outDir = fs::temp_directory_path();
-        std::ostringstream sink;
+        play::Session s(booktest::bookSetup(), nullptr);
         const std::string steps = "until root label == mainMenu within 300 frames\n" + m.steps;
-        auto played = play::playOn(s, play::parseScenario(steps, "moment.scn", true), options, sink);
+        auto played = booktest::play(s, steps, "moment.scn");
         ASSERT_EQ(played.outcome, play::RunResult::Outcome::Passed) << played.message;
         auto* root = dynamic_cast<engine::Clip*>(s.root());
         ASSERT_NE(root, nullptr);
